@@ -1,0 +1,47 @@
+#pragma once
+// Failures of the data-access layer: an Oracle-style numeric code and its text.
+// The message reads "ORA-00942: table or view does not exist"; nothing secret
+// (passwords, the role statement) ever goes into it.
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+
+class DbError : public std::runtime_error {
+public:
+    DbError(int code, const QString &text);
+
+    int code() const noexcept { return m_code; }
+    // The text without the "ORA-nnnnn: " prefix.
+    const QString &text() const noexcept { return m_text; }
+    // "ORA-nnnnn: text"
+    QString message() const;
+
+private:
+    int m_code;
+    QString m_text;
+};
+
+// Well-known codes used across the layer.
+namespace ora {
+constexpr int TableOrViewDoesNotExist = 942;   // also: no privilege
+constexpr int InvalidIdentifier = 904;
+constexpr int InvalidLogon = 1017;
+constexpr int MissingOrInvalidRolePassword = 1979;
+constexpr int RoleNotGranted = 1924;
+constexpr int NotConnected = 3114;
+constexpr int CannotResolveConnectIdentifier = 12154;
+constexpr int ValueTooLarge = 1438;
+constexpr int ResourceBusy = 54;              // locked by another session
+constexpr int NotAllVariablesBound = 1008;
+constexpr int SqlCommandNotProperlyEnded = 933;
+constexpr int MissingExpression = 936;
+constexpr int InvalidSqlStatement = 900;
+constexpr int FeatureNotSupported = 3001;     // a construct the driver does not translate
+constexpr int InsufficientPrivileges = 1031;  // write refused on a read-only session
+constexpr int InvalidNumber = 1722;
+constexpr int CorruptDatabase = 1578;         // not a database, or damaged
+constexpr int EndOfFileOnChannel = 3113;
+}  // namespace ora
+
+}  // namespace db

@@ -1,0 +1,71 @@
+#pragma once
+// The interface a database driver offers to Connection and Query. A driver is
+// registered under a driver id ("Ora" for the plant's server); a session is one
+// open login; a statement is one prepared SQL text with named parameters.
+#include "DataType.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+// What a driver reports for each result column.
+struct ColumnInfo {
+    QString name;
+    DataType sourceType = DataType::Unknown;
+    int precision = 0;
+    int scale = 0;
+    int size = 0;  // characters for text columns, 0 otherwise
+};
+
+enum class ParamType { Float, Date, String };
+
+struct ConnectSettings {
+    QString database;  // "SERVER NAME"
+    QString userName;
+    QString password;
+    // Extra parameters, name=value, in the order they were set.
+    std::vector<std::pair<QString, QString>> params;
+};
+
+class DriverStatement {
+public:
+    virtual ~DriverStatement() = default;
+    // Parameter names as written in the SQL, upper-cased, without ':' , each once.
+    virtual std::vector<QString> parameterNames() const = 0;
+    // Binds by name (upper-cased, no ':'). A null QVariant binds NULL.
+    virtual void bind(const QString &name, ParamType type, const QVariant &value) = 0;
+    // Runs the statement. Returns true when it yields rows.
+    virtual bool execute() = 0;
+    virtual const std::vector<ColumnInfo> &columns() const = 0;
+    // Moves to the next row; false after the last one.
+    virtual bool fetch() = 0;
+    // Value of column i of the current row, already in the source type's
+    // natural Qt form (double, qint64, QString, QDateTime, QByteArray) or null.
+    virtual QVariant value(int column) const = 0;
+    // Ends the current execution so the statement can run again with new bindings.
+    virtual void reset() = 0;
+};
+
+class DriverSession {
+public:
+    virtual ~DriverSession() = default;
+    virtual std::unique_ptr<DriverStatement> prepare(const QString &sql) = 0;
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+    virtual std::unique_ptr<DriverSession> connect(const ConnectSettings &settings) = 0;
+};
+
+// Driver registry by driver id (case-insensitive).
+using DriverFactory = std::function<std::unique_ptr<Driver>()>;
+void registerDriver(const QString &driverId, DriverFactory factory);
+std::unique_ptr<Driver> createDriver(const QString &driverId);  // throws DbError when unknown
+
+}  // namespace db
