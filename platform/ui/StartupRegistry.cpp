@@ -1,0 +1,40 @@
+#include "platform/ui/StartupRegistry.h"
+
+namespace ui {
+
+void StartupRegistry::add(Routine startup, Routine shutdown)
+{
+    m_entries.push_back({std::move(startup), std::move(shutdown)});
+}
+
+void StartupRegistry::runStartup()
+{
+    if (m_started)
+        return;
+    // Marked first: a routine that fails leaves the ones before it to be shut down.
+    m_started = true;
+    for (const Entry &e : m_entries)
+        if (e.startup)
+            e.startup();
+}
+
+void StartupRegistry::runShutdown()
+{
+    std::vector<Entry> entries;
+    entries.swap(m_entries);
+    const bool wasStarted = m_started;
+    m_started = false;
+    if (!wasStarted)
+        return;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if (it->shutdown)
+            it->shutdown();
+}
+
+StartupRegistry &StartupRegistry::instance()
+{
+    static StartupRegistry registry;
+    return registry;
+}
+
+}  // namespace ui
