@@ -1,0 +1,730 @@
+#include "search/C_PesquisaGlobal7Report.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSetModel.h"
+#include "platform/db/Query.h"
+#include "search/ColumnSlots.h"
+#include "search/HandlerGuard.h"
+#include "search/SearchWidgets.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using search::ColumnSlotModel;
+
+namespace {
+
+bool isEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+const QString kTickColumn = QStringLiteral("SEL");
+// 6956042 in the system's blue-green-red order: a dark blue.
+const QColor kSelectedRowColor(0x0A, 0x24, 0x6A);
+
+// Lets the dialog choose the colours of every cell before it is drawn.
+class CellColours : public QStyledItemDelegate {
+public:
+    explicit CellColours(const TF_PesquisaGlobal7Report *form) : QStyledItemDelegate(const_cast<TF_PesquisaGlobal7Report *>(form)), m_form(form) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        m_form->cxGrid1DBTableView1CustomDrawCell(*option, index);
+    }
+
+private:
+    const TF_PesquisaGlobal7Report *m_form;
+};
+
+enum TickMode { TickAll, TickNone, TickInverse };
+
+}  // namespace
+
+TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(QWidget *owner)
+    : QDialog(owner), m_query(std::make_unique<db::Query>())
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal7Report"));
+    cdsMain = new dataset::ClientDataSet(this);
+    cdsMain->setObjectName(QStringLiteral("cdsMain"));
+    cdsMain->setProvider(m_query.get());  // dspMain: the whole result is copied
+    cxGrid1DBTableView1 = new ColumnSlotModel(cdsMain, this);
+    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    createComponents();
+    FormCreate();
+}
+
+TF_PesquisaGlobal7Report::~TF_PesquisaGlobal7Report()
+{
+    cdsMain->close();
+}
+
+void TF_PesquisaGlobal7Report::setConnection(db::Connection *connection)
+{
+    m_query->setConnection(connection);
+}
+
+db::Connection *TF_PesquisaGlobal7Report::connection() const
+{
+    return m_query->connection();
+}
+
+void TF_PesquisaGlobal7Report::handle(void (TF_PesquisaGlobal7Report::*handler)())
+{
+    search::runHandler(this, [this, handler] { (this->*handler)(); });
+}
+
+QString TF_PesquisaGlobal7Report::slotName(int slot)
+{
+    if (slot == ColumnSlotModel::kTickSlot)
+        return QStringLiteral("grdColunSelecionado");
+    if (slot == ColumnSlotModel::kActivitySlot)
+        return QStringLiteral("grdAtivo");
+    return QStringLiteral("cxGrid1DBTableView1Column%1").arg(slot + 1);
+}
+
+// ---- form description --------------------------------------------------
+
+void TF_PesquisaGlobal7Report::createComponents()
+{
+    setWindowTitle(QStringLiteral("Pesquisa "));
+    resize(526, 380);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    auto *form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+
+    // Tool strip.
+    Panel_ToolBar = search::whitePanel(this, 37);
+    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
+    auto *strip = new QVBoxLayout(Panel_ToolBar);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(0);
+    Panel_TopToolBar = search::whitePanel(Panel_ToolBar, 5);
+    Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
+    strip->addWidget(Panel_TopToolBar);
+    ToolBar2 = new QFrame(Panel_ToolBar);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    auto *buttons = new QHBoxLayout(ToolBar2);
+    buttons->setContentsMargins(4, 0, 4, 0);
+    buttons->setSpacing(2);
+    B_OK = search::flatButton(ToolBar2, QStringLiteral("&OK"), QStyle::SP_DialogOkButton);
+    B_OK->setObjectName(QStringLiteral("B_OK"));
+    B_OK->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
+    B_Cancela = search::flatButton(ToolBar2, QStringLiteral("&Cancela"), QStyle::SP_DialogCancelButton);
+    B_Cancela->setObjectName(QStringLiteral("B_Cancela"));
+    ToolButton2 = search::divider(ToolBar2, true);
+    ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
+    Panel2 = new QFrame(ToolBar2);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedWidth(1);
+    B_Localiza = search::flatButton(ToolBar2, QStringLiteral("&Localizar"), QStyle::SP_FileDialogContentsView);
+    B_Localiza->setObjectName(QStringLiteral("B_Localiza"));
+    B_Localiza->setToolTip(QStringLiteral("Localiza um registro"));
+    B_Localiza->setEnabled(false);
+    B_Tabela = search::flatButton(ToolBar2, QStringLiteral("&Tabela"), QStyle::SP_FileDialogDetailedView);
+    B_Tabela->setObjectName(QStringLiteral("B_Tabela"));
+    B_Tabela->setVisible(false);
+    for (QWidget *w : {static_cast<QWidget *>(B_OK), static_cast<QWidget *>(B_Cancela),
+                       static_cast<QWidget *>(ToolButton2), static_cast<QWidget *>(Panel2),
+                       static_cast<QWidget *>(B_Localiza), static_cast<QWidget *>(B_Tabela)})
+        buttons->addWidget(w);
+    buttons->addStretch();
+    strip->addWidget(ToolBar2, 1);
+    Bevel_Panel = search::divider(Panel_ToolBar, false);
+    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
+    strip->addWidget(Bevel_Panel);
+    form->addWidget(Panel_ToolBar);
+
+    // Search panel: Panel5 (column, operator, word; activity below), Panel3 (case) at the right.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setMinimumHeight(57);
+    auto *panelRow = new QHBoxLayout(Panel1);
+    panelRow->setContentsMargins(6, 2, 6, 2);
+    Panel5 = new QFrame(Panel1);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    auto *panel5 = new QVBoxLayout(Panel5);
+    panel5->setContentsMargins(0, 0, 0, 0);
+    panel5->setSpacing(2);
+    auto *searchRow = new QHBoxLayout;
+    ComboBox1 = new QComboBox(Panel5);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setFixedWidth(145);
+    ComboBox2 = new QComboBox(Panel5);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setFixedWidth(81);
+    ComboBox2->addItems(search::operatorTexts());
+    Word_Search = new QLineEdit(Panel5);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    Word_Search->setFixedWidth(196);
+    searchRow->addWidget(ComboBox1);
+    searchRow->addWidget(ComboBox2);
+    searchRow->addWidget(Word_Search);
+    searchRow->addStretch();
+    panel5->addLayout(searchRow);
+    pnlAtivo = new QFrame(Panel5);
+    pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
+    pnlAtivo->setFixedHeight(22);
+    auto *activity = new QHBoxLayout(pnlAtivo);
+    activity->setContentsMargins(0, 0, 0, 0);
+    chkAtivos = new QCheckBox(QStringLiteral("Ativos"), pnlAtivo);
+    chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
+    chkAtivos->setChecked(true);
+    chkInativos = new QCheckBox(QStringLiteral("Inativos"), pnlAtivo);
+    chkInativos->setObjectName(QStringLiteral("chkInativos"));
+    activity->addWidget(chkAtivos);
+    activity->addWidget(chkInativos);
+    activity->addStretch();
+    pnlAtivo->setVisible(false);
+    panel5->addWidget(pnlAtivo);
+    panelRow->addWidget(Panel5, 1);
+    Panel3 = new QFrame(Panel1);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto *cases = new QVBoxLayout(Panel3);
+    cases->setContentsMargins(0, 0, 0, 0);
+    cases->setSpacing(0);
+    const QFont radioFont(QStringLiteral("Tahoma"), 7, QFont::Bold);
+    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel3);
+    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
+    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel3);
+    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
+    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel3);
+    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+    for (QRadioButton *radio : {RadioMaiuscula, RadioMinuscula, RadioIdentico}) {
+        radio->setFont(radioFont);
+        cases->addWidget(radio);
+    }
+    RadioMaiuscula->setChecked(true);
+    panelRow->addWidget(Panel3);
+    form->addWidget(Panel1);
+
+    // The list with its eleven slots.
+    cxGrid1 = new QTableView(this);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setModel(cxGrid1DBTableView1);
+    cxGrid1->setItemDelegate(new CellColours(this));
+    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);  // the tick box edits through its check state
+    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    cxGrid1->verticalHeader()->setVisible(false);
+    cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    QHeaderView *titles = cxGrid1->horizontalHeader();
+    titles->setMinimumSectionSize(20);
+    cxGrid1->setColumnWidth(ColumnSlotModel::kTickSlot, 41);
+    cxGrid1->setColumnHidden(ColumnSlotModel::kActivitySlot, true);
+    form->addWidget(cxGrid1, 1);
+
+    // Tick all / none / inverse.
+    pnlMultiplasSelecao = new QFrame(this);
+    pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
+    pnlMultiplasSelecao->setFixedHeight(25);
+    auto *ticks = new QHBoxLayout(pnlMultiplasSelecao);
+    ticks->setContentsMargins(4, 0, 4, 0);
+    b_SelecionarTodos = search::flatButton(pnlMultiplasSelecao, QString(), QStyle::SP_DialogYesButton);
+    b_SelecionarTodos->setObjectName(QStringLiteral("b_SelecionarTodos"));
+    b_SelecionarTodos->setToolTip(QStringLiteral("Selecionar Todos"));
+    b_DesmarcarTodos = search::flatButton(pnlMultiplasSelecao, QString(), QStyle::SP_DialogNoButton);
+    b_DesmarcarTodos->setObjectName(QStringLiteral("b_DesmarcarTodos"));
+    b_DesmarcarTodos->setToolTip(QStringLiteral("Desmarcar Todos"));
+    b_InverterSelecao = search::flatButton(pnlMultiplasSelecao, QString(), QStyle::SP_BrowserReload);
+    b_InverterSelecao->setObjectName(QStringLiteral("b_InverterSelecao"));
+    b_InverterSelecao->setToolTip(QStringLiteral("Inverter Seleção"));
+    for (QToolButton *b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) {
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setIconSize(QSize(16, 16));
+        ticks->addWidget(b);
+    }
+    ticks->addStretch();
+    pnlMultiplasSelecao->setVisible(false);
+    form->addWidget(pnlMultiplasSelecao);
+
+    // Commands.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Pesquisar1 = PopupMenu1->addAction(QStringLiteral("&Localizar"));
+    Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
+    Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
+    N1 = PopupMenu1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    OK1 = PopupMenu1->addAction(QStringLiteral("OK"));
+    OK1->setObjectName(QStringLiteral("OK1"));
+    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Cancela1 = PopupMenu1->addAction(QStringLiteral("Cancela"));
+    Cancela1->setObjectName(QStringLiteral("Cancela1"));
+    Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
+    for (QAction *action : {Pesquisar1, OK1, Cancela1}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Localizar1 = PopupMenu2->addAction(QStringLiteral("Localizar"));
+    Localizar1->setObjectName(QStringLiteral("Localizar1"));
+    Localizar1->setShortcut(QKeySequence(Qt::Key_Return));
+    Word_Search->setContextMenuPolicy(Qt::CustomContextMenu);
+    Word_Search->installEventFilter(this);
+
+    // Handlers.
+    using F = TF_PesquisaGlobal7Report;
+    connect(B_OK, &QToolButton::clicked, this, [this] { handle(&F::B_OKClick); });
+    connect(B_Cancela, &QToolButton::clicked, this, [this] { handle(&F::B_CancelaClick); });
+    connect(B_Localiza, &QToolButton::clicked, this, [this] { handle(&F::B_LocalizaClick); });
+    connect(Pesquisar1, &QAction::triggered, this, [this] { handle(&F::Pesquisar1Click); });
+    connect(OK1, &QAction::triggered, this, [this] { handle(&F::OK1Click); });
+    connect(Cancela1, &QAction::triggered, this, [this] { handle(&F::Cancela1Click); });
+    connect(Localizar1, &QAction::triggered, this, [this] { handle(&F::Localizar1Click); });
+    connect(Word_Search, &QLineEdit::textChanged, this, [this] { handle(&F::Word_SearchChange); });
+    // A change of a box's state, by the user or by code, runs its handler.
+    connect(chkAtivos, &QCheckBox::toggled, this, [this] { handle(&F::chkAtivosClick); });
+    connect(chkInativos, &QCheckBox::toggled, this, [this] { handle(&F::chkInativosClick); });
+    connect(cxGrid1, &QTableView::doubleClicked, this, [this] { handle(&F::cxGrid1DBTableView1DblClick); });
+    connect(b_SelecionarTodos, &QToolButton::clicked, this, [this] { handle(&F::b_SelecionarTodosClick); });
+    connect(b_DesmarcarTodos, &QToolButton::clicked, this, [this] { handle(&F::b_DesmarcarTodosClick); });
+    connect(b_InverterSelecao, &QToolButton::clicked, this, [this] { handle(&F::b_InverterSelecaoClick); });
+    connect(cxGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->exec(cxGrid1->viewport()->mapToGlobal(pos)); });
+    connect(Word_Search, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu2->exec(Word_Search->mapToGlobal(pos)); });
+    connect(cdsMain, &dataset::ClientDataSet::opened, this, [this] { fitColumns(); });
+
+    // The list's current row is the data set's current row.
+    connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (cdsMain->isActive() && current.isValid() && current.row() + 1 != cdsMain->recNo())
+                    cdsMain->setRecNo(current.row() + 1);
+            });
+    connect(cdsMain, &dataset::ClientDataSet::currentChanged, this, [this] { showCurrentRow(); });
+
+    setTabOrder(ComboBox1, ComboBox2);
+    setTabOrder(ComboBox2, Word_Search);
+    setTabOrder(Word_Search, chkAtivos);
+    setTabOrder(chkAtivos, chkInativos);
+    setTabOrder(chkInativos, RadioMaiuscula);
+    setTabOrder(RadioMaiuscula, cxGrid1);
+}
+
+void TF_PesquisaGlobal7Report::contextMenuEvent(QContextMenuEvent *event)
+{
+    PopupMenu1->exec(event->globalPos());
+}
+
+bool TF_PesquisaGlobal7Report::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Word_Search) {
+        // Enter in the search box searches; it must not reach the form's OK1.
+        if (event->type() == QEvent::ShortcutOverride
+            && isEnterKey(static_cast<QKeyEvent *>(event)->key())) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            bool handled = false;
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            search::runHandler(this, [&] { handled = Word_SearchKeyDown(key); });
+            if (handled || isEnterKey(key))
+                return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- parameters and statement ---------------------------------------------
+
+void TF_PesquisaGlobal7Report::LimparParametros()
+{
+    parametrosPesquisa = TParametrosPesquisa{};
+}
+
+search::Predicate TF_PesquisaGlobal7Report::Predicado(const QString &operador, const QString &valor)
+{
+    return search::Predicado(operador, valor);
+}
+
+void TF_PesquisaGlobal7Report::MontarConsulta()
+{
+    cdsMain->close();
+    m_query->setSql(QStringList{QStringLiteral("SELECT T.*  FROM ("), parametrosPesquisa.Sql,
+                                QStringLiteral(") T "), search::kWhereMarker, search::kOrderMarker});
+    cdsMain->open();
+    m_resultColumns.clear();
+    for (int i = 0; i < cdsMain->fieldCount(); ++i)
+        m_resultColumns << cdsMain->field(i).name();
+    showCurrentRow();
+}
+
+// ---- opening -----------------------------------------------------------
+
+std::optional<QStringList> TF_PesquisaGlobal7Report::Open()
+{
+    std::optional<QStringList> answer;
+    try {
+        const bool multi = parametrosPesquisa.utilizaMultiplasSelecao;
+        cxGrid1DBTableView1->unbindAll();
+        pnlMultiplasSelecao->setVisible(multi);
+        cxGrid1->setColumnHidden(ColumnSlotModel::kTickSlot, !multi);
+
+        if (parametrosPesquisa.nomeCampoAtivo.isEmpty()
+            && parametrosPesquisa.Sql.toUpper().contains(QLatin1String("ATIVO")))
+            parametrosPesquisa.nomeCampoAtivo = QStringLiteral("ATIVO");
+        const QString activity = parametrosPesquisa.nomeCampoAtivo;
+        m_activityShown = !activity.isEmpty();
+        pnlAtivo->setVisible(m_activityShown);
+        if (m_activityShown)
+            cxGrid1DBTableView1->bind(ColumnSlotModel::kActivitySlot, activity);
+
+        MontarConsulta();
+        B_Localiza->setVisible(true);
+        Panel1->setVisible(true);
+        Pesquisar1->setEnabled(true);
+
+        ComboBox1->clear();
+        ComboBox1->addItems(m_resultColumns);
+        int activityPosition = -1;
+        int tickPosition = -1;
+        for (int i = 0; i < m_resultColumns.size(); ++i) {
+            const QString name = m_resultColumns.at(i).toUpper();
+            if (name == activity)
+                activityPosition = i;
+            if (multi) {
+                if (name == kTickColumn)
+                    tickPosition = i;
+                cxGrid1DBTableView1->bind(i, m_resultColumns.at(i));
+            } else {
+                cxGrid1DBTableView1->bind(i + 1, m_resultColumns.at(i));
+            }
+        }
+        if (activityPosition >= 0)
+            ComboBox1->removeItem(activityPosition);
+
+        // Slots with a column are shown, the rest of 1..9 hidden.
+        const int firstFree = multi ? ComboBox1->count() : ComboBox1->count() + 1;
+        for (int slot = 1; slot <= 9; ++slot)
+            cxGrid1->setColumnHidden(slot, slot >= firstFree);
+        if (multi)
+            cxGrid1DBTableView1->setCaption(ColumnSlotModel::kTickSlot, QString(""));
+        m_autoWidth = ComboBox1->count() <= 3;
+        fitColumns();
+
+        if (multi) {
+            if (tickPosition < 0)
+                throw std::runtime_error("tick column SEL missing from the statement");
+            ComboBox1->removeItem(tickPosition);
+        }
+        ComboBox1->setCurrentIndex(parametrosPesquisa.DefaultField.toInt() - 1);
+        ComboBox2->setCurrentIndex(parametrosPesquisa.DefaultOperator.toInt() - 1);
+        m_tag = 1;
+
+        if (runModal() == QDialog::Accepted) {
+            answer = resultTexts();
+            LimparParametros();
+        }
+        cdsMain->close();
+    } catch (...) {
+        // The caller hears nothing of a failure: no list, parameters cleared.
+        cdsMain->close();
+        LimparParametros();
+        answer.reset();
+    }
+    return answer;
+}
+
+QStringList TF_PesquisaGlobal7Report::resultTexts()
+{
+    QStringList texts;
+    auto text = [](const QVariant &v) { return dataset::DataSetModel::displayText(v); };
+    if (!parametrosPesquisa.utilizaMultiplasSelecao) {
+        texts << text(cdsMain->field(ResultField).value());
+        return texts;
+    }
+    cdsMain->first();
+    const int column = ResultField + 1;  // skips the tick column
+    if (cdsMain->recordCount() == 1) {
+        texts << text(cdsMain->field(column).value());
+        return texts;
+    }
+    const int tick = cdsMain->fieldByName(kTickColumn).index();
+    for (int row = 0; row < cdsMain->recordCount(); ++row)
+        if (cdsMain->valueAt(row, tick).toDouble() == 1)
+            texts << text(cdsMain->valueAt(row, cdsMain->field(column).index()));
+    return texts;
+}
+
+int TF_PesquisaGlobal7Report::runModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    setResult(0);
+    show();
+    raise();
+    activateWindow();
+    handle(&TF_PesquisaGlobal7Report::FormShow);
+    if (isVisible()) {
+        QEventLoop loop;
+        connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::DialogExec);
+    }
+    return result();
+}
+
+void TF_PesquisaGlobal7Report::done(int result)
+{
+    FormCloseQuery(result);
+    QDialog::done(result);
+}
+
+void TF_PesquisaGlobal7Report::fitColumns()
+{
+    QHeaderView *titles = cxGrid1->horizontalHeader();
+    if (m_autoWidth) {
+        titles->setSectionResizeMode(QHeaderView::Stretch);
+        titles->setSectionResizeMode(ColumnSlotModel::kTickSlot, QHeaderView::Fixed);
+    } else {
+        titles->setSectionResizeMode(QHeaderView::Interactive);
+        cxGrid1->resizeColumnsToContents();
+    }
+    cxGrid1->setColumnWidth(ColumnSlotModel::kTickSlot, 41);
+    if (cxGrid1->columnWidth(1) < 50)
+        cxGrid1->setColumnWidth(1, 50);
+}
+
+void TF_PesquisaGlobal7Report::showCurrentRow()
+{
+    if (!cdsMain->isActive() || cdsMain->isEmpty())
+        return;
+    const int row = cdsMain->recNo() - 1;
+    const QModelIndex current = cxGrid1->currentIndex();
+    if (current.isValid() && current.row() == row)
+        return;
+    cxGrid1->setCurrentIndex(cxGrid1DBTableView1->index(row, current.isValid() ? current.column() : 1));
+}
+
+bool TF_PesquisaGlobal7Report::activityShown() const
+{
+    return m_activityShown;
+}
+
+search::CaseChoice TF_PesquisaGlobal7Report::caseChoice() const
+{
+    if (RadioMaiuscula->isChecked())
+        return search::CaseChoice::Upper;
+    if (RadioMinuscula->isChecked())
+        return search::CaseChoice::Lower;
+    return search::CaseChoice::Exact;
+}
+
+// ---- handlers ----------------------------------------------------------
+
+void TF_PesquisaGlobal7Report::FormCreate()
+{
+    LimparParametros();
+}
+
+void TF_PesquisaGlobal7Report::FormShow()
+{
+    vAtualizandoCheck = false;
+    chkAtivos->setChecked(true);
+    chkInativos->setChecked(false);
+    Word_Search->setFocus();
+    Word_Search->selectAll();
+    B_LocalizaClick();
+}
+
+bool TF_PesquisaGlobal7Report::FormCloseQuery(int result)
+{
+    if (result != QDialog::Accepted)
+        LimparParametros();
+    return true;
+}
+
+void TF_PesquisaGlobal7Report::B_OKClick()
+{
+    done(QDialog::Accepted);
+}
+
+void TF_PesquisaGlobal7Report::B_CancelaClick()
+{
+    done(QDialog::Rejected);
+}
+
+void TF_PesquisaGlobal7Report::OK1Click()
+{
+    B_OK->click();
+}
+
+void TF_PesquisaGlobal7Report::Cancela1Click()
+{
+    B_Cancela->click();
+}
+
+void TF_PesquisaGlobal7Report::Pesquisar1Click()
+{
+    B_LocalizaClick();
+}
+
+void TF_PesquisaGlobal7Report::Localizar1Click()
+{
+    runSearch();
+    if (isVisible())
+        cxGrid1->setFocus();
+}
+
+bool TF_PesquisaGlobal7Report::Word_SearchKeyDown(int key)
+{
+    if (!isEnterKey(key))
+        return false;
+    Localizar1Click();
+    return true;
+}
+
+void TF_PesquisaGlobal7Report::Word_SearchChange()
+{
+    B_Localiza->setEnabled(!Word_Search->text().isEmpty());
+}
+
+void TF_PesquisaGlobal7Report::chkAtivosClick()
+{
+    vAtualizandoCheck = true;
+    struct Clear { bool &flag; ~Clear() { flag = false; } } clear{vAtualizandoCheck};
+    B_LocalizaClick();
+}
+
+void TF_PesquisaGlobal7Report::chkInativosClick()
+{
+    vAtualizandoCheck = true;
+    struct Clear { bool &flag; ~Clear() { flag = false; } } clear{vAtualizandoCheck};
+    B_LocalizaClick();
+}
+
+void TF_PesquisaGlobal7Report::B_LocalizaClick()
+{
+    runSearch();
+}
+
+void TF_PesquisaGlobal7Report::runSearch()
+{
+    if (activityShown() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
+        return;
+    }
+    MontarConsulta();
+
+    search::BusyCursor busy;
+    const QString column = search::quoteResultColumn(ComboBox1->currentText(), m_resultColumns);
+    QString activityLine;
+    if (activityShown()) {
+        // The activity column is written as the result names it, quoted.
+        QString activityColumn;
+        for (const QString &name : m_resultColumns)
+            if (name.toUpper() == parametrosPesquisa.nomeCampoAtivo.toUpper())
+                activityColumn = name;
+        const QString quoted = search::quoteResultColumn(
+            activityColumn.isEmpty() ? parametrosPesquisa.nomeCampoAtivo : activityColumn, m_resultColumns);
+        if (chkAtivos->isChecked() && !chkInativos->isChecked())
+            activityLine = QStringLiteral(" AND ") + quoted + QStringLiteral(" = 1 ");
+        else if (chkInativos->isChecked() && !chkAtivos->isChecked())
+            activityLine = QStringLiteral(" AND ") + quoted + QStringLiteral(" = 0 ");
+    }
+    const QString word = search::writeFilter(*m_query, column, caseChoice(), ComboBox2->currentText(),
+                                             Word_Search->text());
+    if (activityShown())
+        m_query->addLine(activityLine);  // continues the WHERE clause after the ORDER BY marker
+    search::bindWord(*m_query, word);
+    cdsMain->close();
+    cdsMain->open();
+    showCurrentRow();
+    busy.restore();
+
+    if (vAtualizandoCheck)
+        return;
+    const int rows = cdsMain->recordCount();
+    if (rows == 1) {
+        B_OK->click();
+    } else if (rows >= 2) {
+        cdsMain->first();
+        search::abortAction();
+    }
+}
+
+void TF_PesquisaGlobal7Report::cxGrid1DBTableView1DblClick()
+{
+    if (!cdsMain->isActive() || cdsMain->isEmpty())
+        return;
+    if (parametrosPesquisa.utilizaMultiplasSelecao) {
+        cdsMain->edit();
+        cdsMain->fieldByName(kTickColumn).setValue(1.0);
+        cdsMain->post();
+    }
+    B_OK->click();
+}
+
+void TF_PesquisaGlobal7Report::setAllTicks(int mode)
+{
+    if (!cdsMain->isActive() || cdsMain->isEmpty())
+        return;
+    const int remembered = cdsMain->recNo();
+    dataset::DataField &tick = cdsMain->fieldByName(kTickColumn);
+    for (cdsMain->first(); !cdsMain->eof(); cdsMain->next()) {
+        cdsMain->edit();
+        double value = mode == TickAll ? 1.0 : 0.0;
+        if (mode == TickInverse)
+            value = tick.asFloat() != 0 ? 0.0 : 1.0;
+        tick.setValue(value);
+        cdsMain->post();
+    }
+    cdsMain->setRecNo(remembered);
+}
+
+void TF_PesquisaGlobal7Report::b_SelecionarTodosClick()
+{
+    setAllTicks(TickAll);
+}
+
+void TF_PesquisaGlobal7Report::b_DesmarcarTodosClick()
+{
+    setAllTicks(TickNone);
+}
+
+void TF_PesquisaGlobal7Report::b_InverterSelecaoClick()
+{
+    setAllTicks(TickInverse);
+}
+
+void TF_PesquisaGlobal7Report::cxGrid1DBTableView1CustomDrawCell(QStyleOptionViewItem &option,
+                                                                 const QModelIndex &index) const
+{
+    QPalette &pal = option.palette;
+    if (option.state & QStyle::State_Selected) {
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            pal.setColor(group, QPalette::Highlight, kSelectedRowColor);
+            pal.setColor(group, QPalette::HighlightedText, Qt::white);
+        }
+        return;
+    }
+    const bool active = !activityShown()
+                        || dataset::DataSetModel::displayText(
+                               cxGrid1DBTableView1->value(index.row(), ColumnSlotModel::kActivitySlot))
+                               == QLatin1String("1");
+    const QColor text = active ? QColor(Qt::black) : QColor(Qt::red);
+    pal.setColor(QPalette::Text, text);
+    option.backgroundBrush = pal.brush(QPalette::Base);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Pieces both search dialogs build the same way: the white tool strip with
+// its flat buttons, the search panel controls, the busy cursor.
+#include <QString>
+
+class QFrame;
+class QToolButton;
+class QWidget;
+
+namespace search {
+
+// A white panel of a fixed height (the tool strip and its top margin).
+QFrame *whitePanel(QWidget *parent, int height);
+// A flat tool button with its glyph above the caption.
+QToolButton *flatButton(QWidget *parent, const QString &caption, int standardIcon);
+// A thin vertical or horizontal line.
+QFrame *divider(QWidget *parent, bool vertical);
+
+// The hourglass while a statement runs; the default cursor comes back when it
+// goes out of scope, whatever happens.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+    void restore();
+
+private:
+    bool m_active = true;
+};
+
+}  // namespace search
