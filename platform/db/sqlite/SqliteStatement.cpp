@@ -1,0 +1,470 @@
+#include "platform/db/sqlite/SqliteStatement.h"
+#include "platform/db/sqlite/Catalog.h"
+#include "platform/db/sqlite/SqliteUtil.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace db::sqlite {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QDateTime parseStoredDate(const QString &text)
+{
+    QDateTime dt = QDateTime::fromString(text, kDateFormat);
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            dt = d.startOfDay();
+    }
+    return dt;
+}
+
+bool looksLikeStoredDate(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    return text.size() == 19 && re.match(text).hasMatch() && parseStoredDate(text).isValid();
+}
+
+// Normalises a bound value: dates to the stored text, '' to NULL, floats to double.
+QVariant normalisedBinding(ParamType type, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+    switch (type) {
+    case ParamType::Float:
+        if (value.typeId() == QMetaType::QString) {
+            bool ok = false;
+            const double d = value.toString().trimmed().toDouble(&ok);
+            if (!ok)
+                throw DbError(ora::InvalidNumber, QStringLiteral("invalid number"));
+            return d;
+        }
+        return value.toDouble();
+    case ParamType::Date:
+        if (value.typeId() == QMetaType::QDate)
+            return canonicalDateText(value.toDate().startOfDay());
+        if (value.typeId() == QMetaType::QDateTime)
+            return canonicalDateText(value.toDateTime());
+        if (value.typeId() == QMetaType::QString) {
+            const QDateTime dt = parseStoredDate(value.toString().trimmed());
+            if (!dt.isValid())
+                throw DbError(1861, QStringLiteral("literal does not match format string"));
+            return canonicalDateText(dt);
+        }
+        return value;
+    case ParamType::String: {
+        const QString s = value.toString();
+        return s.isEmpty() ? QVariant() : QVariant(s);
+    }
+    }
+    return value;
+}
+
+class SqlStatement : public DriverStatement {
+public:
+    SqlStatement(std::shared_ptr<SessionCore> core, const QString &sql) : m_core(std::move(core))
+    {
+        SessionCore &c = *m_core;
+        const QByteArray utf8 = sql.toUtf8();
+        const char *tail = nullptr;
+        c.lastDenial = Denial::None;
+        const int rc = sqlite3_prepare_v3(c.db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                                          &m_stmt, &tail);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+            c.raise(rc);
+        }
+        if (!m_stmt)
+            throw DbError(ora::InvalidSqlStatement, QStringLiteral("invalid SQL statement"));
+        const int count = sqlite3_bind_parameter_count(m_stmt);
+        for (int i = 1; i <= count; ++i) {
+            const char *name = sqlite3_bind_parameter_name(m_stmt, i);
+            if (!name || name[0] != ':') {
+                sqlite3_finalize(m_stmt);
+                m_stmt = nullptr;
+                throw DbError(911, QStringLiteral("invalid character"));
+            }
+            m_names.push_back(QString::fromUtf8(name + 1));
+        }
+        const int cols = sqlite3_column_count(m_stmt);
+        for (int i = 0; i < cols; ++i) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+            const char *decl = sqlite3_column_decltype(m_stmt, i);
+            m_declared.push_back(decl != nullptr);
+            m_columns.push_back(decl ? columnInfoFromDecltype(name, QString::fromUtf8(decl))
+                                     : ColumnInfo{name, DataType::String, 0, 0, 0});
+        }
+    }
+
+    ~SqlStatement() override { sqlite3_finalize(m_stmt); }
+
+    std::vector<QString> parameterNames() const override { return m_names; }
+
+    void bind(const QString &name, ParamType type, const QVariant &value) override
+    {
+        if (sqlite3_stmt_busy(m_stmt))
+            reset();
+        const QByteArray key = (QLatin1Char(':') + name.toUpper()).toUtf8();
+        const int index = sqlite3_bind_parameter_index(m_stmt, key.constData());
+        if (index == 0)
+            throw DbError(1006, QStringLiteral("bind variable does not exist"));
+        const int rc = bindVariant(m_stmt, index, normalisedBinding(type, value));
+        if (rc != SQLITE_OK)
+            m_core->raise(rc);
+    }
+
+    bool execute() override
+    {
+        if (m_core->closed)
+            throw notConnected();
+        sqlite3_reset(m_stmt);
+        m_state = State::Idle;
+        const int rc = step();
+        if (rc == SQLITE_ROW) {
+            m_state = State::PendingRow;
+            typeExpressionsFromRow();
+            readRow();
+        } else {
+            m_state = State::Done;
+        }
+        return sqlite3_column_count(m_stmt) > 0;
+    }
+
+    const std::vector<ColumnInfo> &columns() const override { return m_columns; }
+
+    bool fetch() override
+    {
+        if (m_core->closed)
+            throw notConnected();
+        switch (m_state) {
+        case State::PendingRow:
+            m_state = State::Running;
+            return true;
+        case State::Running: {
+            const int rc = step();
+            if (rc == SQLITE_ROW) {
+                readRow();
+                return true;
+            }
+            m_state = State::Done;
+            return false;
+        }
+        case State::Idle:
+        case State::Done:
+            return false;
+        }
+        return false;
+    }
+
+    QVariant value(int column) const override
+    {
+        return column >= 0 && size_t(column) < m_row.size() ? m_row[size_t(column)] : QVariant();
+    }
+
+    void reset() override
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        m_state = State::Idle;
+        m_row.clear();
+    }
+
+private:
+    enum class State { Idle, PendingRow, Running, Done };
+
+    int step()
+    {
+        m_core->lastDenial = Denial::None;
+        const int rc = sqlite3_step(m_stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            sqlite3_reset(m_stmt);
+            m_state = State::Idle;
+            m_core->raise(rc);
+        }
+        return rc;
+    }
+
+    // Expressions have no declared type: the first row's storage class decides.
+    void typeExpressionsFromRow()
+    {
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            if (m_declared[i] || m_typed)
+                continue;
+            ColumnInfo &c = m_columns[i];
+            switch (sqlite3_column_type(m_stmt, int(i))) {
+            case SQLITE_INTEGER: c.sourceType = DataType::FmtBcd; c.precision = 38; c.scale = 0; break;
+            case SQLITE_FLOAT: c.sourceType = DataType::Double; break;
+            case SQLITE_BLOB: c.sourceType = DataType::Blob; break;
+            case SQLITE_TEXT:
+                c.sourceType = looksLikeStoredDate(columnText(m_stmt, int(i))) ? DataType::DateTime : DataType::String;
+                break;
+            default: c.sourceType = DataType::String; break;
+            }
+        }
+        m_typed = true;
+    }
+
+    void readRow()
+    {
+        m_row.resize(m_columns.size());
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            m_row[i] = convert(m_columns[i].sourceType, columnVariant(m_stmt, int(i)));
+    }
+
+    static QVariant convert(DataType type, const QVariant &raw)
+    {
+        if (raw.isNull())
+            return QVariant();
+        switch (type) {
+        case DataType::Bcd:
+        case DataType::FmtBcd:
+        case DataType::Double:
+            if (raw.typeId() == QMetaType::QString) {
+                bool ok = false;
+                const double d = raw.toString().toDouble(&ok);
+                return ok ? QVariant(d) : raw;
+            }
+            return raw.typeId() == QMetaType::QByteArray ? raw : QVariant(raw.toDouble());
+        case DataType::SByte:
+        case DataType::Int16:
+        case DataType::Int32:
+        case DataType::Int64:
+            return raw.typeId() == QMetaType::LongLong ? raw : QVariant(qint64(raw.toDouble()));
+        case DataType::Date:
+        case DataType::DateTime:
+        case DataType::DateTimeStamp:
+            if (raw.typeId() == QMetaType::QString) {
+                const QDateTime dt = parseStoredDate(raw.toString());
+                return dt.isValid() ? QVariant(dt) : raw;
+            }
+            return raw;
+        case DataType::String:
+            if (raw.typeId() == QMetaType::Double) {
+                const double d = raw.toDouble();
+                return std::trunc(d) == d && std::fabs(d) < 1e15 ? QString::number(qint64(d))
+                                                                   : QString::number(d, 'g', 15);
+            }
+            return raw.typeId() == QMetaType::QByteArray ? raw : QVariant(raw.toString());
+        default:
+            return raw;
+        }
+    }
+
+    std::shared_ptr<SessionCore> m_core;
+    sqlite3_stmt *m_stmt = nullptr;
+    std::vector<QString> m_names;
+    std::vector<ColumnInfo> m_columns;
+    std::vector<bool> m_declared;
+    bool m_typed = false;
+    State m_state = State::Idle;
+    std::vector<QVariant> m_row;
+};
+
+class StatementWithoutRows : public DriverStatement {
+public:
+    const std::vector<ColumnInfo> &columns() const override { return m_noColumns; }
+    bool fetch() override { return false; }
+    QVariant value(int) const override { return QVariant(); }
+
+private:
+    std::vector<ColumnInfo> m_noColumns;
+};
+
+// BEGIN <routine>[(args)]; END; run against the session state.
+class BlockStatement : public StatementWithoutRows {
+public:
+    BlockStatement(std::shared_ptr<SessionCore> core, Translation t) : m_core(std::move(core)), m_t(std::move(t))
+    {
+        auto it = m_core->context.routines.find(m_t.routine);
+        if (it == m_core->context.routines.end())
+            throw DbError(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(m_t.routine));
+        m_routine = it->second;
+        if (m_routine.isFunction())
+            throw DbError(6550, QStringLiteral("PLS-00221: '%1' is not a procedure or is undefined").arg(m_t.routine));
+        const size_t wanted = m_routine.kind == RoutineKind::SetSessionVariable ? 1 : 0;
+        if (m_t.args.size() != wanted)
+            throw DbError(6550, QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'")
+                                    .arg(m_t.routine));
+        for (const BlockArg &a : m_t.args)
+            if (a.isParam && std::find(m_names.begin(), m_names.end(), a.param) == m_names.end())
+                m_names.push_back(a.param);
+    }
+
+    std::vector<QString> parameterNames() const override { return m_names; }
+
+    void bind(const QString &name, ParamType type, const QVariant &value) override
+    {
+        if (std::find(m_names.begin(), m_names.end(), name.toUpper()) == m_names.end())
+            throw DbError(1006, QStringLiteral("bind variable does not exist"));
+        m_values[name.toUpper()] = normalisedBinding(type, value);
+    }
+
+    bool execute() override
+    {
+        if (m_core->closed)
+            throw notConnected();
+        switch (m_routine.kind) {
+        case RoutineKind::SetSessionVariable: {
+            const BlockArg &a = m_t.args.front();
+            QVariant v = a.literal;
+            if (a.isParam) {
+                auto it = m_values.find(a.param);
+                if (it == m_values.end())
+                    throw DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+                v = it->second;
+            }
+            m_core->vars[m_routine.target.toUpper()] = v;
+            break;
+        }
+        case RoutineKind::SetSessionVariables:
+            for (const QString &pair : m_routine.target.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                const qsizetype eq = pair.indexOf(QLatin1Char('='));
+                if (eq <= 0)
+                    continue;
+                const QString value = pair.mid(eq + 1).trimmed();
+                bool isNumber = false;
+                const double d = value.toDouble(&isNumber);
+                m_core->vars[pair.left(eq).trimmed().toUpper()] =
+                    value.isEmpty() ? QVariant() : isNumber ? QVariant(d) : QVariant(value);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void reset() override { m_values.clear(); }
+
+private:
+    std::shared_ptr<SessionCore> m_core;
+    Translation m_t;
+    Routine m_routine;
+    std::vector<QString> m_names;
+    std::map<QString, QVariant> m_values;
+};
+
+// SET ROLE: checks grant and password against the catalog, then turns the
+// role on (or off for NONE) and re-registers the authorizer.
+class SetRoleStatement : public StatementWithoutRows {
+public:
+    SetRoleStatement(std::shared_ptr<SessionCore> core, Translation t) : m_core(std::move(core)), m_t(std::move(t)) {}
+    ~SetRoleStatement() override { m_t.rolePassword.fill(QLatin1Char(' ')); }
+
+    std::vector<QString> parameterNames() const override { return {}; }
+    void bind(const QString &, ParamType, const QVariant &) override
+    {
+        throw DbError(1006, QStringLiteral("bind variable does not exist"));
+    }
+
+    bool execute() override
+    {
+        SessionCore &c = *m_core;
+        if (c.closed)
+            throw notConnected();
+        if (m_t.role.isEmpty()) {
+            c.enabledRole.clear();
+            c.installAuthorizer();
+            return false;
+        }
+        InternalScope internal(c);
+        catalog::PasswordHash stored;
+        bool granted = false;
+        {
+            StmtHandle st;
+            const QByteArray sql = QStringLiteral("SELECT R.SALT, R.HASH, R.ITERATIONS FROM %1 R JOIN %2 G ON G.ROLE = R.NAME"
+                                                  " WHERE R.NAME = ?1 AND G.GRANTEE = ?2")
+                                       .arg(QLatin1String(catalog::kRoles), QLatin1String(catalog::kRoleGrants))
+                                       .toUtf8();
+            int rc = sqlite3_prepare_v2(c.db, sql.constData(), -1, st.out(), nullptr);
+            if (rc != SQLITE_OK)
+                c.raise(rc);
+            bindVariant(st.get(), 1, m_t.role);
+            bindVariant(st.get(), 2, c.user);
+            rc = sqlite3_step(st.get());
+            if (rc == SQLITE_ROW) {
+                granted = true;
+                stored.salt = columnVariant(st.get(), 0).toByteArray();
+                stored.hash = columnVariant(st.get(), 1).toByteArray();
+                stored.iterations = sqlite3_column_int(st.get(), 2);
+            } else if (rc != SQLITE_DONE) {
+                c.raise(rc);
+            }
+        }
+        if (!granted)
+            throw DbError(ora::RoleNotGranted, QStringLiteral("role '%1' not granted or does not exist").arg(m_t.role));
+        if (!m_t.hasRolePassword || !catalog::verifyPassword(m_t.rolePassword, stored))
+            throw DbError(ora::MissingOrInvalidRolePassword,
+                          QStringLiteral("missing or invalid password for role '%1'").arg(m_t.role));
+        c.enabledRole = m_t.role;
+        c.installAuthorizer();
+        return false;
+    }
+
+    void reset() override {}
+
+private:
+    std::shared_ptr<SessionCore> m_core;
+    Translation m_t;
+};
+
+}  // namespace
+
+ColumnInfo columnInfoFromDecltype(const QString &name, const QString &decl)
+{
+    ColumnInfo c{name, DataType::String, 0, 0, 0};
+    QString d = decl.toUpper();
+    d.remove(QLatin1Char(' '));
+    static const QRegularExpression sized(QStringLiteral("^([A-Z0-9_]+)(?:\\((\\d+)(?:,(-?\\d+))?\\))?"));
+    const auto m = sized.match(d);
+    const QString base = m.hasMatch() ? m.captured(1) : d;
+    const bool hasP = m.hasMatch() && !m.captured(2).isEmpty();
+    const int p = hasP ? m.captured(2).toInt() : 0;
+    const int s = m.hasMatch() && !m.captured(3).isEmpty() ? m.captured(3).toInt() : 0;
+    if (base == QLatin1String("NUMBER") || base == QLatin1String("NUMERIC") || base == QLatin1String("DECIMAL")) {
+        if (!hasP) {
+            c.sourceType = DataType::FmtBcd;
+            c.precision = 38;
+        } else if (s > 0 || p > 18) {
+            c.sourceType = DataType::FmtBcd;
+            c.precision = p;
+            c.scale = s;
+        } else {
+            c.sourceType = DataType::Bcd;
+            c.precision = p;
+        }
+    } else if (base == QLatin1String("INTEGER") || base == QLatin1String("INT")) {
+        c.sourceType = DataType::Int64;
+    } else if (base == QLatin1String("REAL") || base == QLatin1String("FLOAT") || base == QLatin1String("DOUBLE")
+               || base == QLatin1String("BINARY_DOUBLE")) {
+        c.sourceType = DataType::Double;
+    } else if (base == QLatin1String("DATE") || base.startsWith(QLatin1String("TIMESTAMP"))) {
+        c.sourceType = DataType::DateTime;
+    } else if (base == QLatin1String("BLOB") || base == QLatin1String("RAW") || base == QLatin1String("LONGRAW")) {
+        c.sourceType = DataType::Blob;
+    } else {
+        c.sourceType = DataType::String;
+        c.size = p;
+    }
+    return c;
+}
+
+std::unique_ptr<DriverStatement> makeStatement(const std::shared_ptr<SessionCore> &core, const QString &oracleSql)
+{
+    if (core->closed)
+        throw notConnected();
+    Translation t = translate(oracleSql, core->context);
+    switch (t.kind) {
+    case Translation::Kind::Block: return std::make_unique<BlockStatement>(core, std::move(t));
+    case Translation::Kind::SetRole: return std::make_unique<SetRoleStatement>(core, std::move(t));
+    case Translation::Kind::Sql: break;
+    }
+    return std::make_unique<SqlStatement>(core, t.sql);
+}
+
+}  // namespace db::sqlite

@@ -1,0 +1,40 @@
+#pragma once
+// Small helpers over the SQLite C API shared by the driver and ServerAdmin:
+// an owning statement handle and the conversion of Qt values to bindings.
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <sqlite3.h>
+
+namespace db::sqlite {
+
+// Finalizes on destruction.
+class StmtHandle {
+public:
+    StmtHandle() = default;
+    explicit StmtHandle(sqlite3_stmt *s) : m_stmt(s) {}
+    ~StmtHandle() { sqlite3_finalize(m_stmt); }
+    StmtHandle(const StmtHandle &) = delete;
+    StmtHandle &operator=(const StmtHandle &) = delete;
+    StmtHandle(StmtHandle &&o) noexcept : m_stmt(o.m_stmt) { o.m_stmt = nullptr; }
+    sqlite3_stmt *get() const { return m_stmt; }
+    sqlite3_stmt **out() { return &m_stmt; }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+// Binds a Qt value: null -> NULL, dates -> canonical text, numbers, text, bytes.
+int bindVariant(sqlite3_stmt *stmt, int index, const QVariant &value);
+
+// Reads column i in its storage class (integer -> qint64, real -> double,
+// text -> QString, blob -> QByteArray, NULL -> null QVariant).
+QVariant columnVariant(sqlite3_stmt *stmt, int i);
+
+inline QString columnText(sqlite3_stmt *stmt, int i)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(stmt, i)) : QString();
+}
+
+}  // namespace db::sqlite
