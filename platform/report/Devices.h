@@ -1,0 +1,23 @@
+#pragma once
+// Output devices. Each replays the generated pages through paintPage, so
+// every device shows the same page. File devices write to a temporary file
+// in the target folder and move it into place only when all went well.
+#include "platform/report/DisplayList.h"
+#include "platform/report/Report.h"
+
+#include <QStringList>
+
+class QPrinter;
+
+namespace report {
+
+void writePdf(const Document &doc, const QString &path, const PdfSettings &settings = {});
+// One PNG per page: "<folder>/<base>-<n>.png"; returns the paths in page order.
+QStringList writePngPages(const Document &doc, const QString &path, double dpi = 150.0);
+// Prints the pages of the printer's page range (all when none is chosen).
+void printDocument(const Document &doc, QPrinter &printer);
+
+// The paths writePngPages would use.
+QStringList pngPagePaths(const QString &path, int pageCount);
+
+}  // namespace report
