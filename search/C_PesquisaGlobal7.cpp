@@ -3,7 +3,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSetModel.h"
 #include "platform/db/Query.h"
-#include "search/HandlerGuard.h"
+#include "platform/ui/Dispatch.h"
 #include "search/SearchWidgets.h"
 
 #include <QAction>
@@ -59,7 +59,7 @@ db::Connection *TF_PesquisaGlobal7::connection() const
 
 void TF_PesquisaGlobal7::handle(void (TF_PesquisaGlobal7::*handler)())
 {
-    search::runHandler(this, [this, handler] { (this->*handler)(); });
+    ui::dispatch(this, [this, handler] { (this->*handler)(); });
 }
 
 // ---- form description --------------------------------------------------
@@ -211,7 +211,7 @@ void TF_PesquisaGlobal7::createComponents()
     connect(Localizar1, &QAction::triggered, this, [this] { handle(&TF_PesquisaGlobal7::Localizar1Click); });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { handle(&TF_PesquisaGlobal7::DBGrid1DblClick); });
     connect(titles, &QHeaderView::sectionClicked, this, [this](int column) {
-        search::runHandler(this, [this, column] { DBGrid1TitleClick(column); });
+        ui::dispatch(this, [this, column] { DBGrid1TitleClick(column); });
     });
     connect(Word_Search, &QLineEdit::textChanged, this, [this] { handle(&TF_PesquisaGlobal7::Word_SearchChange); });
     connect(cdsMain, &dataset::ClientDataSet::opened, this, [this] { cdsMainAfterOpen(); });
@@ -252,7 +252,7 @@ bool TF_PesquisaGlobal7::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::KeyPress) {
             bool handled = false;
             const int key = static_cast<QKeyEvent *>(event)->key();
-            search::runHandler(this, [&] { handled = Word_SearchKeyDown(key); });
+            ui::dispatch(this, [&] { handled = Word_SearchKeyDown(key); });
             if (handled || isEnterKey(key))
                 return true;
         }
@@ -458,7 +458,7 @@ void TF_PesquisaGlobal7::runSearch()
         B_OK->click();
     } else if (rows >= 2) {
         cdsMain->first();
-        search::abortAction();
+        throw ui::EAbort();
     }
 }
 

@@ -4,7 +4,8 @@
 #include "platform/dataset/DataSetModel.h"
 #include "platform/db/Query.h"
 #include "search/ColumnSlots.h"
-#include "search/HandlerGuard.h"
+#include "platform/ui/Dispatch.h"
+#include "platform/ui/MessageBoxes.h"
 #include "search/SearchWidgets.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -89,7 +89,7 @@ db::Connection *TF_PesquisaGlobal7Report::connection() const
 
 void TF_PesquisaGlobal7Report::handle(void (TF_PesquisaGlobal7Report::*handler)())
 {
-    search::runHandler(this, [this, handler] { (this->*handler)(); });
+    ui::dispatch(this, [this, handler] { (this->*handler)(); });
 }
 
 QString TF_PesquisaGlobal7Report::slotName(int slot)
@@ -340,7 +340,7 @@ bool TF_PesquisaGlobal7Report::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::KeyPress) {
             bool handled = false;
             const int key = static_cast<QKeyEvent *>(event)->key();
-            search::runHandler(this, [&] { handled = Word_SearchKeyDown(key); });
+            ui::dispatch(this, [&] { handled = Word_SearchKeyDown(key); });
             if (handled || isEnterKey(key))
                 return true;
         }
@@ -622,8 +622,7 @@ void TF_PesquisaGlobal7Report::B_LocalizaClick()
 void TF_PesquisaGlobal7Report::runSearch()
 {
     if (activityShown() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
+        ui::showInformation(this, QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
         return;
     }
     MontarConsulta();
@@ -661,7 +660,7 @@ void TF_PesquisaGlobal7Report::runSearch()
         B_OK->click();
     } else if (rows >= 2) {
         cdsMain->first();
-        search::abortAction();
+        throw ui::EAbort();
     }
 }
 
