@@ -1,0 +1,260 @@
+#include "plantdb/ScriptLoader.h"
+
+#include "plantdb/PreparedInsert.h"
+#include "plantdb/Schema.h"
+#include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/sqlite/SqliteDriver.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <cmath>
+#include <memory>
+
+namespace plantdb {
+
+using db::sqlite::Token;
+using db::sqlite::TokenKind;
+
+ScriptError::ScriptError(int line, const QString &what)
+    : std::runtime_error(QStringLiteral("line %1: %2").arg(line).arg(what).toStdString()), m_line(line)
+{
+}
+
+namespace {
+
+struct Statement {
+    int line = 0;
+    const Table *table = nullptr;
+    QStringList columns;
+    std::vector<QVariant> values;
+};
+
+// Walks the significant tokens of a script, knowing each one's line.
+class TokenCursor {
+public:
+    explicit TokenCursor(const QString &script) : m_script(script)
+    {
+        for (const Token &t : db::sqlite::tokenize(script))
+            if (t.kind != TokenKind::Whitespace && t.kind != TokenKind::LineComment
+                && t.kind != TokenKind::BlockComment)
+                m_tokens.push_back(t);
+    }
+
+    bool atEnd() const { return m_pos >= m_tokens.size(); }
+    const Token &peek() const { return m_tokens[m_pos]; }
+    const Token &take() { return m_tokens[m_pos++]; }
+
+    int lineOf(int offset) const
+    {
+        return 1 + int(QStringView(m_script).left(offset).count(QLatin1Char('\n')));
+    }
+    int line() const { return atEnd() ? lineOf(int(m_script.size())) : lineOf(peek().offset); }
+
+    [[noreturn]] void fail(const QString &what) const { throw ScriptError(line(), what); }
+
+    QString describeNext() const
+    {
+        return atEnd() ? QStringLiteral("the end of the script") : QStringLiteral("\"%1\"").arg(peek().text.left(40));
+    }
+
+    void expectWord(const char *word)
+    {
+        if (atEnd() || peek().kind != TokenKind::Identifier
+            || peek().text.compare(QLatin1String(word), Qt::CaseInsensitive) != 0)
+            fail(QStringLiteral("expected %1, found %2").arg(QLatin1String(word), describeNext()));
+        ++m_pos;
+    }
+
+    void expectPunct(QChar c)
+    {
+        if (atEnd() || peek().kind != TokenKind::Punct || peek().text != QString(c))
+            fail(QStringLiteral("expected \"%1\", found %2").arg(c).arg(describeNext()));
+        ++m_pos;
+    }
+
+    bool nextIsPunct(QChar c) const
+    {
+        return !atEnd() && peek().kind == TokenKind::Punct && peek().text == QString(c);
+    }
+
+    QString name()
+    {
+        if (atEnd())
+            fail(QStringLiteral("expected a name, found the end of the script"));
+        const Token &t = peek();
+        if (t.kind == TokenKind::Identifier) {
+            ++m_pos;
+            return t.text.toUpper();
+        }
+        if (t.kind == TokenKind::QuotedIdent) {
+            ++m_pos;
+            return t.text.mid(1, t.text.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        }
+        fail(QStringLiteral("expected a name, found %1").arg(describeNext()));
+    }
+
+private:
+    const QString &m_script;
+    std::vector<Token> m_tokens;
+    size_t m_pos = 0;
+};
+
+QVariant numberValue(TokenCursor &cur, const Column &col, const QString &literal)
+{
+    bool ok = false;
+    const double value = literal.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        cur.fail(QStringLiteral("%1 is not a number for column %2").arg(literal, col.name));
+    const double scaled = std::round(value * std::pow(10.0, col.scale)) / std::pow(10.0, col.scale);
+    if (col.precision > 0 && std::fabs(scaled) >= std::pow(10.0, col.precision - col.scale))
+        cur.fail(QStringLiteral("value larger than specified precision allowed for column %1").arg(col.name));
+    if (col.scale == 0)
+        return QVariant(qint64(scaled));
+    return QVariant(scaled);
+}
+
+QVariant dateValue(TokenCursor &cur, const Column &col, const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}:\\d{2})?$"));
+    QDateTime dt;
+    if (shape.match(text).hasMatch())
+        dt = text.size() == 10 ? QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).startOfDay()
+                               : QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid())
+        cur.fail(QStringLiteral("'%1' is not a date for column %2 (write 'YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS')")
+                     .arg(text.left(40), col.name));
+    return QVariant(dt);
+}
+
+QVariant readValue(TokenCursor &cur, const Column &col)
+{
+    if (cur.atEnd())
+        cur.fail(QStringLiteral("expected a value, found the end of the script"));
+    const Token &t = cur.peek();
+    if (t.kind == TokenKind::Identifier && t.text.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
+        cur.take();
+        return QVariant();
+    }
+    QString sign;
+    if (t.kind == TokenKind::Operator && (t.text == QLatin1String("-") || t.text == QLatin1String("+"))) {
+        sign = cur.take().text;
+        if (cur.atEnd() || cur.peek().kind != TokenKind::Number)
+            cur.fail(QStringLiteral("expected a number after \"%1\"").arg(sign));
+    }
+    const Token &v = cur.peek();
+    if (v.kind == TokenKind::Number) {
+        if (col.kind != ColumnKind::Number)
+            cur.fail(QStringLiteral("column %1 does not take a number").arg(col.name));
+        return numberValue(cur, col, sign + cur.take().text);
+    }
+    if (v.kind == TokenKind::String && v.text.size() >= 2 && v.text.endsWith(QLatin1Char('\''))) {
+        const QString text = v.text.mid(1, v.text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+        if (col.kind == ColumnKind::Text) {
+            if (text.size() > col.length)
+                cur.fail(QStringLiteral("value too large for column %1 (actual: %2, maximum: %3)")
+                             .arg(col.name).arg(text.size()).arg(col.length));
+            cur.take();
+            return QVariant(text);  // '' stays empty, which the insert stores as NULL
+        }
+        if (col.kind == ColumnKind::Date) {
+            QVariant d = dateValue(cur, col, text);
+            cur.take();
+            return d;
+        }
+        cur.fail(QStringLiteral("column %1 does not take a text literal").arg(col.name));
+    }
+    cur.fail(QStringLiteral("expected a number, a 'string', a date or NULL for column %1, found %2")
+                 .arg(col.name, cur.describeNext()));
+}
+
+Statement readStatement(TokenCursor &cur)
+{
+    Statement st;
+    st.line = cur.line();
+    cur.expectWord("INSERT");
+    cur.expectWord("INTO");
+    const QString schema = cur.name();
+    cur.expectPunct(QLatin1Char('.'));
+    const QString tableName = cur.name();
+    st.table = findTable(schema, tableName);
+    if (!st.table)
+        throw ScriptError(st.line, QStringLiteral("table or view does not exist: %1.%2").arg(schema, tableName));
+
+    std::vector<const Column *> cols;
+    cur.expectPunct(QLatin1Char('('));
+    do {
+        const QString name = cur.name();
+        const Column *c = st.table->column(name);
+        if (!c)
+            cur.fail(QStringLiteral("\"%1\": invalid identifier in %2").arg(name, st.table->qualifiedName()));
+        if (st.columns.contains(c->name))
+            cur.fail(QStringLiteral("column %1 named twice").arg(c->name));
+        st.columns << c->name;
+        cols.push_back(c);
+    } while (cur.nextIsPunct(QLatin1Char(',')) && (cur.take(), true));
+    cur.expectPunct(QLatin1Char(')'));
+
+    cur.expectWord("VALUES");
+    cur.expectPunct(QLatin1Char('('));
+    for (size_t i = 0; i < cols.size(); ++i) {
+        if (i > 0) {
+            if (cur.nextIsPunct(QLatin1Char(')')))
+                cur.fail(QStringLiteral("not enough values: %1 columns, %2 values").arg(cols.size()).arg(i));
+            cur.expectPunct(QLatin1Char(','));
+        }
+        st.values.push_back(readValue(cur, *cols[i]));
+    }
+    if (cur.nextIsPunct(QLatin1Char(',')))
+        cur.fail(QStringLiteral("too many values: %1 columns").arg(cols.size()));
+    cur.expectPunct(QLatin1Char(')'));
+    cur.expectPunct(QLatin1Char(';'));
+    return st;
+}
+
+}  // namespace
+
+LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script)
+{
+    // Read and check everything first: a bad line loads nothing.
+    TokenCursor cur(script);
+    std::vector<Statement> statements;
+    while (!cur.atEnd())
+        statements.push_back(readStatement(cur));
+
+    LoadResult result;
+    admin.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    admin.begin();
+    try {
+        std::map<QString, std::unique_ptr<PreparedInsert>> inserts;
+        for (const Statement &st : statements) {
+            const QString key = st.table->qualifiedName() + QLatin1Char('|') + st.columns.join(QLatin1Char(','));
+            auto &ins = inserts[key];
+            if (!ins)
+                ins = std::make_unique<PreparedInsert>(admin.handle(), *st.table, st.columns);
+            try {
+                ins->insert(st.values);
+            } catch (const PlantDbError &e) {
+                throw ScriptError(st.line, QString::fromUtf8(e.what()));
+            }
+            ++result.rowsPerTable[st.table->qualifiedName()];
+            ++result.statements;
+        }
+        inserts.clear();
+        admin.commit();
+    } catch (...) {
+        admin.rollback();
+        throw;
+    }
+    return result;
+}
+
+LoadResult loadScriptFile(db::sqlite::ServerAdmin &admin, const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ScriptError(0, QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
+    return loadScript(admin, QString::fromUtf8(f.readAll()));
+}
+
+}  // namespace plantdb

@@ -1,0 +1,34 @@
+#pragma once
+// Loads a script of INSERT statements into a plant database:
+//   INSERT INTO <SCHEMA>.<TABLE> (col, ...) VALUES (value, ...);
+// Values are numbers, 'strings' ('' inside for a quote), NULL, and dates
+// written 'YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS'. Tables and columns must be
+// the plant's; values are bound as parameters. The whole script is one
+// transaction: any error loads nothing.
+#include <QString>
+#include <map>
+#include <stdexcept>
+
+namespace db::sqlite { class ServerAdmin; }
+
+namespace plantdb {
+
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(int line, const QString &what);
+    int line() const { return m_line; }
+
+private:
+    int m_line;
+};
+
+struct LoadResult {
+    int statements = 0;
+    std::map<QString, int> rowsPerTable;  // "SCHEMA.TABLE" -> rows inserted
+};
+
+LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script);
+// Reads the file as UTF-8. A file that cannot be read is a ScriptError of line 0.
+LoadResult loadScriptFile(db::sqlite::ServerAdmin &admin, const QString &path);
+
+}  // namespace plantdb

@@ -1,0 +1,35 @@
+#pragma once
+// The server-side objects the module relies on: the password-protected role,
+// the session package routines, the company permission function, the NLS
+// procedure, and the logins with their company permissions. Passwords are
+// always the caller's: nothing here holds one.
+#include <QString>
+
+namespace db::sqlite { class ServerAdmin; }
+
+namespace plantdb {
+
+// The role every plant login needs before it can read the plant tables.
+QString roleName();
+
+// Login names are kept upper case, like the server's USER reports them.
+// Throws std::invalid_argument for a name the server would not accept.
+QString normalUserName(const QString &user);
+
+// Passwords travel inside "SET ROLE ... IDENTIFIED BY <password>" and are
+// compared as written, so they are restricted to letters, digits, '_', '$'
+// and '#', at least 8 characters. Throws std::invalid_argument otherwise;
+// the message never repeats the password.
+void checkPassword(const QString &password);
+// The character rule alone (for passwords checked by the server, not set here).
+bool isPlainWord(const QString &text);
+
+// Creates the role and defines the routines. Run once on a fresh database.
+void installServerObjects(db::sqlite::ServerAdmin &admin, const QString &rolePassword);
+
+// A login with the role granted.
+void addPlantUser(db::sqlite::ServerAdmin &admin, const QString &user, const QString &password);
+// Lets a login work with a company (what ZARKO.PERMISSAO_EMPRESA answers).
+void grantCompany(db::sqlite::ServerAdmin &admin, const QString &user, qint64 company);
+
+}  // namespace plantdb

@@ -1,0 +1,491 @@
+// The report's own SQL, line by line as the module holds it, run unchanged
+// through the module's driver on the hand-worked plant: session set-up, the
+// two look-ups, the production-line list, and the three report statements.
+#include "fixtures/R211HandFixture.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+#include <set>
+
+using namespace fixtures::r211;
+
+namespace {
+
+// --- Session set-up -----------------------------------------------------------
+const QString kSetRole = QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED BY");
+const QString kSetNls = QStringLiteral("BEGIN ZARKO.SET_NLS_PARAMETERS; END;");
+const QString kSetEmpresa = QStringLiteral("BEGIN ZARKO.PKG_ZARKO.SET_EMPRESA(:empresa); END;");
+
+// --- Server look-ups ------------------------------------------------------------
+const QString kDataHoraServidor = QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL");
+const QStringList kLogotipo = {
+    QStringLiteral("SELECT LOGOTIPO FROM ZARKO_FIS.EMPRESA"),
+    QStringLiteral(" WHERE CODIGO_EMPRESA = ZARKO.PKG_ZARKO.GET_EMPRESA"),
+};
+
+// --- Production lines and the report ------------------------------------------
+const QStringList kLinhaProducao = {
+    QStringLiteral("select /*PRG#8428*/ *"),
+    QStringLiteral(" from("),
+    QStringLiteral("select l.id_linha_producao,"),
+    QStringLiteral("       l.codigo_empresa,"),
+    QStringLiteral("       l.descricao descricao,"),
+    QStringLiteral("       decode(l.codigo_empresa, ZARKO.PKG_ZARKO.Get_Empresa, 1, 2) campo_ordem"),
+    QStringLiteral("from zarko_pcp.linha_producao l,"),
+    QStringLiteral("     zarko_fis.empresa e"),
+    QStringLiteral("where l.codigo_empresa = e.codigo_empresa"),
+    QStringLiteral("  AND l.Ativa=1"),
+    QStringLiteral("  AND ZARKO.PERMISSAO_EMPRESA( e.codigo_empresa) = 1"),
+    QStringLiteral("  AND l.tipo_processo = 'M'"),
+    QStringLiteral(")order by campo_ordem, descricao"),
+    // The stored text ends with seven empty or blank lines.
+    QString(), QString(), QStringLiteral(" "), QString(), QStringLiteral("  "), QString(), QString(),
+};
+const QStringList kRelatorio = {
+    QStringLiteral("SELECT C.NUMERO_CAMARA ,"),
+    QStringLiteral("       C.ID_CAMARA ,"),
+    QStringLiteral("       'Serviço de Inspeção Federal - '||CASE WHEN (NOT (LP.SIF IS NULL)) AND (NOT (LP.LOCAL_PRODUCAO IS NULL)) THEN"),
+    QStringLiteral("                                 LP.SIF||' - '||LP.LOCAL_PRODUCAO"),
+    QStringLiteral("                         ELSE (E.SIF||' - '|| NVL(LP.LOCAL_PRODUCAO,(E.CIDADE||'-'||E.UF))) END SIF ,"),
+    QStringLiteral("         trim(user) usuario ,"),
+    QStringLiteral("        LP.ID_LINHA_PRODUCAO || ' - ' || LP.DESCRICAO P_LINHA_PRODUCAO  ,"),
+    QStringLiteral("        :DATA_ABATE P_DATA_ABATE ,"),
+    QStringLiteral("       (SELECT COUNT(1)"),
+    QStringLiteral("          FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
+    QStringLiteral("               ZARKO_PEC.REGISTRO_ABATE R ,"),
+    QStringLiteral("               ZARKO_PEC.DESTINO_ABATE D ,"),
+    QStringLiteral("               ZARKO_PEC.LOTE_ABATE LO"),
+    QStringLiteral("         WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
+    QStringLiteral("           AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
+    QStringLiteral("           AND LO.ID_LOTE_ABATE               = R.ID_LOTE_ABATE"),
+    QStringLiteral("           AND NVL( R.PROCEDENCIA_PH, LO.ID_DESTINO_ABATE )   = D.ID_DESTINO_ABATE"),
+    QStringLiteral("           --AND NVL(D.MERCADO_INTERNO,0) = 0"),
+    QStringLiteral("          -- AND HI.BANDA = 1"),
+    QStringLiteral("           ) + nvl((SELECT COUNT(1)"),
+    QStringLiteral("                  FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
+    QStringLiteral("                       ZARKO_PEC.REGISTRO_ABATE R ,"),
+    QStringLiteral("                       ZARKO_PEC.DESTINO_ABATE D ,"),
+    QStringLiteral("                       ZARKO_PEC.LOTE_ABATE LO"),
+    QStringLiteral("                 WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
+    QStringLiteral("                   AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
+    QStringLiteral("                   AND LO.ID_LOTE_ABATE               = R.ID_LOTE_ABATE"),
+    QStringLiteral("                   AND NVL( R.PROCEDENCIA_PH_B, LO.ID_DESTINO_ABATE )   = D.ID_DESTINO_ABATE"),
+    QStringLiteral("                 --  AND NVL(D.MERCADO_INTERNO,0) = 0"),
+    QStringLiteral("                 --  AND HI.BANDA = 2"),
+    QStringLiteral("                   ),0) TOTAL_HABILITADO_ABATE      ,"),
+    QStringLiteral("         (SELECT COUNT(1)"),
+    QStringLiteral("          FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
+    QStringLiteral("               ZARKO_PEC.REGISTRO_ABATE R"),
+    QStringLiteral("         WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
+    QStringLiteral("           AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
+    QStringLiteral("           AND EXISTS (SELECT 1"),
+    QStringLiteral("                        FROM ZARKO_PEC.HISTORICO_ANOMALIA HA"),
+    QStringLiteral("                       WHERE HA.ID_REGISTRO_ABATE = R.ID_REGISTRO_ABATE"),
+    QStringLiteral("                        AND HA.MOTIVO_DESCLASSIFICACAO = 'PH'"),
+    QStringLiteral("                        )"),
+    QStringLiteral("           AND NOT EXISTS (SELECT 1"),
+    QStringLiteral("                        FROM ZARKO_PEC.HISTORICO_ANOMALIA HA"),
+    QStringLiteral("                       WHERE HA.ID_REGISTRO_ABATE = R.ID_REGISTRO_ABATE"),
+    QStringLiteral("                        AND HA.MOTIVO_DESCLASSIFICACAO = 'MAT-NC'"),
+    QStringLiteral("                        )"),
+    QStringLiteral("           ) TOTAL_PH_FORA_FAIXA ,"),
+    QStringLiteral("          (SELECT COUNT(1)"),
+    QStringLiteral("          FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
+    QStringLiteral("               ZARKO_PEC.REGISTRO_ABATE R"),
+    QStringLiteral("         WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
+    QStringLiteral("           AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
+    QStringLiteral("           AND NOT EXISTS (SELECT 1"),
+    QStringLiteral("                        FROM ZARKO_PEC.HISTORICO_ANOMALIA HA"),
+    QStringLiteral("                       WHERE HA.ID_REGISTRO_ABATE = R.ID_REGISTRO_ABATE"),
+    QStringLiteral("                        AND HA.MOTIVO_DESCLASSIFICACAO = 'PH'"),
+    QStringLiteral("                        )"),
+    QStringLiteral("           AND  EXISTS (SELECT 1"),
+    QStringLiteral("                        FROM ZARKO_PEC.HISTORICO_ANOMALIA HA"),
+    QStringLiteral("                       WHERE HA.ID_REGISTRO_ABATE = R.ID_REGISTRO_ABATE"),
+    QStringLiteral("                        AND HA.MOTIVO_DESCLASSIFICACAO = 'MAT-NC'"),
+    QStringLiteral("                        )"),
+    QStringLiteral("           ) TOTAL_TEMPO_MATURACAO   ,"),
+    QStringLiteral("         (SELECT COUNT(1)"),
+    QStringLiteral("          FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
+    QStringLiteral("               ZARKO_PEC.REGISTRO_ABATE R ,"),
+    QStringLiteral("               ZARKO_PEC.DESTINO_ABATE D ,"),
+    QStringLiteral("               ZARKO_PEC.LOTE_ABATE LO"),
+    QStringLiteral("         WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
+    QStringLiteral("           AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
+    QStringLiteral("           AND D.ID_DESTINO_ABATE             = NVL(R.PROCEDENCIA_PH , LO.ID_DESTINO_ABATE )"),
+    QStringLiteral("           AND LO.ID_LOTE_ABATE               = R.ID_LOTE_ABATE"),
+    QStringLiteral("           AND HI.BANDA = 1"),
+    QStringLiteral("           AND D.MERCADO_INTERNO = 1"),
+    QStringLiteral("           ) +  nvl((SELECT COUNT(1)"),
+    QStringLiteral("                  FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
+    QStringLiteral("                       ZARKO_PEC.REGISTRO_ABATE R ,"),
+    QStringLiteral("                       ZARKO_PEC.DESTINO_ABATE D ,"),
+    QStringLiteral("                       ZARKO_PEC.LOTE_ABATE LO"),
+    QStringLiteral("                 WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
+    QStringLiteral("                   AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
+    QStringLiteral("                   AND LO.ID_LOTE_ABATE               = R.ID_LOTE_ABATE"),
+    QStringLiteral("                   AND D.ID_DESTINO_ABATE             = NVL(R.PROCEDENCIA_PH_B , LO.ID_DESTINO_ABATE )"),
+    QStringLiteral("                   AND HI.BANDA = 2"),
+    QStringLiteral("                   AND D.MERCADO_INTERNO = 1"),
+    QStringLiteral("                   ),0)  TOTAL_MERCADO_INTERNO ,"),
+    QStringLiteral("       '    ' CABECALHO1 ,"),
+    QStringLiteral("       '    ' CABECALHO2 ,"),
+    QStringLiteral("       '    ' CABECALHO3 ,"),
+    QStringLiteral("       '    ' CABECALHO4 ,"),
+    QStringLiteral("       '    ' CABECALHO5 ,"),
+    QStringLiteral("       '    ' CABECALHO6 ,"),
+    QStringLiteral("       0 TOTAL1 ,"),
+    QStringLiteral("       0 TOTAL2 ,"),
+    QStringLiteral("       0 TOTAL3 ,"),
+    QStringLiteral("       0 TOTAL4 ,"),
+    QStringLiteral("       0 TOTAL5 ,"),
+    QStringLiteral("       0 TOTAL6 ,"),
+    QStringLiteral("       LP.ID_LINHA_PRODUCAO  ,"),
+    QStringLiteral("       C.DESCRICAO"),
+    QStringLiteral("  FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA H ,"),
+    QStringLiteral("       ZARKO_PCP.LINHA_PRODUCAO LP,"),
+    QStringLiteral("       ZARKO_FIS.EMPRESA E,"),
+    QStringLiteral("       ZARKO_MAT.CAMARA C"),
+    QStringLiteral(" WHERE LP.CODIGO_EMPRESA              = E.CODIGO_EMPRESA"),
+    QStringLiteral("   AND C.ID_CAMARA                    = H.ID_CAMARA"),
+    QStringLiteral("   AND LP.ID_LINHA_PRODUCAO           = H.ID_LINHA_PRODUCAO"),
+    QStringLiteral("   AND H.ID_LINHA_PRODUCAO            = :ID_LINHA_PRODUCAO"),
+    QStringLiteral("   AND H.DATA_ABATE                   = :DATA_ABATE"),
+    QStringLiteral("   ORDER BY C.NUMERO_CAMARA"),
+};
+const QStringList kSiglasCabecalho = {
+    QStringLiteral(" SELECT distinct TMP.SIGLA ,"),
+    QStringLiteral("        TMP.ID_DESTINO_ABATE"),
+    QStringLiteral(" FROM("),
+    QStringLiteral(" SELECT  DA.SIGLA   ,"),
+    QStringLiteral("        DA.ID_DESTINO_ABATE"),
+    QStringLiteral("    FROM ZARKO_PEC.LOTE_ABATE LA ,"),
+    QStringLiteral("         ZARKO_PEC.REGISTRO_ABATE RA ,"),
+    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I,"),
+    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA HA ,"),
+    QStringLiteral("         ZARKO_PEC.DESTINO_ABATE DA"),
+    QStringLiteral("   WHERE LA.ID_LOTE_ABATE          = RA.ID_LOTE_ABATE"),
+    QStringLiteral("     AND DA.ID_DESTINO_ABATE = NVL(RA.PROCEDENCIA_PH, NVL(RA.PROCEDENCIA_CLASSFINAL, LA.ID_DESTINO_ABATE ))"),
+    QStringLiteral("     AND HA.ID_HISTORICO_ABERTURA_CAMARA = I.ID_HISTORICO_ABERTURA_CAMARA"),
+    QStringLiteral("     AND I.ID_REGISTRO_ABATE        = RA.ID_REGISTRO_ABATE"),
+    QStringLiteral("     AND I.BANDA = 1"),
+    QStringLiteral("     AND HA.DATA_ABATE              = :DATA_ABATE"),
+    QStringLiteral("     AND HA.ID_LINHA_PRODUCAO       = :ID_LINHA_PRODUCAO"),
+    QStringLiteral("  UNION ALL"),
+    QStringLiteral("  SELECT  DA.SIGLA   ,"),
+    QStringLiteral("        DA.ID_DESTINO_ABATE"),
+    QStringLiteral("    FROM ZARKO_PEC.LOTE_ABATE LA ,"),
+    QStringLiteral("         ZARKO_PEC.REGISTRO_ABATE RA ,"),
+    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I,"),
+    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA HA ,"),
+    QStringLiteral("         ZARKO_PEC.DESTINO_ABATE DA"),
+    QStringLiteral("   WHERE LA.ID_LOTE_ABATE          = RA.ID_LOTE_ABATE"),
+    QStringLiteral("     AND DA.ID_DESTINO_ABATE = NVL(RA.PROCEDENCIA_PH_B, NVL(RA.PROCEDENCIA_CLASSFINAL, LA.ID_DESTINO_ABATE ))"),
+    QStringLiteral("     AND HA.ID_HISTORICO_ABERTURA_CAMARA = I.ID_HISTORICO_ABERTURA_CAMARA"),
+    QStringLiteral("     AND I.ID_REGISTRO_ABATE        = RA.ID_REGISTRO_ABATE"),
+    QStringLiteral("     AND I.BANDA = 2"),
+    QStringLiteral("     AND HA.DATA_ABATE              = :DATA_ABATE"),
+    QStringLiteral("     AND HA.ID_LINHA_PRODUCAO       = :ID_LINHA_PRODUCAO"),
+    QStringLiteral("     ) TMP"),
+};
+const QStringList kTotais = {
+    QStringLiteral(" SELECT SUM(1) QTDE"),
+    QStringLiteral("  FROM("),
+    QStringLiteral(" SELECT 1 QTDE"),
+    QStringLiteral("    FROM ZARKO_PEC.LOTE_ABATE LA ,"),
+    QStringLiteral("         ZARKO_PEC.REGISTRO_ABATE RA ,"),
+    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I,"),
+    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA HA ,"),
+    QStringLiteral("         ZARKO_PEC.DESTINO_ABATE DA"),
+    QStringLiteral("   WHERE LA.ID_LOTE_ABATE          = RA.ID_LOTE_ABATE"),
+    QStringLiteral("     AND DA.ID_DESTINO_ABATE       = NVL(RA.PROCEDENCIA_PH, NVL(RA.PROCEDENCIA_CLASSFINAL, LA.ID_DESTINO_ABATE ))"),
+    QStringLiteral("     AND HA.ID_HISTORICO_ABERTURA_CAMARA = I.ID_HISTORICO_ABERTURA_CAMARA"),
+    QStringLiteral("     AND I.ID_REGISTRO_ABATE        = RA.ID_REGISTRO_ABATE"),
+    QStringLiteral("     AND I.BANDA = 1"),
+    QStringLiteral("     AND HA.DATA_ABATE              = :DATA_ABATE"),
+    QStringLiteral("     AND HA.ID_LINHA_PRODUCAO       = :ID_LINHA_PRODUCAO"),
+    QStringLiteral("     AND HA.ID_CAMARA               = :ID_CAMARA"),
+    QStringLiteral("     AND DA.ID_DESTINO_ABATE        = :ID_DESTINO_ABATE"),
+    QStringLiteral("   UNION ALL"),
+    QStringLiteral(" SELECT 1 QTDE"),
+    QStringLiteral("    FROM ZARKO_PEC.LOTE_ABATE LA ,"),
+    QStringLiteral("         ZARKO_PEC.REGISTRO_ABATE RA ,"),
+    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I,"),
+    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA HA ,"),
+    QStringLiteral("         ZARKO_PEC.DESTINO_ABATE DA"),
+    QStringLiteral("   WHERE LA.ID_LOTE_ABATE          = RA.ID_LOTE_ABATE"),
+    QStringLiteral("     AND DA.ID_DESTINO_ABATE       = NVL(RA.PROCEDENCIA_PH_B, NVL(RA.PROCEDENCIA_CLASSFINAL, LA.ID_DESTINO_ABATE ))"),
+    QStringLiteral("     AND HA.ID_HISTORICO_ABERTURA_CAMARA = I.ID_HISTORICO_ABERTURA_CAMARA"),
+    QStringLiteral("     AND I.ID_REGISTRO_ABATE        = RA.ID_REGISTRO_ABATE"),
+    QStringLiteral("     AND I.BANDA = 2"),
+    QStringLiteral("     AND HA.DATA_ABATE              = :DATA_ABATE"),
+    QStringLiteral("     AND HA.ID_LINHA_PRODUCAO       = :ID_LINHA_PRODUCAO"),
+    QStringLiteral("     AND HA.ID_CAMARA               = :ID_CAMARA"),
+    QStringLiteral("     AND DA.ID_DESTINO_ABATE        = :ID_DESTINO_ABATE"),
+    QStringLiteral("     )"),
+};
+
+// The module's session set-up, step by step, with the default company.
+void setUpSession(db::Connection &c, const QString &rolePassword, double company)
+{
+    db::Query q(&c);
+    q.setSql(kSetRole + QLatin1Char(' ') + rolePassword);
+    q.execute();
+    q.setSql(kSetNls);
+    q.execute();
+    q.setSql(kSetEmpresa);
+    q.param(QStringLiteral("empresa")).setAsFloat(company);
+    q.execute();
+}
+
+class R211Statements : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_plant = new R211HandFixture; }
+    static void TearDownTestSuite()
+    {
+        delete s_plant;
+        s_plant = nullptr;
+    }
+
+    void SetUp() override { connectAs(s_plant->user(), s_plant->password(), kCompanyWithLogo); }
+
+    void connectAs(const QString &user, const QString &password, double company)
+    {
+        m_conn = std::make_unique<db::Connection>();
+        s_plant->configure(*m_conn, user, password);
+        const QString rolePassword = s_plant->rolePassword();
+        m_conn->setAfterConnect([rolePassword, company](db::Connection &c) { setUpSession(c, rolePassword, company); });
+        m_conn->open();
+    }
+
+    void setEmpresa(double company)
+    {
+        db::Query q(m_conn.get());
+        q.setSql(kSetEmpresa);
+        q.param(QStringLiteral("empresa")).setAsFloat(company);
+        q.execute();
+    }
+
+    std::vector<LineListRow> lineList()
+    {
+        db::Query q(m_conn.get());
+        q.setSql(kLinhaProducao);
+        q.open();
+        std::vector<LineListRow> rows;
+        for (; !q.eof(); q.next())
+            rows.push_back({q.fieldByName(QStringLiteral("Id_Linha_Producao")).asInteger(),
+                            q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger(),
+                            q.fieldByName(QStringLiteral("DESCRICAO")).asString(),
+                            int(q.fieldByName(QStringLiteral("CAMPO_ORDEM")).asInteger())});
+        return rows;
+    }
+
+    static inline R211HandFixture *s_plant = nullptr;
+    std::unique_ptr<db::Connection> m_conn;
+};
+
+void expectLineList(const std::vector<LineListRow> &got, const std::vector<LineListRow> &want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].id, want[i].id);
+        EXPECT_EQ(got[i].company, want[i].company);
+        EXPECT_EQ(got[i].descricao, want[i].descricao);
+        EXPECT_EQ(got[i].campoOrdem, want[i].campoOrdem);
+    }
+}
+
+TEST_F(R211Statements, CurrentCompanyFollowsSetEmpresa)
+{
+    db::Query q(m_conn.get());
+    q.setSql(QStringLiteral("SELECT ZARKO.PKG_ZARKO.GET_EMPRESA EMPRESA FROM DUAL"));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("EMPRESA")).asFloat(), 10.0);
+    setEmpresa(20);
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("EMPRESA")).asFloat(), 20.0);
+}
+
+TEST_F(R211Statements, ServerClockReadsToTheSecond)
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    db::Query q(m_conn.get());
+    q.setSql(kDataHoraServidor);
+    q.open();
+    const QDateTime server = q.fieldByName(QStringLiteral("Data")).asDateTime();
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+    ASSERT_TRUE(server.isValid());
+    EXPECT_EQ(server.time().msec(), 0);
+    EXPECT_LE(before, server);
+    EXPECT_GE(after, server);
+}
+
+TEST_F(R211Statements, LogoOfTheCurrentCompany)
+{
+    db::Query q(m_conn.get());
+    q.setSql(kLogotipo);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    const QByteArray bytes = q.fieldByName(QStringLiteral("LOGOTIPO")).value().toByteArray();
+    EXPECT_EQ(bytes, R211HandFixture::logo(kCompanyWithLogo));
+    QImage bmp;
+    EXPECT_TRUE(bmp.loadFromData(bytes, "BMP"));
+    EXPECT_EQ(bmp.size(), QSize(16, 8));
+
+    setEmpresa(kCompanyWithoutLogo);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("LOGOTIPO")).isNull());
+
+    setEmpresa(kCompanyOtherFormat);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_FALSE(QImage().loadFromData(q.fieldByName(QStringLiteral("LOGOTIPO")).value().toByteArray(), "BMP"));
+
+    setEmpresa(kCompanyMissing);
+    q.open();
+    EXPECT_TRUE(q.eof());
+}
+
+TEST_F(R211Statements, LineListPutsTheCurrentCompanyFirst)
+{
+    for (qint64 company : {qint64(10), qint64(20), qint64(0)}) {
+        SCOPED_TRACE(company);
+        setEmpresa(double(company));
+        expectLineList(lineList(), R211HandFixture::lineList(company));
+    }
+}
+
+TEST_F(R211Statements, LineListShowsOnlyPermittedCompanies)
+{
+    connectAs(R211HandFixture::auditor(), s_plant->auditorPassword(), kCompanyWithLogo);
+    expectLineList(lineList(), R211HandFixture::auditorLineList(kCompanyWithLogo));
+    setEmpresa(kCompanyOtherFormat);
+    expectLineList(lineList(), R211HandFixture::auditorLineList(kCompanyOtherFormat));
+}
+
+// The row statement's fields, in the data set's order.
+const QStringList kRowFields = {
+    "NUMERO_CAMARA", "ID_CAMARA", "SIF", "USUARIO", "P_LINHA_PRODUCAO", "P_DATA_ABATE",
+    "TOTAL_HABILITADO_ABATE", "TOTAL_PH_FORA_FAIXA", "TOTAL_TEMPO_MATURACAO", "TOTAL_MERCADO_INTERNO",
+    "CABECALHO1", "CABECALHO2", "CABECALHO3", "CABECALHO4", "CABECALHO5", "CABECALHO6",
+    "TOTAL1", "TOTAL2", "TOTAL3", "TOTAL4", "TOTAL5", "TOTAL6", "ID_LINHA_PRODUCAO", "DESCRICAO"};
+
+struct RowCounts {
+    int numero;
+    qint64 camara;
+    QString descricao;
+    int habilitado, ph, maturacao, mi;
+    auto key() const { return std::tie(numero, camara, descricao, habilitado, ph, maturacao, mi); }
+    bool operator<(const RowCounts &o) const { return key() < o.key(); }
+    bool operator==(const RowCounts &o) const { return key() == o.key(); }
+};
+
+TEST_F(R211Statements, RowStatementGivesTheHandWorkedRows)
+{
+    db::Query q(m_conn.get());
+    q.setSql(kRelatorio);
+    for (const Case *c : R211HandFixture::allCases()) {
+        SCOPED_TRACE(c->name);
+        q.close();
+        q.param(QStringLiteral("DATA_ABATE")).setAsDate(c->date);
+        q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(double(c->line));
+        q.open();
+        ASSERT_EQ(q.fieldCount(), kRowFields.size());
+        for (int i = 0; i < q.fieldCount(); ++i)
+            EXPECT_EQ(q.field(i).name().toUpper(), kRowFields[i]);
+
+        std::vector<RowCounts> got;
+        for (; !q.eof(); q.next()) {
+            got.push_back({int(q.fieldByName(QStringLiteral("NUMERO_CAMARA")).asFloat()),
+                           q.fieldByName(QStringLiteral("ID_CAMARA")).asInteger(),
+                           q.fieldByName(QStringLiteral("DESCRICAO")).asString(),
+                           int(q.fieldByName(QStringLiteral("TOTAL_HABILITADO_ABATE")).asFloat()),
+                           int(q.fieldByName(QStringLiteral("TOTAL_PH_FORA_FAIXA")).asFloat()),
+                           int(q.fieldByName(QStringLiteral("TOTAL_TEMPO_MATURACAO")).asFloat()),
+                           int(q.fieldByName(QStringLiteral("TOTAL_MERCADO_INTERNO")).asFloat())});
+            EXPECT_EQ(q.fieldByName(QStringLiteral("SIF")).asString(), c->sif);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("USUARIO")).asString(), s_plant->user());
+            EXPECT_EQ(q.fieldByName(QStringLiteral("P_LINHA_PRODUCAO")).asString(), c->linhaProducao);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("P_DATA_ABATE")).asDateTime().date(), c->date);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asInteger(), c->line);
+            for (int k = 1; k <= 6; ++k) {
+                EXPECT_EQ(q.fieldByName(QStringLiteral("CABECALHO%1").arg(k)).asString(), QStringLiteral("    "));
+                EXPECT_EQ(q.fieldByName(QStringLiteral("TOTAL%1").arg(k)).asFloat(), 0.0);
+            }
+        }
+
+        std::vector<RowCounts> want;
+        for (const Row &r : c->rows)
+            want.push_back({r.numeroCamara, r.idCamara, r.descricao, r.habilitadoAbate, r.phForaFaixa,
+                            r.tempoMaturacao, r.mercadoInterno});
+        ASSERT_EQ(got.size(), want.size());
+        // Chamber-number order; rows of one chamber number in any order.
+        for (size_t i = 0; i < want.size(); ++i)
+            EXPECT_EQ(got[i].numero, want[i].numero) << "row " << i;
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want);
+    }
+}
+
+TEST_F(R211Statements, DestinationStatementListsEachDestinationOnce)
+{
+    db::Query q(m_conn.get());
+    q.setSql(kSiglasCabecalho);
+    for (const Case *c : R211HandFixture::allCases()) {
+        SCOPED_TRACE(c->name);
+        q.close();
+        q.param(QStringLiteral("DATA_ABATE")).setAsDate(c->date);
+        q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(double(c->line));
+        q.open();
+        std::vector<std::pair<QString, qint64>> got;
+        for (; !q.eof(); q.next())
+            got.emplace_back(q.fieldByName(QStringLiteral("SIGLA")).asString(),
+                             q.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asInteger());
+        std::vector<std::pair<QString, qint64>> want;
+        for (const Destination &d : c->destinations)
+            want.emplace_back(d.sigla, d.id);
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want);
+    }
+}
+
+TEST_F(R211Statements, CountStatementGivesEachChamberAndDestination)
+{
+    db::Query q(m_conn.get());
+    q.setSql(kTotais);
+    for (const Case *c : R211HandFixture::allCases()) {
+        for (qint64 camara : c->chambers()) {
+            for (qint64 destino : allDestinationIds()) {
+                SCOPED_TRACE(QStringLiteral("%1, chamber %2, destination %3").arg(QLatin1String(c->name)).arg(camara).arg(destino).toStdString());
+                q.close();
+                q.param(QStringLiteral("ID_CAMARA")).setAsFloat(double(camara));
+                q.param(QStringLiteral("DATA_ABATE")).setAsDate(c->date);
+                q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(double(c->line));
+                q.param(QStringLiteral("ID_DESTINO_ABATE")).setAsFloat(double(destino));
+                q.open();
+                ASSERT_FALSE(q.eof());
+                const db::Field &qtde = q.fieldByName(QStringLiteral("QTDE"));
+                const std::optional<int> want = c->total(camara, destino);
+                if (want) {
+                    EXPECT_FALSE(qtde.isNull());
+                    EXPECT_EQ(qtde.asFloat(), double(*want));
+                } else {
+                    EXPECT_TRUE(qtde.isNull()) << "QTDE " << qtde.asFloat();
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

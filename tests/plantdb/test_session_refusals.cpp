@@ -1,0 +1,143 @@
+// Logins and the role on a plant database built by plantdb, through the
+// module's driver: what is refused, with which error, and that no password
+// ever shows in a message.
+#include "fixtures/PlantFixture.h"
+#include "plantdb/Secrets.h"
+#include "plantdb/ServerObjects.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SessionRefusals : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_plant.addCompany(1, QStringLiteral("1940"), QStringLiteral("Campo Grande"), QStringLiteral("MS"));
+        m_plant.grantCompany(m_plant.user(), 1);
+    }
+
+    // Runs a statement on a fresh connection; returns the error it raised.
+    std::optional<db::DbError> failureOf(db::Connection &c, const QString &sql)
+    {
+        try {
+            db::Query q(&c);
+            q.setSql(sql);
+            q.open();
+        } catch (const db::DbError &e) {
+            for (const QString &secret : {m_plant.password(), m_plant.rolePassword(), m_otherPassword})
+                EXPECT_FALSE(e.message().contains(secret)) << "a password in: " << e.message().toStdString();
+            return e;
+        }
+        return std::nullopt;
+    }
+
+    // Logged in, nothing run after connecting: the role stays off.
+    void configureWithoutRole(db::Connection &c)
+    {
+        m_plant.configure(c);
+        c.setAfterConnect([](db::Connection &) {});
+    }
+
+    fixtures::PlantFixture m_plant;
+    QString m_otherPassword = plantdb::generatePassword();
+};
+
+const QString kReadCompanies = QStringLiteral("SELECT CODIGO_EMPRESA FROM ZARKO_FIS.EMPRESA");
+
+TEST_F(SessionRefusals, RoleOpensThePlantTables)
+{
+    db::Connection c;
+    m_plant.configure(c);
+    db::Query q(&c);
+    q.setSql(kReadCompanies);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger(), 1);
+}
+
+TEST_F(SessionRefusals, WrongPasswordIsRefusedAtLogon)
+{
+    db::Connection c;
+    m_plant.configure(c, m_plant.user(), m_otherPassword);
+    const auto e = failureOf(c, kReadCompanies);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->code(), db::ora::InvalidLogon);
+    EXPECT_FALSE(c.isOpen());
+}
+
+TEST_F(SessionRefusals, TablesStayHiddenUntilTheRoleIsOn)
+{
+    db::Connection c;
+    configureWithoutRole(c);
+    const auto e = failureOf(c, kReadCompanies);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->code(), db::ora::TableOrViewDoesNotExist);
+}
+
+TEST_F(SessionRefusals, WrongRolePasswordIsRefused)
+{
+    db::Connection c;
+    configureWithoutRole(c);
+    db::Query q(&c);
+    q.setSql(QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED BY ") + m_otherPassword);
+    try {
+        q.execute();
+        FAIL() << "the role opened with a wrong password";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.code(), db::ora::MissingOrInvalidRolePassword);
+        EXPECT_FALSE(e.message().contains(m_otherPassword));
+    }
+    EXPECT_EQ(failureOf(c, kReadCompanies).value().code(), db::ora::TableOrViewDoesNotExist);
+}
+
+TEST_F(SessionRefusals, LoginWithoutTheRoleCannotEnableIt)
+{
+    // A login made by hand, without the role grant.
+    m_plant.admin().addUser(QStringLiteral("VISITANTE"), m_otherPassword);
+    db::Connection c;
+    m_plant.configure(c, QStringLiteral("VISITANTE"), m_otherPassword);
+    const auto e = failureOf(c, kReadCompanies);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->code(), db::ora::RoleNotGranted);
+}
+
+TEST_F(SessionRefusals, ChangedRolePasswordRefusesTheOldOne)
+{
+    const QString newPassword = plantdb::generatePassword();
+    m_plant.admin().setRolePassword(plantdb::roleName(), newPassword);
+    db::Connection c;
+    m_plant.configure(c);  // still the old role password
+    const auto e = failureOf(c, kReadCompanies);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->code(), db::ora::MissingOrInvalidRolePassword);
+    EXPECT_FALSE(e->message().contains(newPassword));
+}
+
+TEST_F(SessionRefusals, SessionsCannotWrite)
+{
+    db::Connection c;
+    m_plant.configure(c);
+    db::Query q(&c);
+    q.setSql(QStringLiteral("DELETE FROM ZARKO_FIS.EMPRESA"));
+    EXPECT_THROW(q.execute(), db::DbError);
+    q.setSql(kReadCompanies);
+    q.open();
+    EXPECT_FALSE(q.eof());
+}
+
+TEST(ServerObjects, PasswordsAndNamesAreChecked)
+{
+    EXPECT_THROW(plantdb::checkPassword(QStringLiteral("short")), std::invalid_argument);
+    EXPECT_THROW(plantdb::checkPassword(QStringLiteral("long enough; DROP")), std::invalid_argument);
+    EXPECT_NO_THROW(plantdb::checkPassword(QStringLiteral("Abc_123$#xyz")));
+    EXPECT_EQ(plantdb::normalUserName(QStringLiteral(" operador ")), QStringLiteral("OPERADOR"));
+    EXPECT_THROW(plantdb::normalUserName(QStringLiteral("1ABC")), std::invalid_argument);
+    EXPECT_THROW(plantdb::normalUserName(QStringLiteral("A'B")), std::invalid_argument);
+}
+
+}  // namespace
