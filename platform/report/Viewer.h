@@ -3,6 +3,7 @@
 // page thumbnails beside it, zoom and scroll bars. Pages come from the page
 // cache; moving between pages never generates again.
 #include "platform/report/DisplayList.h"
+#include "platform/report/Report.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -14,7 +15,6 @@ class QListView;
 
 namespace report {
 
-class Report;
 class PageView;
 class ThumbnailModel;
 
