@@ -17,6 +17,7 @@ namespace report {
 namespace {
 constexpr int kThumbWidth = 96;
 constexpr int kScrollStep = 20;
+const QColor kBackground(160, 160, 160);  // the ground around the page
 }  // namespace
 
 // Thumbnails of the pages, each rendered the first time the list asks for it.
@@ -70,10 +71,6 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setFocusPolicy(Qt::NoFocus);
-        QPalette pal = viewport()->palette();
-        pal.setColor(QPalette::Window, QColor(160, 160, 160));
-        viewport()->setPalette(pal);
-        viewport()->setAutoFillBackground(true);
         verticalScrollBar()->setSingleStep(kScrollStep);
         horizontalScrollBar()->setSingleStep(kScrollStep);
     }
@@ -92,6 +89,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), kBackground);
         if (!m_viewer->m_doc)
             return;
         const QImage page = m_viewer->currentPageImage();
