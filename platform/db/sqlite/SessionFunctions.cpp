@@ -175,6 +175,24 @@ void fnLike(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     sqlite3_result_int(ctx, likeMatch(oracleText(argv[0]), 0, oracleText(argv[1]), 0, esc, argc == 3) ? 1 : 0);
 }
 
+// MOD(m, n): m - n * FLOOR(m / n) with the sign of m; n = 0 gives m.
+void fnMod(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+        const sqlite3_int64 m = sqlite3_value_int64(argv[0]);
+        const sqlite3_int64 n = sqlite3_value_int64(argv[1]);
+        sqlite3_result_int64(ctx, n == 0 ? m : m % n);
+        return;
+    }
+    const double m = sqlite3_value_double(argv[0]);
+    const double n = sqlite3_value_double(argv[1]);
+    sqlite3_result_double(ctx, n == 0 ? m : std::fmod(m, n));
+}
+
 void fnUpper(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
@@ -273,6 +291,7 @@ void SessionCore::registerFunctions()
     add(db, "ora_decode_index", -1, this, fnDecodeIndex, true);
     add(db, "like", 2, this, fnLike, true);
     add(db, "like", 3, this, fnLike, true);
+    add(db, "mod", 2, this, fnMod, true);
     add(db, "upper", 1, this, fnUpper, true);
     add(db, "lower", 1, this, fnLower, true);
     for (const auto &[name, routine] : context.routines) {

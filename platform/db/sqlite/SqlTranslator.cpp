@@ -263,7 +263,9 @@ private:
                             return isWord(out[k], "INTO");
                     return false;
                 }();
-                if ((parts.size() == 3 && !m_ctx.schemas.count(parts[0])) || (callFollows && !afterInto)) {
+                const bool columnOfTable =
+                    parts.size() == 3 && m_ctx.tables.count(ServerAdmin::storedTableName(parts[0], parts[1]));
+                if ((parts.size() == 3 && !columnOfTable) || (callFollows && !afterInto)) {
                     QStringList quoted;
                     for (const QString &p : parts)
                         quoted << QLatin1Char('"') + p + QLatin1Char('"');

@@ -26,6 +26,7 @@ struct Routine {
 
 struct TranslationContext {
     std::set<QString> schemas;             // upper case, the catalog's own excluded
+    std::set<QString> tables;              // stored names ("SCHEMA.TABLE"), upper case
     std::map<QString, Routine> routines;   // key: full upper-case name
 };
 

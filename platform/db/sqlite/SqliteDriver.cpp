@@ -62,8 +62,10 @@ void loadContext(SessionCore &c)
         while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
             const QString name = columnText(st.get(), 0);
             const qsizetype dot = name.indexOf(QLatin1Char('.'));
-            if (dot > 0 && !catalog::isCatalogTable(name))
+            if (dot > 0 && !catalog::isCatalogTable(name)) {
                 c.context.schemas.insert(name.left(dot).toUpper());
+                c.context.tables.insert(name.toUpper());
+            }
         }
         if (rc != SQLITE_DONE)
             c.raise(rc);

@@ -1,0 +1,240 @@
+// What the plant's server refuses, with which Oracle error, and that no
+// secret ever appears in an error message.
+#include "PlantDbFixture.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using db::DbError;
+namespace ora = db::ora;
+
+namespace {
+
+// Runs f, expects a DbError with code; returns its message.
+template <typename F>
+QString expectOra(int code, F &&f)
+{
+    try {
+        f();
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.code(), code) << e.message().toStdString();
+        return e.message();
+    }
+    ADD_FAILURE() << "no error, expected ORA-" << code;
+    return QString();
+}
+
+QByteArray fileHash(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QString roleStatement(const QString &password) { return QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED BY ") + password; }
+
+void run(db::Connection &c, const QString &sql)
+{
+    db::Query q(&c);
+    q.setSql(sql);
+    q.execute();
+}
+
+class Refusals : public ::testing::Test {
+protected:
+    dbtest::PlantDb plant;
+};
+
+TEST_F(Refusals, UnknownServerOrEmptyNameCannotBeResolved)
+{
+    for (const QString &name : {QString(), plant.dir() + QStringLiteral("/nao-existe.db"), plant.dir()}) {
+        auto conn = plant.connection();
+        conn->setDatabase(name);
+        expectOra(ora::CannotResolveConnectIdentifier, [&] { conn->open(); });
+        EXPECT_FALSE(conn->isOpen());
+    }
+    EXPECT_FALSE(QFileInfo::exists(plant.dir() + QStringLiteral("/nao-existe.db")));
+}
+
+TEST_F(Refusals, GarbageFileIsReportedAndLeftUntouched)
+{
+    const QString path = plant.dir() + QStringLiteral("/lixo.db");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const QByteArray before = fileHash(path);
+    auto conn = plant.connection();
+    conn->setDatabase(path);
+    const QString msg = expectOra(ora::CorruptDatabase, [&] { conn->open(); });
+    EXPECT_TRUE(msg.contains(QStringLiteral("not a plant database")));
+    EXPECT_FALSE(conn->isOpen());
+    EXPECT_EQ(fileHash(path), before);
+}
+
+TEST_F(Refusals, SqliteFileWithoutCatalogIsNotAPlantDatabase)
+{
+    const QString path = plant.dir() + QStringLiteral("/outro.db");
+    sqlite3 *raw = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &raw);
+    sqlite3_exec(raw, "CREATE TABLE T(X)", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    auto conn = plant.connection();
+    conn->setDatabase(path);
+    expectOra(ora::CannotResolveConnectIdentifier, [&] { conn->open(); });
+}
+
+TEST_F(Refusals, WrongLogin)
+{
+    struct Login { QString user, password; };
+    for (const Login &l : {Login{dbtest::kUser, QStringLiteral("errada")}, Login{QStringLiteral("NINGUEM"), dbtest::kPassword},
+                           Login{QString(), QString()}, Login{dbtest::kUser.toLower(), dbtest::kPassword.toUpper()}}) {
+        auto conn = plant.connection();
+        conn->setUserName(l.user);
+        conn->setPassword(l.password);
+        const QString msg = expectOra(ora::InvalidLogon, [&] { conn->open(); });
+        EXPECT_EQ(msg, QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+        EXPECT_FALSE(conn->isOpen());
+    }
+    // The user name is not case-sensitive, the password is.
+    auto conn = plant.connection();
+    conn->setUserName(dbtest::kUser.toLower());
+    EXPECT_NO_THROW(conn->open());
+}
+
+TEST_F(Refusals, PlantTablesAreUnreadableBeforeSetRole)
+{
+    auto conn = plant.connection();
+    db::Query q(conn.get());
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZARKO_MAT.CAMARA"));
+    const QString msg = expectOra(ora::TableOrViewDoesNotExist, [&] { q.open(); });
+    EXPECT_EQ(msg, QStringLiteral("ORA-00942: table or view does not exist"));
+    // A statement that reads no column of the table is refused as well.
+    q.setSql(QStringLiteral("SELECT 1 FROM ZARKO_MAT.CAMARA"));
+    expectOra(ora::TableOrViewDoesNotExist, [&] { q.open(); });
+    // DUAL and the session functions need no role.
+    q.setSql(QStringLiteral("SELECT USER FROM DUAL"));
+    EXPECT_NO_THROW(q.open());
+}
+
+TEST_F(Refusals, StatementPreparedUnderTheRoleIsCheckedAgainAfterRoleIsDropped)
+{
+    // Guards against a prepared statement keeping the role's rights.
+    auto conn = plant.connectionWithRole();
+    db::Query q(conn.get());
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZARKO_MAT.CAMARA"));
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), 2);
+    run(*conn, QStringLiteral("SET ROLE NONE"));
+    expectOra(ora::TableOrViewDoesNotExist, [&] { q.open(); });
+}
+
+TEST_F(Refusals, RolePasswordAndGrant)
+{
+    auto conn = plant.connection();
+    const QString wrong = QStringLiteral("Senha-Errada-123");
+    const QString msg = expectOra(ora::MissingOrInvalidRolePassword, [&] { run(*conn, roleStatement(wrong)); });
+    EXPECT_EQ(msg, QStringLiteral("ORA-01979: missing or invalid password for role 'ZARKO_USER'"));
+    expectOra(ora::MissingOrInvalidRolePassword, [&] { run(*conn, QStringLiteral("SET ROLE ZARKO_USER")); });
+    expectOra(ora::RoleNotGranted, [&] { run(*conn, QStringLiteral("SET ROLE OUTRO_PAPEL IDENTIFIED BY x")); });
+
+    auto other = plant.connection();
+    other->setUserName(QStringLiteral("OUTRO"));
+    other->setPassword(QStringLiteral("outra-senha"));
+    expectOra(ora::RoleNotGranted, [&] { run(*other, roleStatement(dbtest::kRolePassword)); });
+}
+
+TEST_F(Refusals, CatalogIsNeverReadable)
+{
+    auto conn = plant.connectionWithRole();
+    db::Query q(conn.get());
+    for (const char *sql : {"SELECT * FROM SYS.USERS", "SELECT NAME FROM \"SYS.ROLES\"", "SELECT * FROM sqlite_master"}) {
+        q.setSql(QString::fromUtf8(sql));
+        expectOra(ora::TableOrViewDoesNotExist, [&] { q.open(); });
+    }
+}
+
+TEST_F(Refusals, WritesAreRefused)
+{
+    auto conn = plant.connectionWithRole();
+    const QByteArray before = fileHash(plant.path());
+    for (const char *sql : {"INSERT INTO ZARKO_MAT.CAMARA VALUES (1, 1, 'x')",
+                            "UPDATE ZARKO_MAT.CAMARA SET DESCRICAO = 'x'", "DELETE FROM ZARKO_MAT.CAMARA",
+                            "CREATE TABLE T(X NUMBER)", "DROP TABLE ZARKO_MAT.CAMARA", "PRAGMA user_version = 7",
+                            "ATTACH DATABASE 'x.db' AS x"})
+        expectOra(ora::InsufficientPrivileges, [&] { run(*conn, QString::fromUtf8(sql)); });
+    EXPECT_EQ(fileHash(plant.path()), before);
+}
+
+TEST_F(Refusals, MissingTableAndColumn)
+{
+    auto conn = plant.connectionWithRole();
+    db::Query q(conn.get());
+    q.setSql(QStringLiteral("SELECT * FROM ZARKO_PEC.NAO_EXISTE"));
+    expectOra(ora::TableOrViewDoesNotExist, [&] { q.open(); });
+    q.setSql(QStringLiteral("SELECT nao_existe FROM ZARKO_MAT.CAMARA"));
+    const QString msg = expectOra(ora::InvalidIdentifier, [&] { q.open(); });
+    EXPECT_EQ(msg, QStringLiteral("ORA-00904: \"NAO_EXISTE\": invalid identifier"));
+}
+
+TEST_F(Refusals, ReadWhileAnotherConnectionHoldsAWriteLockIsResourceBusy)
+{
+    auto conn = plant.connectionWithRole();
+    conn->open();
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(plant.path().toUtf8().constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    db::Query q(conn.get());
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZARKO_MAT.CAMARA"));
+    expectOra(ora::ResourceBusy, [&] { q.open(); });
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    // The session is still usable once the lock is gone.
+    ASSERT_NO_THROW(q.open());
+    EXPECT_EQ(q.field(0).asInteger(), 2);
+}
+
+TEST_F(Refusals, SecretsNeverAppearInErrors)
+{
+    QStringList messages;
+    auto collect = [&](auto &&f) {
+        try {
+            f();
+        } catch (const DbError &e) {
+            messages << e.message() << QString::fromUtf8(e.what());
+        }
+    };
+    auto conn = plant.connection();
+    conn->setPassword(dbtest::kPassword + QStringLiteral("x"));
+    collect([&] { conn->open(); });
+    conn->setPassword(dbtest::kPassword);
+    collect([&] { run(*conn, roleStatement(dbtest::kRolePassword + QStringLiteral("-errada"))); });
+    collect([&] { run(*conn, roleStatement(QStringLiteral("\"") + dbtest::kRolePassword + QStringLiteral("-q\""))); });
+    collect([&] { run(*conn, QStringLiteral("SET ROLE NAO_EXISTE IDENTIFIED BY ") + dbtest::kRolePassword); });
+    collect([&] { run(*conn, QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED") + dbtest::kRolePassword); });
+    ASSERT_EQ(messages.size(), 10);
+    for (const QString &m : messages) {
+        EXPECT_FALSE(m.contains(dbtest::kPassword)) << m.toStdString();
+        EXPECT_FALSE(m.contains(dbtest::kRolePassword)) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("IDENTIFIED"), Qt::CaseInsensitive)) << m.toStdString();
+    }
+}
+
+TEST_F(Refusals, StatementOutlivingItsSessionIsNotConnected)
+{
+    auto conn = plant.connectionWithRole();
+    auto stmt = conn->session().prepare(QStringLiteral("SELECT COUNT(*) FROM ZARKO_MAT.CAMARA"));
+    conn->close();
+    expectOra(ora::NotConnected, [&] { stmt->execute(); });
+    stmt.reset();  // destructible after the session is gone
+}
+
+}  // namespace
