@@ -240,6 +240,7 @@ void PageGenerator::addText(const TextElement &e, const QString &text, double le
 {
     TextRun run;
     run.text = text;
+    run.text.squeeze();
     run.font = m_doc->fontIndex(e.font());
     run.color = e.textColor().rgba();
     run.align = e.alignment();
