@@ -98,6 +98,20 @@ Sizes sizesFor(DemoSize size)
     return {2, 12, 4, 30, 50, 3};
 }
 
+Sizes sizesFor(const DemoOptions &o)
+{
+    Sizes s = sizesFor(o.size);
+    if (o.chambers > 0)
+        s.chambers = o.chambers;
+    if (o.openingsPerLine > 0)
+        s.openingsPerLine = o.openingsPerLine;
+    if (o.halvesPerOpening > 0) {
+        s.halvesMin = std::max(1, o.halvesPerOpening * 7 / 10);
+        s.halvesMax = std::max(s.halvesMin, o.halvesPerOpening * 13 / 10);
+    }
+    return s;
+}
+
 QVariant opt(const char *text) { return text ? QVariant(QString::fromUtf8(text)) : QVariant(); }
 
 class Loader {
@@ -265,7 +279,7 @@ QByteArray makeBmpLogo(int width, int height, quint32 rgb)
 RowCounts generateDemo(db::sqlite::ServerAdmin &admin, const DemoOptions &options)
 {
     RowCounts counts;
-    const Sizes sz = sizesFor(options.size);
+    const Sizes sz = sizesFor(options);
     Random rnd(options.seed);
     admin.begin();
     try {

@@ -24,6 +24,10 @@ struct DemoOptions {
     DemoSize size = DemoSize::Small;
     double phRate = 0.04;      // share of records with a 'PH' anomaly
     double maturationRate = 0.03;  // share with a 'MAT-NC' anomaly (independent of 'PH')
+    // Overrides of the size's defaults; 0 keeps the default.
+    int chambers = 0;           // chambers of the plant
+    int openingsPerLine = 0;    // openings per slaughter line and day (at most `chambers`)
+    int halvesPerOpening = 0;   // average halves hung in an opening (+-30 %)
 };
 
 // Rows inserted, by "SCHEMA.TABLE".

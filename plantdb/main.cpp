@@ -29,6 +29,7 @@ constexpr const char *kUsage =
     "usage:\n"
     "  plantdb create PATH\n"
     "  plantdb demo PATH [--seed N] [--days N] [--end YYYY-MM-DD] [--size small|large]\n"
+    "                    [--chambers N] [--openings N] [--halves N] [--ph-rate X] [--mat-rate X]\n"
     "  plantdb add-user PATH USER\n"
     "  plantdb set-password PATH USER\n"
     "  plantdb set-role-password PATH\n"
@@ -77,6 +78,23 @@ qint64 integerArg(const QString &text, const char *what)
     return v;
 }
 
+qint64 boundedArg(const QString &text, const char *what, qint64 lo, qint64 hi)
+{
+    const qint64 v = integerArg(text, what);
+    if (v < lo || v > hi)
+        throw UsageError(std::string(what) + " out of range");
+    return v;
+}
+
+double rateArg(const QString &text, const char *what)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || v < 0.0 || v > 1.0)
+        throw UsageError(std::string(what) + " must be a share between 0 and 1 (e.g. 0.04)");
+    return v;
+}
+
 ServerAdmin createPlant(const QString &path, const QString &rolePw)
 {
     ServerAdmin admin = ServerAdmin::create(path);
@@ -118,7 +136,17 @@ int cmdDemo(const QStringList &a)
                 o.size = DemoSize::Large;
             else
                 throw UsageError("--size must be small or large");
-        } else
+        } else if (opt == QLatin1String("--chambers"))
+            o.chambers = int(boundedArg(val, "--chambers", 1, 9999));
+        else if (opt == QLatin1String("--openings"))
+            o.openingsPerLine = int(boundedArg(val, "--openings", 1, 9999));
+        else if (opt == QLatin1String("--halves"))
+            o.halvesPerOpening = int(boundedArg(val, "--halves", 1, 100000));
+        else if (opt == QLatin1String("--ph-rate"))
+            o.phRate = rateArg(val, "--ph-rate");
+        else if (opt == QLatin1String("--mat-rate"))
+            o.maturationRate = rateArg(val, "--mat-rate");
+        else
             throw UsageError("unknown option");
     }
     const QString path = a[0];
