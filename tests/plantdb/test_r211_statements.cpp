@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <set>
 
 using namespace fixtures::r211;
@@ -387,6 +388,11 @@ struct RowCounts {
     auto key() const { return std::tie(numero, camara, descricao, habilitado, ph, maturacao, mi); }
     bool operator<(const RowCounts &o) const { return key() < o.key(); }
     bool operator==(const RowCounts &o) const { return key() == o.key(); }
+    friend void PrintTo(const RowCounts &r, std::ostream *os)
+    {
+        *os << "{chamber " << r.numero << " (" << r.camara << ", " << r.descricao.toStdString() << "): "
+            << r.habilitado << ", " << r.ph << ", " << r.maturacao << ", " << r.mi << "}";
+    }
 };
 
 TEST_F(R211Statements, RowStatementGivesTheHandWorkedRows)
