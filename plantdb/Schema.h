@@ -58,7 +58,7 @@ const Table *findTable(const QString &schema, const QString &name);
 
 // A double-quoted SQLite identifier.
 QString quoteIdent(const QString &name);
-// The stored, quoted SQLite name of an Oracle table.
+// The stored, quoted SQLite name of a plant table (schema and name).
 QString sqlTableName(const QString &schema, const QString &table);
 
 // Creates every table and index in a fresh plant database.
