@@ -228,6 +228,35 @@ TEST_F(Refusals, SecretsNeverAppearInErrors)
     }
 }
 
+TEST_F(Refusals, BlocksRunOnlyKnownProcedures)
+{
+    plant.admin().defineRoutine(QStringLiteral("ZARKO.NLS_DATE_FORMAT"), db::sqlite::RoutineKind::GetSessionVariable,
+                                QStringLiteral("NLS_DATE_FORMAT"));
+    auto conn = plant.connection();
+    expectOra(6550, [&] { run(*conn, QStringLiteral("BEGIN ZARKO.NAO_EXISTE; END;")); });
+    expectOra(6550, [&] { run(*conn, QStringLiteral("BEGIN ZARKO.PKG_ZARKO.GET_EMPRESA; END;")); });
+    expectOra(6550, [&] { run(*conn, QStringLiteral("BEGIN ZARKO.PKG_ZARKO.SET_EMPRESA; END;")); });
+    expectOra(6553, [&] { run(*conn, QStringLiteral("SELECT ZARKO.PKG_ZARKO.SET_EMPRESA(1) FROM DUAL")); });
+
+    auto company = [&] {
+        db::Query q(conn.get());
+        q.setSql(QStringLiteral("SELECT ZARKO.PKG_ZARKO.GET_EMPRESA FROM DUAL"));
+        q.open();
+        return q.field(0).isNull() ? QStringLiteral("<null>") : q.field(0).asString();
+    };
+    EXPECT_EQ(company(), QStringLiteral("<null>"));
+    run(*conn, QStringLiteral("begin zarko.pkg_zarko.set_empresa(-2.5); end;"));
+    EXPECT_EQ(company(), QStringLiteral("-2.5"));
+    run(*conn, QStringLiteral("BEGIN ZARKO.PKG_ZARKO.SET_EMPRESA(NULL); END;"));
+    EXPECT_EQ(company(), QStringLiteral("<null>"));
+
+    run(*conn, QStringLiteral("BEGIN ZARKO.SET_NLS_PARAMETERS; END;"));
+    db::Query q(conn.get());
+    q.setSql(QStringLiteral("SELECT ZARKO.NLS_DATE_FORMAT FROM DUAL"));
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), QStringLiteral("DD/MM/YYYY"));
+}
+
 TEST_F(Refusals, StatementOutlivingItsSessionIsNotConnected)
 {
     auto conn = plant.connectionWithRole();
