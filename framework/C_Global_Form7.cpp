@@ -5,9 +5,27 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 
 namespace {
+
+// A lowered line along the bottom edge: shadow, then highlight.
+class BottomLineBevel : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const int y = height() - 2;
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, y, width() - 1, y);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(0, y + 1, width() - 1, y + 1);
+    }
+};
 
 QFrame *whitePanel(QWidget *parent, const char *name)
 {
@@ -74,10 +92,8 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget *parent) : QDialog(parent)
     setPalette(pal);
 
     Panel_ToolBar = whitePanel(this, "Panel_ToolBar");
-    Bevel_Panel = new QFrame(Panel_ToolBar);
+    Bevel_Panel = new BottomLineBevel(Panel_ToolBar);
     Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
-    Bevel_Panel->setFrameShape(QFrame::HLine);
-    Bevel_Panel->setFrameShadow(QFrame::Sunken);
     Panel_TopToolBar = whitePanel(Panel_ToolBar, "Panel_TopToolBar");
     ToolBar1 = whitePanel(Panel_ToolBar, "ToolBar1");
     Template_Separator1 = new QWidget(ToolBar1);
