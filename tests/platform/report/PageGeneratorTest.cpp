@@ -228,3 +228,17 @@ TEST(ReportSettings, DeviceNamesAndFileNames)
     EXPECT_EQ(Report::expandFileName(r.textFileName()), docs + "/Report.pdf");
     EXPECT_EQ(Report::expandFileName(r.archiveFileName()), docs + "/ReportArchive.raf");
 }
+
+TEST_F(PageGeneratorTest, HeaderThatMayGrowPushesTheDetailDown)
+{
+    report.header().setCanGrow(true);
+    report.find<Label>("ppCabQtd")->setTop(30);  // bottom at 34 mm, band 20 mm
+    auto doc = report.generate();
+    const TextRun *first = findText(doc->pages[0], QStringLiteral("Câmara 1"));
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->boxTop, 6.35 + 34 + 0.5, 1e-3);
+    // A fixed header keeps its height; the element then overlaps the rows.
+    report.header().setCanGrow(false);
+    doc = report.generate();
+    EXPECT_NEAR(findText(doc->pages[0], QStringLiteral("Câmara 1"))->boxTop, 6.35 + 20 + 0.5, 1e-3);
+}
