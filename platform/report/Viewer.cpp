@@ -157,6 +157,7 @@ void Viewer::setDocument(std::shared_ptr<const Document> doc)
     m_renderedPage = -1;
     m_thumbModel->setDocument(m_doc);
     m_current = 0;
+    m_pageShown = false;
     updateScrollBars();
     showPage(0);
 }
@@ -197,7 +198,7 @@ void Viewer::gotoPage(int pageNo)
     if (!m_doc || m_doc->pages.empty())
         return;
     const int index = std::clamp(pageNo, 1, pageCount()) - 1;
-    if (index == m_current && m_renderedPage >= 0)
+    if (index == m_current && m_pageShown)
         return;
     showPage(index);
 }
@@ -210,6 +211,7 @@ void Viewer::showPage(int index)
         return;
     }
     m_current = index;
+    m_pageShown = true;
     m_renderedPage = -1;
     m_thumbs->setCurrentIndex(m_thumbModel->index(index));
     m_view->viewport()->update();

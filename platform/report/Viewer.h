@@ -99,6 +99,7 @@ private:
     QPointer<Report> m_report;
     std::shared_ptr<const Document> m_doc;
     int m_current = 0;
+    bool m_pageShown = false;  // m_current has been announced
     QString m_status;
     ZoomSetting m_zoomSetting = ZoomSetting::PageWidth;
     int m_zoomPercent = 100;

@@ -70,6 +70,10 @@ TEST_F(ViewerTest, NavigationNeverGeneratesAgain)
     }
     EXPECT_EQ(generations, 0);
     EXPECT_EQ(report.generationCount(), 1);
+    // Going to the page already shown announces nothing.
+    QSignalSpy pages(&viewer, &Viewer::pageChanged);
+    viewer.gotoPage(1);
+    EXPECT_EQ(pages.count(), 0);
 }
 
 TEST_F(ViewerTest, ZoomSettingsAndScrollBox)
