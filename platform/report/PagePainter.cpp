@@ -38,19 +38,33 @@ void paintPage(QPainter &painter, const Document &doc, const Page &page, const Q
     for (const FontSpec &spec : doc.fonts)
         fonts.push_back(layoutFont(spec));
 
+    // State changes cost in every device (a PDF writes each one): set the
+    // font and the pen only when they change.
+    int currentFont = -1;
+    QRgb currentTextColor = 0;
+    bool textPen = false;
     for (const PageItem &item : page.items) {
         if (const auto *t = std::get_if<TextRun>(&item)) {
             if (t->text.isEmpty() || t->font >= fonts.size())
                 continue;
-            painter.setFont(fonts[t->font]);
-            painter.setPen(QColor::fromRgba(t->color));
+            if (t->font != currentFont) {
+                painter.setFont(fonts[t->font]);
+                currentFont = t->font;
+            }
+            if (!textPen || t->color != currentTextColor) {
+                painter.setPen(QColor::fromRgba(t->color));
+                currentTextColor = t->color;
+                textPen = true;
+            }
             painter.drawText(QPointF(mmToLayoutUnits(t->x), mmToLayoutUnits(t->y)), t->text);
         } else if (const auto *l = std::get_if<LineItem>(&item)) {
             painter.setPen(penOf(l->color, l->widthPt));
+            textPen = false;
             painter.drawLine(QPointF(mmToLayoutUnits(l->x1), mmToLayoutUnits(l->y1)),
                              QPointF(mmToLayoutUnits(l->x2), mmToLayoutUnits(l->y2)));
         } else if (const auto *r = std::get_if<RectItem>(&item)) {
             painter.setPen(r->outlined ? penOf(r->penColor, r->penWidthPt) : QPen(Qt::NoPen));
+            textPen = false;
             painter.setBrush(r->filled ? QBrush(QColor::fromRgba(r->fill)) : QBrush(Qt::NoBrush));
             painter.drawRect(luRect(r->x, r->y, r->width, r->height));
             painter.setBrush(Qt::NoBrush);
