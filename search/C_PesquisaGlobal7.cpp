@@ -325,7 +325,6 @@ int TF_PesquisaGlobal7::runModal()
     setWindowModality(Qt::ApplicationModal);
     setResult(0);
     show();
-    raise();
     activateWindow();
     handle(&TF_PesquisaGlobal7::FormShow);
     if (isVisible()) {

@@ -474,7 +474,6 @@ int TF_PesquisaGlobal7Report::runModal()
     setWindowModality(Qt::ApplicationModal);
     setResult(0);
     show();
-    raise();
     activateWindow();
     handle(&TF_PesquisaGlobal7Report::FormShow);
     if (isVisible()) {
