@@ -74,6 +74,8 @@ void TF_PesquisaGlobal7::createComponents()
     auto *form = new QVBoxLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(0);
+    // The designed client size holds, even where substituted fonts run wider.
+    form->setSizeConstraint(QLayout::SetNoConstraint);
 
     // Tool strip: white margin, buttons, bottom line.
     Panel_ToolBar = search::whitePanel(this, 37);
@@ -122,7 +124,8 @@ void TF_PesquisaGlobal7::createComponents()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(54);
     auto *searchRow = new QHBoxLayout(Panel1);
-    searchRow->setContentsMargins(6, 2, 6, 2);
+    searchRow->setContentsMargins(3, 2, 2, 2);
+    searchRow->setSpacing(3);
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFixedWidth(145);
@@ -132,7 +135,8 @@ void TF_PesquisaGlobal7::createComponents()
     ComboBox2->addItems(search::operatorTexts());
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    Word_Search->setFixedWidth(196);
+    Word_Search->setMaximumWidth(196);  // gives way to wider substituted fonts
+    Word_Search->setMinimumWidth(120);
     searchRow->addWidget(ComboBox1);
     searchRow->addWidget(ComboBox2);
     searchRow->addWidget(Word_Search);
@@ -341,6 +345,7 @@ void TF_PesquisaGlobal7::openData()
     m_resultColumns.clear();
     for (int i = 0; i < cdsMain->fieldCount(); ++i)
         m_resultColumns << cdsMain->field(i).name();
+    DBGrid1->resizeColumnsToContents();  // column widths follow titles and values
     showCurrentRow();
 }
 

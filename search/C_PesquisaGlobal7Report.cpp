@@ -112,6 +112,8 @@ void TF_PesquisaGlobal7Report::createComponents()
     auto *form = new QVBoxLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(0);
+    // The designed client size holds, even where substituted fonts run wider.
+    form->setSizeConstraint(QLayout::SetNoConstraint);
 
     // Tool strip.
     Panel_ToolBar = search::whitePanel(this, 37);
@@ -160,13 +162,15 @@ void TF_PesquisaGlobal7Report::createComponents()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setMinimumHeight(57);
     auto *panelRow = new QHBoxLayout(Panel1);
-    panelRow->setContentsMargins(6, 2, 6, 2);
+    panelRow->setContentsMargins(3, 2, 2, 2);
+    panelRow->setSpacing(3);
     Panel5 = new QFrame(Panel1);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     auto *panel5 = new QVBoxLayout(Panel5);
     panel5->setContentsMargins(0, 0, 0, 0);
     panel5->setSpacing(2);
     auto *searchRow = new QHBoxLayout;
+    searchRow->setSpacing(3);
     ComboBox1 = new QComboBox(Panel5);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFixedWidth(145);
@@ -176,7 +180,8 @@ void TF_PesquisaGlobal7Report::createComponents()
     ComboBox2->addItems(search::operatorTexts());
     Word_Search = new QLineEdit(Panel5);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    Word_Search->setFixedWidth(196);
+    Word_Search->setMaximumWidth(196);  // gives way to wider substituted fonts
+    Word_Search->setMinimumWidth(120);
     searchRow->addWidget(ComboBox1);
     searchRow->addWidget(ComboBox2);
     searchRow->addWidget(Word_Search);

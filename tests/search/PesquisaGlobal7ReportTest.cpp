@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -66,13 +65,6 @@ protected:
     TF_PesquisaGlobal7Report dialog;
 };
 
-void saveSnapshot(QWidget &w, const char *name)
-{
-    const QByteArray dir = qgetenv("R211_SEARCH_SNAPSHOT_DIR");
-    if (!dir.isEmpty())
-        w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromUtf8(name)));
-}
-
 }  // namespace
 
 TEST_F(PesquisaGlobal7Report, SeveralTickedRowsAreReturnedInListOrder)
@@ -87,7 +79,7 @@ TEST_F(PesquisaGlobal7Report, SeveralTickedRowsAreReturnedInListOrder)
         EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("SIGLA"));  // DefaultField 2 without SEL
         clickTick(3);
         clickTick(1);
-        saveSnapshot(dialog, "multi-selection.png");
+        searchtest::saveSnapshot(dialog, "multi-selection.png");
         QTest::mouseClick(dialog.B_OK, Qt::LeftButton);
     });
     const std::optional<QStringList> result = dialog.Open();
@@ -199,7 +191,7 @@ TEST_F(PesquisaGlobal7Report, ActivityBoxesFilterWithoutClosingAndAskForOneSitua
         QTest::mouseClick(dialog.chkInativos, Qt::LeftButton);  // both: every line
         EXPECT_EQ(dialog.cdsMain->recordCount(), 3);
         EXPECT_EQ(dialog.query()->sql().last(), QString());
-        saveSnapshot(dialog, "activity.png");
+        searchtest::saveSnapshot(dialog, "activity.png");
 
         // Colours: the inactive row (not current) is drawn in red.
         const QImage shot = dialog.cxGrid1->viewport()->grab().toImage();

@@ -178,6 +178,7 @@ TEST_F(PesquisaGlobal7, TitleClickOrdersByTheClickedColumn)
         const int x = titles->sectionViewportPosition(2) + titles->sectionSize(2) / 2;
         QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, QPoint(x, titles->height() / 2));
         orderLine = dialog.query()->sql().last();
+        searchtest::saveSnapshot(dialog, "single-selection.png");
         firstDescriptions << dialog.cdsMain->valueAt(0, 2).toString()
                           << dialog.cdsMain->valueAt(1, 2).toString();
         dialog.Cancela1->trigger();

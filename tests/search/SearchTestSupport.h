@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +73,15 @@ inline void whenShown(QDialog &dialog, std::function<void()> action)
                 }
             });
     });
+}
+
+// With R211_SEARCH_SNAPSHOT_DIR set, saves a picture of the widget there for
+// a person to look at; nothing is checked on it.
+inline void saveSnapshot(QWidget &w, const char *name)
+{
+    const QByteArray dir = qgetenv("R211_SEARCH_SNAPSHOT_DIR");
+    if (!dir.isEmpty())
+        w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromUtf8(name)));
 }
 
 }  // namespace searchtest
