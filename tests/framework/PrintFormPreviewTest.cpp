@@ -1,0 +1,38 @@
+// The frame's Preview routine: a new preview window shown modally for a
+// prepared report, released once the user closes it.
+#include "framework/C_Print_Form7.h"
+#include "framework/U_Preview7.h"
+
+#include "ReportFixture.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrintFormPreview, ShowsTheReportModallyAndReleasesTheWindow)
+{
+    auto rows = reporttest::makeRows(10);
+    report::Report report;
+    reporttest::buildReport(report, rows.get());
+
+    TCF_Print_Form7 form;
+    form.show();
+    QPointer<TCF_Preview7> preview;
+    QTimer::singleShot(0, &form, [&] {
+        QTRY_VERIFY(qobject_cast<TCF_Preview7 *>(QApplication::activeModalWidget()) != nullptr);
+        preview = qobject_cast<TCF_Preview7 *>(QApplication::activeModalWidget());
+        preview->close();
+    });
+    form.Preview(&form, &report);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_TRUE(preview->executed());
+    EXPECT_FALSE(preview->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(preview.isNull());
+}
+
+}  // namespace
