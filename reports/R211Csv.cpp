@@ -1,0 +1,64 @@
+#include "R211Csv.h"
+
+#include "platform/dataset/ClientDataSet.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <cmath>
+
+namespace r211 {
+namespace {
+
+QString csvField(const QString &text)
+{
+    // Quote only when the text could be read as more than one field.
+    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString valueText(const dataset::DataField &f)
+{
+    const QVariant v = f.value();
+    if (v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (std::floor(d) == d && std::fabs(d) < 9e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 15);
+    }
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    default:
+        return v.toString();
+    }
+}
+
+}  // namespace
+
+QByteArray reportRowsAsCsv(dataset::ClientDataSet &rows)
+{
+    QStringList header;
+    for (int i = 0; i < rows.fieldCount(); ++i)
+        header << csvField(rows.field(i).name());
+    QString out = header.join(u';') + QStringLiteral("\r\n");
+    const int keep = rows.recNo();
+    for (rows.first(); !rows.eof(); rows.next()) {
+        QStringList line;
+        for (int i = 0; i < rows.fieldCount(); ++i)
+            line << csvField(valueText(rows.field(i)));
+        out += line.join(u';') + QStringLiteral("\r\n");
+    }
+    if (keep > 0)
+        rows.setRecNo(keep);
+    return out.toUtf8();
+}
+
+}  // namespace r211
