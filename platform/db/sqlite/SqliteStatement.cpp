@@ -29,6 +29,28 @@ bool looksLikeStoredDate(const QString &text)
     return text.size() == 19 && re.match(text).hasMatch() && parseStoredDate(text).isValid();
 }
 
+// An unaliased result column is named after its text; give back the Oracle
+// words the translation replaced (SYSDATE, USER, dotted routine names).
+QString oracleColumnName(QString name)
+{
+    if (!name.contains(QLatin1String("ora_")))
+        return name;
+    name.replace(QLatin1String("ora_sysdate()"), QLatin1String("SYSDATE"));
+    name.replace(QLatin1String("ora_user()"), QLatin1String("USER"));
+    static const QRegularExpression routine(QStringLiteral("ora_r_([A-Za-z0-9_$#]+)(\\(\\))?"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = routine.globalMatch(name); it.hasNext();) {
+        const auto m = it.next();
+        out += name.mid(last, m.capturedStart() - last);
+        QString dotted = m.captured(1);
+        dotted.replace(QLatin1String("__"), QLatin1String("."));
+        out += dotted;
+        last = m.capturedEnd();
+    }
+    return out + name.mid(last);
+}
+
 // Normalises a bound value: dates to the stored text, '' to NULL, floats to double.
 QVariant normalisedBinding(ParamType type, const QVariant &value)
 {
@@ -93,7 +115,7 @@ public:
         }
         const int cols = sqlite3_column_count(m_stmt);
         for (int i = 0; i < cols; ++i) {
-            const QString name = QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+            const QString name = oracleColumnName(QString::fromUtf8(sqlite3_column_name(m_stmt, i)));
             const char *decl = sqlite3_column_decltype(m_stmt, i);
             m_declared.push_back(decl != nullptr);
             m_columns.push_back(decl ? columnInfoFromDecltype(name, QString::fromUtf8(decl))

@@ -202,6 +202,17 @@ TEST_F(ConnectionQuery, OpenRefusesAStatementWithoutRows)
     EXPECT_THROW(noConnection.open(), DbError);
 }
 
+TEST_F(ConnectionQuery, UnaliasedColumnsKeepTheirOracleNames)
+{
+    db::Query q(conn.get());
+    q.setSql(QStringLiteral("SELECT SYSDATE, USER, ZARKO.PKG_ZARKO.GET_EMPRESA, ZARKO.PERMISSAO_EMPRESA(1) FROM DUAL"));
+    q.open();
+    EXPECT_NE(q.findField(QStringLiteral("SYSDATE")), nullptr);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("user")).asString(), QStringLiteral("ZARKO_APP"));
+    EXPECT_NE(q.findField(QStringLiteral("ZARKO.PKG_ZARKO.GET_EMPRESA")), nullptr);
+    EXPECT_NE(q.findField(QStringLiteral("ZARKO.PERMISSAO_EMPRESA(1)")), nullptr);
+}
+
 TEST_F(ConnectionQuery, ValuesInTheirNaturalTypes)
 {
     db::Query q(conn.get());
