@@ -38,7 +38,6 @@ TF_PesquisaGlobal7::TF_PesquisaGlobal7(QWidget *owner)
     cdsMain = new dataset::ClientDataSet(this);
     cdsMain->setObjectName(QStringLiteral("cdsMain"));
     cdsMain->setProvider(m_query.get());  // dspMain: the whole result is copied
-    DataSource1 = new dataset::DataSetModel(cdsMain, this);
     createComponents();
 }
 
@@ -159,9 +158,10 @@ void TF_PesquisaGlobal7::createComponents()
     form->addWidget(Panel1);
 
     // The list.
-    DBGrid1 = new QTableView(this);
+    DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(DataSource1);
+    DBGrid1->setDataSet(cdsMain);
+    DataSource1 = DBGrid1->dataSetModel();
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setTabKeyNavigation(true);
@@ -213,7 +213,7 @@ void TF_PesquisaGlobal7::createComponents()
     connect(OK1, &QAction::triggered, this, [this] { handle(&TF_PesquisaGlobal7::OK1Click); });
     connect(Cancela1, &QAction::triggered, this, [this] { handle(&TF_PesquisaGlobal7::Cancela1Click); });
     connect(Localizar1, &QAction::triggered, this, [this] { handle(&TF_PesquisaGlobal7::Localizar1Click); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { handle(&TF_PesquisaGlobal7::DBGrid1DblClick); });
+    connect(DBGrid1, &TDBGrid::doubleClicked, this, [this] { handle(&TF_PesquisaGlobal7::DBGrid1DblClick); });
     connect(titles, &QHeaderView::sectionClicked, this, [this](int column) {
         ui::dispatch(this, [this, column] { DBGrid1TitleClick(column); });
     });

@@ -6,6 +6,8 @@
 // a null QVariant when the user cancels.
 #include "search/SearchStatement.h"
 
+#include "framework/C_Global_Form7.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <QVariant>
@@ -17,7 +19,6 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
-class QTableView;
 class QToolButton;
 
 namespace db { class Connection; class Query; }
@@ -83,7 +84,7 @@ public:
     QRadioButton *RadioMaiuscula = nullptr;
     QRadioButton *RadioMinuscula = nullptr;
     QRadioButton *RadioIdentico = nullptr;
-    QTableView *DBGrid1 = nullptr;
+    TDBGrid *DBGrid1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *Pesquisar1 = nullptr;
     QAction *N1 = nullptr;
@@ -95,7 +96,7 @@ public:
     // Data chain: query -> dspMain (the provider copy of cdsMain) -> cdsMain -> DataSource1.
     db::Query *query() const { return m_query.get(); }
     dataset::ClientDataSet *cdsMain = nullptr;
-    dataset::DataSetModel *DataSource1 = nullptr;
+    dataset::DataSetModel *DataSource1 = nullptr;  // the grid's model over cdsMain
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QCheckBox;
+class QTableView;
 class QStyleOptionViewItem;
 
 namespace search { class ColumnSlotModel; }
