@@ -1,0 +1,32 @@
+#pragma once
+// The module's application object. The module runs inside the host's
+// QApplication when there is one; otherwise it creates its own at load
+// (offscreen when no display is reachable) and destroys it at unload.
+// It owns what the module creates: Global_Library under a plain QObject root,
+// and every module window under one hidden top-level owner window, so that
+// whatever is still alive at unload goes with it.
+#include <QObject>
+#include <QWidget>
+
+namespace module {
+
+class ModuleApplication {
+public:
+    // At load: find or create the QApplication and the ownership root.
+    static void acquire();
+    // At unload: destroys the owner window (and the windows it still owns),
+    // the root (and what it still owns), then the module's own QApplication.
+    static void release();
+
+    static bool acquired();
+    // True when the QApplication is the module's own, not the host's.
+    static bool ownsApplication();
+
+    // Owner of the module's non-visual objects.
+    static QObject *root();
+    // The hidden top-level window that owns the module's windows; created on
+    // first use and never shown.
+    static QWidget *ownerWindow();
+};
+
+}  // namespace module
