@@ -1,0 +1,39 @@
+#!/bin/sh
+# The main job: installs what is missing, builds, makes a demo plant database
+# whose data runs up to today, and opens the host with the R211 window. On a
+# machine without a display it writes today's report as PDF and PNG instead
+# and prints where they are.
+set -eu
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+"$ROOT/scripts/install-deps.sh"
+"$ROOT/scripts/build.sh" "$ROOT/build"
+
+OUT="$ROOT/out/demo"
+DB="$OUT/plant.db"
+TODAY=$(date +%F)
+mkdir -p "$OUT"
+
+# A fresh demo database each day, so the window's defaults (today) show data.
+if [ ! -f "$DB" ] || [ "$(cat "$OUT/built-on" 2>/dev/null || true)" != "$TODAY" ]; then
+  rm -f "$DB" "$DB.credentials"
+  # Passwords are generated into plant.db.credentials (mode 0600), never printed.
+  env -u PLANTDB_PASSWORD -u R211_ROLE_PASSWORD \
+    "$ROOT/build/plantdb/plantdb" demo "$DB" --days 30 --end "$TODAY"
+  echo "$TODAY" > "$OUT/built-on"
+fi
+# shellcheck disable=SC1090,SC1091
+. "$DB.credentials"
+export R211_PASSWORD="$PLANTDB_PASSWORD" R211_ROLE_PASSWORD
+USER_NAME=${PLANTDB_USER:-OPERADOR}
+COMPANY=${R211_DEMO_COMPANY:-1}
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$ROOT/build/host/r211-host" ]; then
+  exec "$ROOT/build/host/r211-host" --server "$DB" --user "$USER_NAME" --company "$COMPANY"
+fi
+
+echo "No display: writing today's report R211 instead."
+mkdir -p "$OUT/png"
+rm -f "$OUT"/png/*.png
+QT_QPA_PLATFORM=offscreen "$ROOT/build/host/export/r211-export" \
+  --server "$DB" --user "$USER_NAME" --company "$COMPANY" --date "$TODAY" \
+  --pdf "$OUT/R211-$TODAY.pdf" --png-dir "$OUT/png" --csv "$OUT/R211-$TODAY.csv"
