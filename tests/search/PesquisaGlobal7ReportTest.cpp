@@ -250,3 +250,22 @@ TEST_F(PesquisaGlobal7Report, FailuresInsideOpenAreSwallowed)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(boxes.messages().empty());
 }
+
+TEST_F(PesquisaGlobal7Report, LettersAtivoInsideAnotherNameStillAskForAnAtivoColumn)
+{
+    ui::MessageCapture boxes;
+    dialog.parametrosPesquisa.Sql =
+        QStringLiteral("SELECT ID_LINHA_PRODUCAO, DESCRICAO, ATIVA AS INATIVO FROM ZARKO_PCP.LINHA_PRODUCAO");
+    bool panelShown = false;
+    whenShown(dialog, [&] {
+        panelShown = dialog.pnlAtivo->isVisible();
+        dialog.Cancela1->trigger();
+    });
+    EXPECT_FALSE(dialog.Open().has_value());
+    EXPECT_TRUE(panelShown);
+    // No result column is named ATIVO: the search is refused with an error, never sent.
+    ASSERT_FALSE(boxes.messages().empty());
+    EXPECT_EQ(boxes.messages().front().kind, ui::MessageKind::Error);
+    const QString &text = boxes.messages().front().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("\"ATIVO\""))) << text.toStdString();
+}

@@ -237,3 +237,32 @@ TEST_F(PesquisaGlobal7, SearchTextAndCaseChoiceCarryOverToTheNextCall)
     EXPECT_EQ(dialog.Open(kDestinations, 1, 3, 1, pgWordSearch, QString()).toLongLong(), 4);
     EXPECT_EQ(carried, QStringLiteral("HAL"));
 }
+
+TEST_F(PesquisaGlobal7, EnterOutsideTheSearchBoxAcceptsAndEscCancels)
+{
+    struct Case {
+        const char *control;
+        std::function<QWidget *(TF_PesquisaGlobal7 &)> widget;
+        int key;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"column list", [](TF_PesquisaGlobal7 &d) { return d.ComboBox1; }, Qt::Key_Return, true},
+        {"operator list", [](TF_PesquisaGlobal7 &d) { return d.ComboBox2; }, Qt::Key_Enter, true},
+        {"radio button", [](TF_PesquisaGlobal7 &d) { return d.RadioIdentico; }, Qt::Key_Return, true},
+        {"grid", [](TF_PesquisaGlobal7 &d) { return d.DBGrid1; }, Qt::Key_Enter, true},
+        {"search box", [](TF_PesquisaGlobal7 &d) { return d.Word_Search; }, Qt::Key_Escape, false},
+        {"grid", [](TF_PesquisaGlobal7 &d) { return d.DBGrid1; }, Qt::Key_Escape, false},
+    };
+    for (const auto &c : cases) {
+        whenShown(dialog, [&] {
+            QWidget *w = c.widget(dialog);
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key(c.key));
+        });
+        const QVariant result = dialog.Open(kDestinations, 1, 3, 1, pgWordSearch, QStringLiteral("ID_DESTINO_ABATE"));
+        EXPECT_EQ(!result.isNull(), c.accepted) << c.control;
+        if (c.accepted)
+            EXPECT_EQ(result.toLongLong(), 1) << c.control;
+    }
+}
