@@ -1,0 +1,51 @@
+// r211-host --smoke against a real plant database: connects, opens the report
+// without waiting, tears the module down and exits cleanly; refusals end it
+// with a message and a failure code, and no password reaches its output.
+#include "TinyPlant.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    QString output;
+};
+
+HostRun runHost(const testplant::TinyPlant &plant, const QString &rolePassword, const QStringList &extra = {})
+{
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("R211_PASSWORD", plant.password());
+    env.insert("R211_ROLE_PASSWORD", rolePassword);
+    host.setProcessEnvironment(env);
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    host.start(R211_HOST_PATH, QStringList{"--smoke", "--module", R211_MODULE_PATH, "--server",
+                                           plant.path(), "--user", plant.user(), "--company", "1"} +
+                                   extra);
+    EXPECT_TRUE(host.waitForFinished(120000));
+    return {host.exitCode(), QString::fromLocal8Bit(host.readAll())};
+}
+
+}  // namespace
+
+TEST(HostSmoke, ConnectsOpensAndTearsDown)
+{
+    testplant::TinyPlant plant;
+    plant.addCompany(1);
+    const HostRun run = runHost(plant, plant.rolePassword());
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("smoke run ok")) << run.output.toStdString();
+}
+
+TEST(HostSmoke, RefusedSessionEndsWithTheModulesErrorAndNoSecret)
+{
+    testplant::TinyPlant plant;
+    const HostRun run = runHost(plant, "PapelErrado9");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.contains("ORA-01979")) << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains("PapelErrado9"));
+    EXPECT_FALSE(run.output.contains(plant.password()));
+}
