@@ -1,10 +1,9 @@
 #pragma once
-// The module's application object. The module runs inside the host's
-// QApplication when there is one; otherwise it creates its own at load
-// (offscreen when no display is reachable) and destroys it at unload.
-// It owns what the module creates: Global_Library under a plain QObject root,
-// and every module window under one hidden top-level owner window, so that
-// whatever is still alive at unload goes with it.
+// The module's use of the application object (platform/ui): the host's
+// QApplication when there is one, otherwise the module's own, created at load
+// and destroyed at unload. It owns what the module creates: Global_Library
+// under a plain QObject root, and every module window under the hidden
+// top-level owner window, so whatever is still alive at unload goes with it.
 #include <QObject>
 #include <QWidget>
 

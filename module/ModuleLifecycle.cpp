@@ -7,8 +7,8 @@
 #include "module/ModuleApplication.h"
 #include "module/ParameterBlock.h"
 #include "module/ReportOpening.h"
-#include "module/StartupRegistry.h"
 #include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/ui/StartupRegistry.h"
 #if R211_HAVE_SEARCH_DIALOGS
 #include "search/C_PesquisaGlobal7.h"
 #include "search/C_PesquisaGlobal7Report.h"
@@ -42,7 +42,7 @@ void load()
     integration::buildFieldMaps();
     db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
     ModuleApplication::acquire();
-    startupRegistry().runStartups();
+    ui::StartupRegistry::instance().runStartup();
 
     Global_Library = new TGlobal_Library(ModuleApplication::root());
 
@@ -64,7 +64,7 @@ void unload()
     F_PesquisaGlobal7.clear();
     F_PesquisaGlobal7Report.clear();
     F_RMapeamentoRebaixamentoPHMaturacaoCamara.clear();
-    startupRegistry().runShutdowns();
+    ui::StartupRegistry::instance().runShutdown();
     integration::releaseFieldMaps();
     g_loaded = false;
 }
@@ -104,7 +104,7 @@ void libExit()
 #endif
     delete Global_Library;  // clears the reference and closes its connections
     Global_Library = nullptr;
-    startupRegistry().runShutdowns();
+    ui::StartupRegistry::instance().runShutdown();
 }
 
 }  // namespace module

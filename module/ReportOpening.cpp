@@ -2,13 +2,13 @@
 
 #include "data/ServerLookups.h"
 #include "module/ModuleApplication.h"
+#include "platform/ui/MessageBoxes.h"
 #include "reports/U_RMapeamentoRebaixamentoPHMaturacaoCamara.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <memory>
 
 namespace module {
@@ -20,14 +20,6 @@ namespace {
 qint64 wallClockMs(const QDateTime &dt)
 {
     return QDateTime(dt.date(), dt.time(), Qt::UTC).toMSecsSinceEpoch();
-}
-
-void showClockWarning(QWidget *owner)
-{
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    QString::fromUtf8(kClockWarningText), QMessageBox::Ok, owner);
-    box.setObjectName(QStringLiteral("R211ClockWarning"));
-    box.exec();
 }
 
 // Shows the window modally and waits until it is hidden or closed.
@@ -83,7 +75,7 @@ void openReportWindow(bool modal)
     }
     const std::unique_ptr<QWidget> destroyOnReturn(window);
     if (!serverClockAgrees(server, local))
-        showClockWarning(owner);
+        ui::showWarning(owner, QString::fromUtf8(kClockWarningText));
     else
         showModal(window);
 }
