@@ -48,9 +48,12 @@ void load()
 
 #if R211_HAVE_SEARCH_DIALOGS
     QWidget *owner = ModuleApplication::ownerWindow();
+    // Both dialogs run their statements on "Global_Library.DBXConnection".
     F_PesquisaGlobal7 = new TF_PesquisaGlobal7(owner);
+    F_PesquisaGlobal7->setConnection(&Global_Library->DBXConnection);
     F_PesquisaGlobal7->hide();
     F_PesquisaGlobal7Report = new TF_PesquisaGlobal7Report(owner);
+    F_PesquisaGlobal7Report->setConnection(&Global_Library->DBXConnection);
     F_PesquisaGlobal7Report->hide();
 #endif
 

@@ -67,6 +67,8 @@ TEST_F(ModuleCore, LoadCreatesTheSingletonsWithoutConnecting)
     ASSERT_FALSE(module::F_PesquisaGlobal7Report.isNull());
     EXPECT_FALSE(module::F_PesquisaGlobal7->isVisible());
     EXPECT_FALSE(module::F_PesquisaGlobal7Report->isVisible());
+    EXPECT_EQ(module::F_PesquisaGlobal7->connection(), &Global_Library->DBXConnection);
+    EXPECT_EQ(module::F_PesquisaGlobal7Report->connection(), &Global_Library->DBXConnection);
 #endif
 }
 
