@@ -1,0 +1,348 @@
+// Report R211 end to end against its floor, on a plant database holding one
+// day and on one holding a year of a large plant (the same day in both), plus
+// the screen path and the memory of a 1,000-row report. Prints the query plans
+// of the report's statements first and the ratios last:
+//   year / one day   (goal <= 1.2: the cost must not grow with history)
+//   report / floor   (goal <= 3)
+//   page change in the preview served from the page cache (no query, no generation)
+#include "bench/BenchPlant.h"
+#include "bench/QueryPlans.h"
+#include "bench/R211Floor.h"
+#include "bench/R211Session.h"
+#include "framework/U_Preview7.h"
+#include "platform/report/Element.h"
+#include "platform/report/Viewer.h"
+#include "reports/R211Statements.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <memory>
+
+#ifndef R211_BENCH_DATA_DIR
+#define R211_BENCH_DATA_DIR "bench-data"
+#endif
+
+namespace {
+
+using namespace bench;
+
+const QDate kLastDay(2026, 6, 30);
+const char *const kMemoryMode = "--r211-memory-run";
+
+struct Plant {
+    QString name;
+    PlantLogin login;
+    ReportDay day;
+};
+
+QString out(const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+    return text;
+}
+
+// Kilobytes of a "VmHWM:" / "VmRSS:" line of /proc/self/status.
+long statusKb(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// --- benchmarks -------------------------------------------------------------
+
+void reportToPdf(benchmark::State &state, const Plant *plant)
+{
+    ModuleSession session(plant->login, plant->day.company);
+    ReportWindow report(plant->day);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("r211.pdf"));
+    for (auto _ : state)
+        report.writePdf(pdf);
+    state.counters["rows"] = report.window().cds_Relatorio.recordCount();
+    state.counters["pages"] = report.page().cachedDocument()->pageCount();
+}
+
+void floorToPdf(benchmark::State &state, const Plant *plant)
+{
+    ModuleSession session(plant->login, plant->day.company);
+    ReportWindow report(plant->day);
+    report.window().PrepareReport();
+    R211Floor floor(&session.connection(), report.window().cds_Relatorio, report.destinationOrder(),
+                    report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("floor.pdf"));
+    for (auto _ : state)
+        floor.writePdf(double(plant->day.line), plant->day.date, pdf);
+    state.counters["rows"] = floor.rows().recordCount();
+    state.counters["pages"] = floor.page().cachedDocument()->pageCount();
+}
+
+// From the command to the first page painted in a new preview window.
+void previewFirstPage(benchmark::State &state, const Plant *plant)
+{
+    ModuleSession session(plant->login, plant->day.company);
+    ReportWindow report(plant->day);
+    report.page().setDeviceType(report::DeviceType::Screen);
+    for (auto _ : state) {
+        report.window().PrepareReport();
+        auto preview = std::make_unique<TCF_Preview7>(&report.window());
+        preview->ppViewer1->setReport(&report.page());
+        preview->show();
+        preview->NumEdit1Enter();
+        benchmark::DoNotOptimize(preview->ppViewer1->currentPageImage().constBits());
+        preview->close();
+    }
+}
+
+// Moving to the next page (back to the first after the last) in an open preview.
+void previewNextPage(benchmark::State &state, const Plant *plant)
+{
+    ModuleSession session(plant->login, plant->day.company);
+    ReportWindow report(plant->day);
+    report.page().setDeviceType(report::DeviceType::Screen);
+    report.window().PrepareReport();
+    TCF_Preview7 preview(&report.window());
+    preview.ppViewer1->setReport(&report.page());
+    preview.show();
+    preview.NumEdit1Enter();
+    report::Viewer &viewer = *preview.ppViewer1;
+    const int generations = report.page().generationCount();
+    const int detailEvents = report.detailEvents();
+    if (viewer.pageCount() < 2) {
+        state.SkipWithError("the report has a single page");
+        return;
+    }
+    for (auto _ : state) {
+        if (viewer.absolutePageNo() == viewer.pageCount())
+            viewer.firstPage();
+        else
+            viewer.nextPage();
+        benchmark::DoNotOptimize(viewer.currentPageImage().constBits());
+    }
+    if (report.page().generationCount() != generations || report.detailEvents() != detailEvents)
+        state.SkipWithError("a page change generated the report again");
+    state.counters["pages"] = viewer.pageCount();
+    state.counters["generations"] = report.page().generationCount() - generations;
+    state.counters["row_events"] = report.detailEvents() - detailEvents;
+}
+
+// --- figures and ratios -----------------------------------------------------
+
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs) {
+            const std::string name = r.run_name.function_name;
+            if (r.error_occurred)
+                continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration && !medians.count(name))
+                cpuMs[name] = r.GetAdjustedCPUTime() * timeUnitToMs(r.time_unit);
+            if (median) {
+                cpuMs[name] = r.GetAdjustedCPUTime() * timeUnitToMs(r.time_unit);
+                medians.insert(name);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> cpuMs;
+
+private:
+    static double timeUnitToMs(benchmark::TimeUnit u)
+    {
+        switch (u) {
+        case benchmark::kNanosecond: return 1e-6;
+        case benchmark::kMicrosecond: return 1e-3;
+        case benchmark::kMillisecond: return 1.0;
+        case benchmark::kSecond: return 1e3;
+        }
+        return 1.0;
+    }
+    std::set<std::string> medians;
+};
+
+void printRatio(const FigureReporter &figures, const char *label, const std::string &a, const std::string &b,
+                double goal)
+{
+    const auto ia = figures.cpuMs.find(a), ib = figures.cpuMs.find(b);
+    if (ia == figures.cpuMs.end() || ib == figures.cpuMs.end() || ib->second <= 0) {
+        out(QStringLiteral("  %1: not measured\n").arg(QLatin1String(label)));
+        return;
+    }
+    const double ratio = ia->second / ib->second;
+    out(QStringLiteral("  %1: %2 ms / %3 ms = %4  (goal <= %5: %6)\n")
+            .arg(QLatin1String(label))
+            .arg(ia->second, 0, 'f', 2).arg(ib->second, 0, 'f', 2).arg(ratio, 0, 'f', 2).arg(goal, 0, 'f', 1)
+            .arg(ratio <= goal ? QStringLiteral("met") : QStringLiteral("NOT met")));
+}
+
+// --- set-up -------------------------------------------------------------------
+
+Plant preparePlant(const QString &name, const QString &path, const QDate &day)
+{
+    Plant p{name, freshLogin(path), busiestLine(path, day)};
+    out(QStringLiteral("%1: %2, line %3 on %4, %5 openings\n")
+            .arg(name, path).arg(p.day.line).arg(day.toString(Qt::ISODate)).arg(p.day.openings));
+    return p;
+}
+
+void printPlans(const QString &path)
+{
+    const std::pair<const char *, QStringList> statements[] = {
+        {"Q_Relatorio", r211::sqlRelatorio()},
+        {"Q_SiglasCabecalho", r211::sqlSiglasCabecalho()},
+        {"Q_Totais", r211::sqlTotais()},
+        {"floor statement", floorStatement()},
+    };
+    out(QStringLiteral("\nEXPLAIN QUERY PLAN on the year database (statements as the driver translates them)\n"));
+    for (const auto &[name, sql] : statements)
+        out(QStringLiteral("%1:\n%2").arg(QLatin1String(name), queryPlan(path, sql)));
+    out(QStringLiteral("\n"));
+}
+
+// The report's rows must not depend on the history around the day, and the
+// floor must print the same rows as the report.
+bool checkSameRows(const Plant &oneDay, const Plant &year)
+{
+    std::vector<QString> rows[3];
+    {
+        ModuleSession session(oneDay.login, oneDay.day.company);
+        ReportWindow report(oneDay.day);
+        report.page().setDeviceType(report::DeviceType::Screen);
+        report.window().PrepareReport();
+        report.page().generate();
+        rows[0] = rowTexts(report.window().cds_Relatorio);
+    }
+    {
+        ModuleSession session(year.login, year.day.company);
+        ReportWindow report(year.day);
+        report.window().PrepareReport();
+        report.page().generate();
+        rows[1] = rowTexts(report.window().cds_Relatorio);
+        R211Floor floor(&session.connection(), report.window().cds_Relatorio, report.destinationOrder(), {});
+        floor.assemble(double(year.day.line), year.day.date);
+        rows[2] = rowTexts(floor.rows());
+    }
+    const bool same = rows[0] == rows[1] && rows[1] == rows[2] && !rows[0].empty();
+    out(QStringLiteral("rows of the day: one-day database %1, year database %2, floor %3: %4\n")
+            .arg(rows[0].size()).arg(rows[1].size()).arg(rows[2].size())
+            .arg(same ? QStringLiteral("identical") : QStringLiteral("DIFFERENT")));
+    if (!same)
+        for (size_t i = 0; i < rows[1].size() && i < rows[2].size(); ++i)
+            if (rows[1][i] != rows[2][i]) {
+                out(QStringLiteral("  report: %1\n  floor:  %2\n").arg(rows[1][i], rows[2][i]));
+                break;
+            }
+    return same;
+}
+
+// In a process of its own, so the peak is the report's and not the year's
+// generation or the other benchmarks'.
+int memoryRun(const QString &path, qint64 line, qint64 company)
+{
+    const PlantLogin login{path, QStringLiteral("OPERADOR"), qEnvironmentVariable("R211_BENCH_USER_PASSWORD"),
+                           qEnvironmentVariable("R211_ROLE_PASSWORD")};
+    const long before = statusKb("VmRSS:");
+    ModuleSession session(login, company);
+    ReportWindow report({line, company, kLastDay, 0});
+    QTemporaryDir dir;
+    report.writePdf(dir.filePath(QStringLiteral("r211.pdf")));
+    std::printf("%d rows, %d pages, peak RSS %.1f MB (%.1f MB before the session)\n",
+                report.window().cds_Relatorio.recordCount(), report.page().cachedDocument()->pageCount(),
+                double(statusKb("VmHWM:")) / 1024.0, double(before) / 1024.0);
+    return 0;
+}
+
+QString measureMemory(const Plant &plant)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("R211_BENCH_USER_PASSWORD"), plant.login.password);
+    env.insert(QStringLiteral("R211_ROLE_PASSWORD"), plant.login.rolePassword);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kMemoryMode), plant.login.path, QString::number(plant.day.line),
+                 QString::number(plant.day.company)});
+    child.waitForFinished(-1);
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed()
+           + QString::fromUtf8(child.readAllStandardError()).trimmed();
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    if (argc == 5 && qstrcmp(argv[1], kMemoryMode) == 0)
+        return memoryRun(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong(),
+                         QByteArray(argv[4]).toLongLong());
+
+    benchmark::Initialize(&argc, argv);
+    const QString folder = qEnvironmentVariable("R211_BENCH_DATA", QStringLiteral(R211_BENCH_DATA_DIR));
+
+    plantdb::DemoOptions yearOptions;
+    yearOptions.seed = qEnvironmentVariableIntValue("R211_BENCH_SEED") > 0
+                           ? quint64(qEnvironmentVariableIntValue("R211_BENCH_SEED")) : 211;
+    yearOptions.size = plantdb::DemoSize::Large;
+    yearOptions.days = 365;
+    yearOptions.end = kLastDay;
+    const QString yearPath = cachedDemoDatabase(folder, yearOptions);
+
+    plantdb::DemoOptions thousandOptions = yearOptions;
+    thousandOptions.days = 1;
+    thousandOptions.chambers = 1000;
+    thousandOptions.openingsPerLine = 1000;
+    thousandOptions.halvesPerOpening = 8;
+    const QString thousandPath = cachedDemoDatabase(folder, thousandOptions);
+
+    QTemporaryDir dayDir;
+    const QString dayPath = dayDir.filePath(QStringLiteral("one-day.db"));
+    extractDay(yearPath, dayPath, kLastDay);
+
+    static Plant year = preparePlant(QStringLiteral("year"), yearPath, kLastDay);
+    static Plant oneDay = preparePlant(QStringLiteral("one day"), dayPath, kLastDay);
+    static Plant thousand = preparePlant(QStringLiteral("1,000 rows"), thousandPath, kLastDay);
+    printPlans(yearPath);
+    if (!checkSameRows(oneDay, year))
+        return 1;
+
+    benchmark::RegisterBenchmark("R211_report/one_day", reportToPdf, &oneDay)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_report/year", reportToPdf, &year)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_floor/one_day", floorToPdf, &oneDay)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_floor/year", floorToPdf, &year)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_preview_first_page/year", previewFirstPage, &year)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_preview_first_page/1000_rows", previewFirstPage, &thousand)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_preview_next_page/1000_rows", previewNextPage, &thousand)
+        ->Unit(benchmark::kMillisecond);
+
+    FigureReporter figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    benchmark::Shutdown();
+
+    out(QStringLiteral("\nRatios (CPU time per run):\n"));
+    printRatio(figures, "report, year / one day", "R211_report/year", "R211_report/one_day", 1.2);
+    printRatio(figures, "floor, year / one day", "R211_floor/year", "R211_floor/one_day", 1.2);
+    printRatio(figures, "report / floor, year", "R211_report/year", "R211_floor/year", 3.0);
+    printRatio(figures, "report / floor, one day", "R211_report/one_day", "R211_floor/one_day", 3.0);
+    out(QStringLiteral("Memory of a 1,000-row report (own process): %1\n").arg(measureMemory(thousand)));
+    return 0;
+}
