@@ -58,6 +58,32 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
+// The plant's indexes as plantdb creates them today, and as the file holds them.
+QStringList expectedIndexes()
+{
+    QStringList names;
+    for (const plantdb::Table &t : plantdb::plantTables())
+        for (const plantdb::Index &ix : t.indexes)
+            names << ix.name;
+    names.sort();
+    return names;
+}
+
+QStringList indexesIn(const QString &path)
+{
+    ReadOnlyFile file(path);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(file.handle(),
+                       "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL", -1,
+                       &stmt, nullptr);
+    QStringList names;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    names.sort();
+    return names;
+}
+
 }  // namespace
 
 QString cachedDemoDatabase(const QString &folder, const plantdb::DemoOptions &options)
@@ -65,8 +91,13 @@ QString cachedDemoDatabase(const QString &folder, const plantdb::DemoOptions &op
     if (!QDir().mkpath(folder))
         throw std::runtime_error("cannot create " + folder.toStdString());
     const QString path = QDir(folder).filePath(cacheName(options));
-    if (QFileInfo::exists(path))
-        return path;
+    // A file from before a schema change is built again.
+    if (QFileInfo::exists(path)) {
+        if (indexesIn(path) == expectedIndexes())
+            return path;
+        std::fprintf(stderr, "%s has other indexes than the plant schema: generating it again\n", qPrintable(path));
+        QFile::remove(path);
+    }
     const QString building = path + QStringLiteral(".building");
     QFile::remove(building);
     std::fprintf(stderr, "generating %s (%d days) ...\n", qPrintable(path), options.days);

@@ -15,6 +15,7 @@
 #include "reports/R211Statements.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
@@ -73,6 +74,36 @@ void reportToPdf(benchmark::State &state, const Plant *plant)
         report.writePdf(pdf);
     state.counters["rows"] = report.window().cds_Relatorio.recordCount();
     state.counters["pages"] = report.page().cachedDocument()->pageCount();
+}
+
+// The same without the file: statements, per-row counts and page generation.
+void reportPages(benchmark::State &state, const Plant *plant)
+{
+    ModuleSession session(plant->login, plant->day.company);
+    ReportWindow report(plant->day);
+    int destinations = 0;
+    const int eventsBefore = report.detailEvents();
+    for (auto _ : state) {
+        destinations = report.window().PrepareReport();
+        benchmark::DoNotOptimize(report.page().generate().get());
+    }
+    state.counters["destinations"] = destinations;
+    // Q_Totais runs once per printed row and destination column.
+    state.counters["count_queries_per_run"] =
+        double(report.detailEvents() - eventsBefore) / double(state.iterations()) * std::min(destinations, 6);
+}
+
+void floorPages(benchmark::State &state, const Plant *plant)
+{
+    ModuleSession session(plant->login, plant->day.company);
+    ReportWindow report(plant->day);
+    report.window().PrepareReport();
+    R211Floor floor(&session.connection(), report.window().cds_Relatorio, report.destinationOrder(),
+                    report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
+    for (auto _ : state) {
+        floor.assemble(double(plant->day.line), plant->day.date);
+        benchmark::DoNotOptimize(floor.page().generate().get());
+    }
 }
 
 void floorToPdf(benchmark::State &state, const Plant *plant)
@@ -214,40 +245,42 @@ void printPlans(const QString &path)
     out(QStringLiteral("\n"));
 }
 
+// The report's rows with their counts (pages generated once), and the
+// floor's rows for the same day.
+std::pair<std::vector<QString>, std::vector<QString>> reportAndFloorRows(const Plant &plant)
+{
+    ModuleSession session(plant.login, plant.day.company);
+    ReportWindow report(plant.day);
+    report.window().PrepareReport();
+    report.page().generate();
+    R211Floor floor(&session.connection(), report.window().cds_Relatorio, report.destinationOrder(), {});
+    floor.assemble(double(plant.day.line), plant.day.date);
+    return {rowTexts(report.window().cds_Relatorio), rowTexts(floor.rows())};
+}
+
+bool same(const char *what, const std::vector<QString> &a, const std::vector<QString> &b)
+{
+    const bool equal = a == b && !a.empty();
+    out(QStringLiteral("%1: %2 and %3 rows, %4\n").arg(QLatin1String(what)).arg(a.size()).arg(b.size())
+            .arg(equal ? QStringLiteral("identical") : QStringLiteral("DIFFERENT")));
+    for (size_t i = 0; !equal && i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) {
+            out(QStringLiteral("  %1\n  %2\n").arg(a[i], b[i]));
+            break;
+        }
+    return equal;
+}
+
 // The report's rows must not depend on the history around the day, and the
 // floor must print the same rows as the report.
-bool checkSameRows(const Plant &oneDay, const Plant &year)
+bool checkSameRows(const Plant &oneDay, const Plant &year, const Plant &thousand)
 {
-    std::vector<QString> rows[3];
-    {
-        ModuleSession session(oneDay.login, oneDay.day.company);
-        ReportWindow report(oneDay.day);
-        report.page().setDeviceType(report::DeviceType::Screen);
-        report.window().PrepareReport();
-        report.page().generate();
-        rows[0] = rowTexts(report.window().cds_Relatorio);
-    }
-    {
-        ModuleSession session(year.login, year.day.company);
-        ReportWindow report(year.day);
-        report.window().PrepareReport();
-        report.page().generate();
-        rows[1] = rowTexts(report.window().cds_Relatorio);
-        R211Floor floor(&session.connection(), report.window().cds_Relatorio, report.destinationOrder(), {});
-        floor.assemble(double(year.day.line), year.day.date);
-        rows[2] = rowTexts(floor.rows());
-    }
-    const bool same = rows[0] == rows[1] && rows[1] == rows[2] && !rows[0].empty();
-    out(QStringLiteral("rows of the day: one-day database %1, year database %2, floor %3: %4\n")
-            .arg(rows[0].size()).arg(rows[1].size()).arg(rows[2].size())
-            .arg(same ? QStringLiteral("identical") : QStringLiteral("DIFFERENT")));
-    if (!same)
-        for (size_t i = 0; i < rows[1].size() && i < rows[2].size(); ++i)
-            if (rows[1][i] != rows[2][i]) {
-                out(QStringLiteral("  report: %1\n  floor:  %2\n").arg(rows[1][i], rows[2][i]));
-                break;
-            }
-    return same;
+    const auto day = reportAndFloorRows(oneDay);
+    const auto history = reportAndFloorRows(year);
+    const auto large = reportAndFloorRows(thousand);
+    return same("report rows, one-day and year database", day.first, history.first)
+           & same("report and floor rows, year database", history.first, history.second)
+           & same("report and floor rows, 1,000 rows", large.first, large.second);
 }
 
 // In a process of its own, so the peak is the report's and not the year's
@@ -278,14 +311,24 @@ QString measureMemory(const Plant &plant)
                 {QString::fromLatin1(kMemoryMode), plant.login.path, QString::number(plant.day.line),
                  QString::number(plant.day.company)});
     child.waitForFinished(-1);
-    return QString::fromUtf8(child.readAllStandardOutput()).trimmed()
-           + QString::fromUtf8(child.readAllStandardError()).trimmed();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return QStringLiteral("not measured: ") + QString::fromUtf8(child.readAllStandardError()).trimmed();
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+}
+
+// The offscreen platform says this of every window shown; nothing to act on.
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    std::fputs(qFormatLogMessage(type, context, message).append(QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quietPlatform);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -320,13 +363,19 @@ int main(int argc, char **argv)
     static Plant oneDay = preparePlant(QStringLiteral("one day"), dayPath, kLastDay);
     static Plant thousand = preparePlant(QStringLiteral("1,000 rows"), thousandPath, kLastDay);
     printPlans(yearPath);
-    if (!checkSameRows(oneDay, year))
+    if (!checkSameRows(oneDay, year, thousand))
         return 1;
 
     benchmark::RegisterBenchmark("R211_report/one_day", reportToPdf, &oneDay)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("R211_report/year", reportToPdf, &year)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("R211_floor/one_day", floorToPdf, &oneDay)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("R211_floor/year", floorToPdf, &year)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_report/1000_rows", reportToPdf, &thousand)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_floor/1000_rows", floorToPdf, &thousand)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_report_pages/one_day", reportPages, &oneDay)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_report_pages/year", reportPages, &year)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_floor_pages/one_day", floorPages, &oneDay)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("R211_floor_pages/year", floorPages, &year)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("R211_preview_first_page/year", previewFirstPage, &year)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("R211_preview_first_page/1000_rows", previewFirstPage, &thousand)
@@ -343,6 +392,10 @@ int main(int argc, char **argv)
     printRatio(figures, "floor, year / one day", "R211_floor/year", "R211_floor/one_day", 1.2);
     printRatio(figures, "report / floor, year", "R211_report/year", "R211_floor/year", 3.0);
     printRatio(figures, "report / floor, one day", "R211_report/one_day", "R211_floor/one_day", 3.0);
-    out(QStringLiteral("Memory of a 1,000-row report (own process): %1\n").arg(measureMemory(thousand)));
+    printRatio(figures, "report / floor, 1,000 rows", "R211_report/1000_rows", "R211_floor/1000_rows", 3.0);
+    out(QStringLiteral("Without the PDF file (statements, per-row counts, page generation):\n"));
+    printRatio(figures, "report, year / one day", "R211_report_pages/year", "R211_report_pages/one_day", 1.2);
+    printRatio(figures, "report / floor, year", "R211_report_pages/year", "R211_floor_pages/year", 3.0);
+    out(QStringLiteral("\nMemory of a 1,000-row report to PDF (own process): %1\n").arg(measureMemory(thousand)));
     return 0;
 }

@@ -60,7 +60,9 @@ std::vector<Table> buildTables()
                  {key("ID_LOTE_ABATE"), num("NUMERO_LOTE", 6), num("ID_DESTINO_ABATE", 10)},
                  cols({"ID_LOTE_ABATE"}),
                  {fk({"ID_DESTINO_ABATE"}, "ZARKO_PEC", "DESTINO_ABATE")},
-                 {{"IX_LOTE_ABATE_DESTINO", cols({"ID_DESTINO_ABATE"})}}});
+                 {{"IX_LOTE_ABATE_DESTINO", cols({"ID_DESTINO_ABATE"})},
+                  // Covers the destination look-up of every half by its lot.
+                  {"IX_LOTE_ABATE_ID_DESTINO", cols({"ID_LOTE_ABATE", "ID_DESTINO_ABATE"})}}});
     // The PROCEDENCIA_* columns name destinations but carry no foreign key: the
     // plant's classification writes codes the destination table may not hold.
     t.push_back({"ZARKO_PEC", "REGISTRO_ABATE",
@@ -69,7 +71,11 @@ std::vector<Table> buildTables()
                   num("PROCEDENCIA_CLASSFINAL", 10)},
                  cols({"ID_REGISTRO_ABATE"}),
                  {fk({"ID_LOTE_ABATE"}, "ZARKO_PEC", "LOTE_ABATE")},
-                 {{"IX_REGISTRO_ABATE_LOTE", cols({"ID_LOTE_ABATE"})}}});
+                 {{"IX_REGISTRO_ABATE_LOTE", cols({"ID_LOTE_ABATE"})},
+                  // Covers the record look-up of every half: lot and destinations
+                  // in one descent, without visiting the table.
+                  {"IX_REGISTRO_ABATE_DESTINOS", cols({"ID_REGISTRO_ABATE", "ID_LOTE_ABATE", "PROCEDENCIA_PH",
+                                                       "PROCEDENCIA_PH_B", "PROCEDENCIA_CLASSFINAL"})}}});
     t.push_back({"ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA",
                  {key("ID_HISTORICO_ABERTURA_CAMARA", 12), key("ID_CAMARA"),
                   key("ID_LINHA_PRODUCAO"), date("DATA_ABATE", true)},
