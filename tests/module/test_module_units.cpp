@@ -22,7 +22,7 @@ TEST(ServerClockCheck, ThreeHoursEitherWayIsAcceptedOneSecondMoreIsNot)
     }
 }
 
-TEST(ServerClockCheck, ComparesWallClocksWhateverTheTimeSpec)
+TEST(ServerClockCheck, ComparesWallClocksWhateverTheZoneTag)
 {
     // SYSDATE has no zone: a server reading tagged UTC still means its wall clock.
     const QDateTime local(QDate(2026, 12, 15), QTime(10, 0), Qt::LocalTime);
