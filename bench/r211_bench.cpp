@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -221,6 +223,103 @@ void printRatio(const FigureReporter &figures, const char *label, const std::str
             .arg(ratio <= goal ? QStringLiteral("met") : QStringLiteral("NOT met")));
 }
 
+// --- paired ratios --------------------------------------------------------------
+// On a shared machine the load drifts between two benchmarks run one after the
+// other. A ratio is therefore also measured in pairs: both sides run in turn,
+// round after round (alternating which goes first), on this thread's CPU clock;
+// the ratio is that of the two sides' medians.
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+void pairedRatio(const char *label, int rounds, const std::function<void()> &a, const std::function<void()> &b,
+                 double goal)
+{
+    a();
+    b();
+    std::vector<double> ta, tb;
+    for (int i = 0; i < rounds; ++i) {
+        double ms[2];
+        for (int k = 0; k < 2; ++k) {
+            const int side = (i + k) % 2;
+            const double start = threadCpuMs();
+            (side == 0 ? a : b)();
+            ms[side] = threadCpuMs() - start;
+        }
+        ta.push_back(ms[0]);
+        tb.push_back(ms[1]);
+    }
+    const double ratio = median(ta) / median(tb);
+    out(QStringLiteral("  %1: %2 ms / %3 ms, ratio %4  (goal <= %5: %6; %7 rounds)\n")
+            .arg(QLatin1String(label))
+            .arg(median(ta), 0, 'f', 2).arg(median(tb), 0, 'f', 2).arg(ratio, 0, 'f', 2).arg(goal, 0, 'f', 1)
+            .arg(ratio <= goal ? QStringLiteral("met") : QStringLiteral("NOT met")).arg(rounds));
+}
+
+// A session and a report window on one plant database, its logo already
+// loaded (the logo look-up goes through the module's current connection).
+struct OpenReport {
+    explicit OpenReport(const Plant &plant)
+        : session(plant.login, plant.day.company), report(plant.day), day(plant.day)
+    {
+        report.writePdf(dir.filePath(QStringLiteral("warm.pdf")));
+    }
+    void pdf() { report.writePdf(dir.filePath(QStringLiteral("r211.pdf"))); }
+    void pages()
+    {
+        report.window().PrepareReport();
+        report.page().generate();
+    }
+    std::unique_ptr<R211Floor> floor()
+    {
+        return std::make_unique<R211Floor>(&session.connection(), report.window().cds_Relatorio,
+                                           report.destinationOrder(),
+                                           report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
+    }
+    QString floorPdf() const { return dir.filePath(QStringLiteral("floor.pdf")); }
+
+    QTemporaryDir dir;
+    ModuleSession session;
+    ReportWindow report;
+    ReportDay day;
+};
+
+void pairedRatios(const Plant &oneDay, const Plant &year, const Plant &thousand, int rounds)
+{
+    out(QStringLiteral("\nPaired ratios (CPU time of this thread, medians):\n"));
+    {
+        OpenReport day(oneDay);
+        OpenReport history(year);
+        auto floor = history.floor();
+        pairedRatio("report to PDF, year / one day", rounds, [&] { history.pdf(); }, [&] { day.pdf(); }, 1.2);
+        pairedRatio("report without the file, year / one day", rounds, [&] { history.pages(); },
+                    [&] { day.pages(); }, 1.2);
+        pairedRatio("report / floor to PDF, year", rounds, [&] { history.pdf(); },
+                    [&] { floor->writePdf(double(history.day.line), history.day.date, history.floorPdf()); }, 3.0);
+        pairedRatio("report / floor without the file, year", rounds, [&] { history.pages(); }, [&] {
+            floor->assemble(double(history.day.line), history.day.date);
+            floor->page().generate();
+        }, 3.0);
+    }
+    {
+        OpenReport large(thousand);
+        auto floor = large.floor();
+        pairedRatio("report / floor to PDF, 1,000 rows", std::max(3, rounds / 4), [&] { large.pdf(); },
+                    [&] { floor->writePdf(double(large.day.line), large.day.date, large.floorPdf()); }, 3.0);
+    }
+}
+
 // --- set-up -------------------------------------------------------------------
 
 Plant preparePlant(const QString &name, const QString &path, const QDate &day)
@@ -387,7 +486,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&figures);
     benchmark::Shutdown();
 
-    out(QStringLiteral("\nRatios (CPU time per run):\n"));
+    out(QStringLiteral("\nRatios of the figures above (CPU time per run, each measured at its own time):\n"));
     printRatio(figures, "report, year / one day", "R211_report/year", "R211_report/one_day", 1.2);
     printRatio(figures, "floor, year / one day", "R211_floor/year", "R211_floor/one_day", 1.2);
     printRatio(figures, "report / floor, year", "R211_report/year", "R211_floor/year", 3.0);
@@ -396,6 +495,8 @@ int main(int argc, char **argv)
     out(QStringLiteral("Without the PDF file (statements, per-row counts, page generation):\n"));
     printRatio(figures, "report, year / one day", "R211_report_pages/year", "R211_report_pages/one_day", 1.2);
     printRatio(figures, "report / floor, year", "R211_report_pages/year", "R211_floor_pages/year", 3.0);
+    pairedRatios(oneDay, year, thousand, qEnvironmentVariableIntValue("R211_BENCH_ROUNDS") > 0
+                                             ? qEnvironmentVariableIntValue("R211_BENCH_ROUNDS") : 21);
     out(QStringLiteral("\nMemory of a 1,000-row report to PDF (own process): %1\n").arg(measureMemory(thousand)));
     return 0;
 }
