@@ -63,7 +63,10 @@ QString serialize(const Seq &seq);
 QString serialize(const Node &n)
 {
     switch (n.kind) {
-    case Node::Kind::Tok: return n.tok.text;
+    case Node::Kind::Tok:
+        // Unquoted names are upper case on the plant server: result columns
+        // named by an unquoted alias ("trim(user) usuario") come back as USUARIO.
+        return n.tok.kind == TokenKind::Identifier ? n.tok.text.toUpper() : n.tok.text;
     case Node::Kind::Group: return QLatin1Char('(') + serialize(n.children) + QLatin1Char(')');
     case Node::Kind::Case: return serialize(n.children);
     case Node::Kind::Raw: return n.raw;
@@ -275,7 +278,7 @@ private:
                 if (m_ctx.schemas.count(parts[0])) {
                     QString text = storedTable(parts[0], parts[1]);
                     if (parts.size() == 3)
-                        text += QLatin1Char('.') + seq[j].tok.text;
+                        text += QLatin1Char('.') + parts[2];
                     out.push_back(Node::rawText(text));
                     i = j;
                     continue;

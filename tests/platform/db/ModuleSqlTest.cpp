@@ -104,6 +104,9 @@ TEST_F(ModuleStatements, ReportRowsPerChamberOpening)
     q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(10);
     q.param(QStringLiteral("DATA_ABATE")).setAsDate(QDate(2024, 3, 5));
     q.open();
+    // Guards against result columns named by an unquoted alias keeping their
+    // written case ("usuario"): the server reports them upper case.
+    EXPECT_EQ(q.field(3).name(), QStringLiteral("USUARIO"));
     struct Expected { int chamber; int enabled; int ph; int maturation; int domestic; };
     const Expected rows[] = {{3, 4, 0, 2, 1}, {7, 6, 1, 0, 0}};
     for (const Expected &e : rows) {

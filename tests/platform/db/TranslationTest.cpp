@@ -187,11 +187,12 @@ TEST(OracleNames, UnknownDottedRoutineIsAnInvalidIdentifier)
             EXPECT_EQ(e.code(), db::ora::InvalidIdentifier) << sql;
         }
     }
-    // alias.column stays, schema.table becomes the stored name.
+    // alias.column stays (unquoted names upper case, as the server keeps them),
+    // schema.table becomes the stored name.
     const auto t = db::sqlite::translate(QStringLiteral("SELECT l.x FROM zarko_pec.lote l"), ctx);
-    EXPECT_EQ(t.sql, QStringLiteral("SELECT l.x FROM \"ZARKO_PEC.LOTE\" l"));
+    EXPECT_EQ(t.sql, QStringLiteral("SELECT L.X FROM \"ZARKO_PEC.LOTE\" L"));
     const auto column = db::sqlite::translate(QStringLiteral("SELECT zarko_pec.lote.x FROM zarko_pec.lote"), ctx);
-    EXPECT_EQ(column.sql, QStringLiteral("SELECT \"ZARKO_PEC.LOTE\".x FROM \"ZARKO_PEC.LOTE\""));
+    EXPECT_EQ(column.sql, QStringLiteral("SELECT \"ZARKO_PEC.LOTE\".X FROM \"ZARKO_PEC.LOTE\""));
 }
 
 TEST(OracleNames, BlocksAndSetRoleAreRecognisedNotHandedOn)
