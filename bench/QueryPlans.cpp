@@ -2,8 +2,8 @@
 
 #include "platform/db/sqlite/SqlTranslator.h"
 
-#include <map>
 #include <QRegularExpression>
+#include <map>
 #include <sqlite3.h>
 #include <stdexcept>
 

@@ -15,18 +15,18 @@
 #include "reports/R211Statements.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 #ifndef R211_BENCH_DATA_DIR
 #define R211_BENCH_DATA_DIR "bench-data"
