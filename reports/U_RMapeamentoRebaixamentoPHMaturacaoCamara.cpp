@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QShowEvent>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -19,6 +20,15 @@ namespace {
 // The heading fields hold four characters, as the row statement's literal of
 // four blanks fixes them: a longer destination code is cut to its first four.
 constexpr int kSiglaWidth = 4;
+
+// A right-aligned label that sizes itself to its caption grows to the left:
+// its right edge stays where the form puts it, next to its control.
+void placeRightAligned(QLabel *label, int left, int top, int width, int height)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    const int w = std::max(width, needed);
+    label->setGeometry(left + width - w, top, w, height);
+}
 
 db::Connection *moduleConnection()
 {
@@ -49,8 +59,8 @@ void TF_RMapeamentoRebaixamentoPHMaturacaoCamara::createComponents()
 
     Label1 = new QLabel(QStringLiteral("Linha Produção"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(31, 103, 75, 13);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeRightAligned(Label1, 31, 103, 75, 13);
 
     DBLookupComboBoxLinha = new ui::LookupComboBox(this);
     DBLookupComboBoxLinha->setObjectName(QStringLiteral("DBLookupComboBoxLinha"));
@@ -60,8 +70,8 @@ void TF_RMapeamentoRebaixamentoPHMaturacaoCamara::createComponents()
 
     Label2 = new QLabel(QStringLiteral("Data do Abate"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(38, 130, 69, 13);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeRightAligned(Label2, 38, 130, 69, 13);
 
     cxDateEditDataAbate = new ui::NullableDateEdit(this);
     cxDateEditDataAbate->setObjectName(QStringLiteral("cxDateEditDataAbate"));
