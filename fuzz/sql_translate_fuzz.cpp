@@ -1,0 +1,110 @@
+// The SQL tokenizer and the Oracle-dialect translation on arbitrary text:
+// - tokens cover the input exactly (joined, they give it back);
+// - translation either succeeds or refuses with DbError, nothing else escapes;
+// - a translated statement re-tokenizes into known tokens, and every string
+//   literal (except '', Oracle's NULL), every quoted identifier that names no
+//   plant object and every comment of the input is still there, unchanged.
+#include "fuzz/FuzzSupport.h"
+#include "platform/db/DbError.h"
+#include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/sqlite/SqlTranslator.h"
+
+#include <QString>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+
+using namespace db::sqlite;
+
+namespace {
+
+const TranslationContext &context()
+{
+    static const TranslationContext ctx = [] {
+        TranslationContext c;
+        c.schemas = {QStringLiteral("ZARKO"), QStringLiteral("ZARKO_PEC"), QStringLiteral("ZARKO_FIS")};
+        c.tables = {QStringLiteral("ZARKO_PEC.LOTE"), QStringLiteral("ZARKO_FIS.EMPRESA")};
+        c.routines[QStringLiteral("ZARKO.PKG_ZARKO.GET_EMPRESA")] =
+            Routine{QStringLiteral("ZARKO.PKG_ZARKO.GET_EMPRESA"), RoutineKind::GetSessionVariable,
+                    QStringLiteral("EMPRESA")};
+        c.routines[QStringLiteral("ZARKO.PKG_ZARKO.SET_EMPRESA")] =
+            Routine{QStringLiteral("ZARKO.PKG_ZARKO.SET_EMPRESA"), RoutineKind::SetSessionVariable,
+                    QStringLiteral("EMPRESA")};
+        return c;
+    }();
+    return ctx;
+}
+
+// A quoted identifier the translator may legitimately rewrite: one whose text
+// names a schema, a table or a routine part of the plant.
+bool namesPlantObject(const QString &quoted)
+{
+    const QString inner = quoted.mid(1, quoted.size() - 2).toUpper();
+    const auto &c = context();
+    if (c.schemas.count(inner))
+        return true;
+    for (const QString &t : c.tables)
+        if (t.split(u'.').contains(inner) || t == inner)
+            return true;
+    for (const auto &[name, r] : c.routines)
+        if (name.split(u'.').contains(inner))
+            return true;
+    return false;
+}
+
+bool kept(const Token &t)
+{
+    switch (t.kind) {
+    case TokenKind::String:
+        return t.text != QLatin1String("''");
+    case TokenKind::LineComment:
+    case TokenKind::BlockComment:
+        return true;
+    case TokenKind::QuotedIdent:
+        return !namesPlantObject(t.text);
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString sql = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    const auto tokens = tokenize(sql);
+    QString joined;
+    for (const Token &t : tokens) {
+        fuzz::check(!t.text.isEmpty(), "empty token");
+        fuzz::check(sql.mid(t.offset, t.text.size()) == t.text, "token offset", t.text);
+        joined += t.text;
+    }
+    fuzz::check(joined == sql, "tokens do not join to the input", sql);
+
+    Translation tr;
+    try {
+        tr = translate(sql, context());
+    } catch (const db::DbError &) {
+        return 0;  // refused: fine
+    }
+    if (tr.kind != Translation::Kind::Sql)
+        return 0;
+
+    std::map<QString, int> before;
+    for (const Token &t : tokens)
+        if (kept(t))
+            ++before[t.text];
+    const auto out = tokenize(tr.sql);
+    std::map<QString, int> after;
+    for (const Token &t : out) {
+        fuzz::check(t.kind != TokenKind::Unknown, "translation left an unknown token",
+                    sql + QStringLiteral("\n=>\n") + tr.sql);
+        ++after[t.text];
+    }
+    for (const auto &[text, n] : before)
+        fuzz::check(after[text] >= n, "a literal, quoted name or comment changed",
+                    text + QStringLiteral("\nin\n") + sql + QStringLiteral("\n=>\n") + tr.sql);
+    return 0;
+}
