@@ -27,8 +27,8 @@ export R211_PASSWORD="$PLANTDB_PASSWORD" R211_ROLE_PASSWORD
 USER_NAME=${PLANTDB_USER:-OPERADOR}
 COMPANY=${R211_DEMO_COMPANY:-1}
 
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$ROOT/build/host/r211-host" ]; then
-  exec "$ROOT/build/host/r211-host" --server "$DB" --user "$USER_NAME" --company "$COMPANY"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$ROOT/build/host/app/r211-host" ]; then
+  exec "$ROOT/build/host/app/r211-host" --server "$DB" --user "$USER_NAME" --company "$COMPANY" --open-report
 fi
 
 echo "No display: writing today's report R211 instead."

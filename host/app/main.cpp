@@ -30,7 +30,10 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("r211-host"));
-    QLocale::setDefault(QLocale::system());
+    // The plant works in Brazilian Portuguese; a machine without a locale
+    // setting (the C locale) gets that one.
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(system.language() == QLocale::C ? QLocale(QLocale::Portuguese, QLocale::Brazil) : system);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Hospedeiro do módulo de relatório R211."));
@@ -41,7 +44,9 @@ int main(int argc, char **argv)
     const QCommandLineOption companyOpt("company", "Empresa padrão (DEFAULT COMPANY).", "N");
     const QCommandLineOption smokeOpt("smoke",
                                       "Conecta, abre o relatório não modal, encerra o módulo e sai.");
-    parser.addOptions({moduleOpt, serverOpt, userOpt, companyOpt, smokeOpt});
+    const QCommandLineOption openOpt("open-report",
+                                     "Abre o relatório R211 (não modal) assim que conectar.");
+    parser.addOptions({moduleOpt, serverOpt, userOpt, companyOpt, smokeOpt, openOpt});
     parser.process(app);
 
     const bool smoke = parser.isSet(smokeOpt);
@@ -81,7 +86,7 @@ int main(int argc, char **argv)
     }
 
     window.show();
-    if (!settings.server.isEmpty())
-        window.connectModule();
+    if (!settings.server.isEmpty() && window.connectModule() && parser.isSet(openOpt))
+        window.openReport(false);
     return app.exec();
 }

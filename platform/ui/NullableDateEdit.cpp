@@ -10,10 +10,12 @@ QChar dateSeparator()
 {
     // The first character of the locale's short date format that is not part
     // of a day, month or year field.
+    // A locale whose short format has no such separator (the C locale's is
+    // "d MMM yyyy") keeps the pattern's own "/".
     const QString format = QLocale().dateFormat(QLocale::ShortFormat);
     for (QChar c : format)
         if (!c.isLetter())
-            return c;
+            return c.isSpace() ? QLatin1Char('/') : c;
     return QLatin1Char('/');
 }
 

@@ -46,3 +46,15 @@ TEST(NullableDateEdit, SetDateWritesTheShortPatternAndInvalidClears)
 }
 
 }  // namespace
+
+// Guards against a locale without a date separator (C: "d MMM yyyy") giving
+// a mask of blanks: the pattern keeps its "/".
+TEST(NullableDateEdit, LocaleWithoutSeparatorKeepsTheSlash)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(ui::NullableDateEdit::datePattern(), QStringLiteral("dd/MM/yyyy"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(ui::NullableDateEdit::datePattern(), QStringLiteral("dd.MM.yyyy"));
+    QLocale::setDefault(previous);
+}
