@@ -1,12 +1,12 @@
 #include "platform/report/Archive.h"
 
+#include "platform/report/OutputTarget.h"
 #include "platform/report/ReportError.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace report {
 
@@ -125,16 +125,9 @@ void writeArchive(const Document &doc, QIODevice &device)
 
 void writeArchiveFile(const Document &doc, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString())
-                              .toStdString());
-    writeArchive(doc, file);
-    if (!file.commit())
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString())
-                              .toStdString());
+    OutputTarget target(path);
+    writeArchive(doc, target.device());
+    target.commit();
 }
 
 std::shared_ptr<Document> readArchive(QIODevice &device)

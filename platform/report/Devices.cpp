@@ -1,5 +1,6 @@
 #include "platform/report/Devices.h"
 
+#include "platform/report/OutputTarget.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/ReportError.h"
 
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace report {
 
@@ -22,22 +22,6 @@ QPageLayout::Orientation orientationOf(const Document &doc)
     return doc.paperMm.width() > doc.paperMm.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-void openTarget(QSaveFile &file)
-{
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(file.fileName()), file.errorString())
-                              .toStdString());
-}
-
-void commitTarget(QSaveFile &file)
-{
-    if (!file.commit())
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(file.fileName()), file.errorString())
-                              .toStdString());
-}
-
 }  // namespace
 
 void writePdf(const Document &doc, const QString &path, const PdfSettings &settings)
@@ -45,10 +29,9 @@ void writePdf(const Document &doc, const QString &path, const PdfSettings &setti
     // Qt embeds TrueType fonts as subsets and compresses pictures itself;
     // it offers no encryption, and the report asks for none.
     Q_UNUSED(settings);
-    QSaveFile file(path);
-    openTarget(file);
+    OutputTarget target(path);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&target.device());
         writer.setTitle(doc.name);
         writer.setCreator(QStringLiteral("R211"));
         writer.setResolution(1200);
@@ -69,7 +52,7 @@ void writePdf(const Document &doc, const QString &path, const PdfSettings &setti
         }
         painter.end();
     }
-    commitTarget(file);
+    target.commit();
 }
 
 QStringList pngPagePaths(const QString &path, int pageCount)
@@ -96,10 +79,9 @@ QStringList writePngPages(const Document &doc, const QString &path, double dpi)
         encoded.push_back(std::move(bytes));
     }
     for (int i = 0; i < paths.size(); ++i) {
-        QSaveFile file(paths[i]);
-        openTarget(file);
-        file.write(encoded[size_t(i)]);
-        commitTarget(file);
+        OutputTarget target(paths[i]);
+        target.device().write(encoded[size_t(i)]);
+        target.commit();
     }
     return paths;
 }

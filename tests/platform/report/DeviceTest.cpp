@@ -1,5 +1,6 @@
 #include "ReportFixture.h"
 
+#include "platform/report/Archive.h"
 #include "platform/report/Devices.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/ReportError.h"
@@ -12,6 +13,11 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <sys/sysmacros.h>
+#include <thread>
 
 using namespace report;
 using namespace reporttest;
@@ -123,4 +129,46 @@ TEST_F(DeviceTest, ImageStretchedWithAspectKeptAndCentred)
     const QImage page = renderPage(*doc, doc->pages[0], 72);
     const QColor centre = page.pixelColor(qRound((6.35 + 120) / 25.4 * 72), qRound((6.35 + 21) / 25.4 * 72));
     EXPECT_EQ(centre, QColor(Qt::red));
+}
+
+// Guards against a file output replacing a device or pipe with a regular file
+// (the finished temporary file was renamed over the target).
+TEST_F(DeviceTest, DeviceAndPipeTargetsAreWrittenNotReplaced)
+{
+    const auto doc = report.generate();
+
+    const QString fifo = dir.filePath("saida.pipe");
+    const QByteArray fifoPath = fifo.toLocal8Bit();
+    ASSERT_EQ(mkfifo(fifoPath.constData(), 0600), 0);
+    // Our own write end keeps the reader from seeing the end before the
+    // output opens the pipe, and lets it finish even if the output never does.
+    const int readEnd = open(fifoPath.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readEnd, 0);
+    const int ownWriteEnd = open(fifoPath.constData(), O_WRONLY);
+    ASSERT_GE(ownWriteEnd, 0);
+    fcntl(readEnd, F_SETFL, fcntl(readEnd, F_GETFL) & ~O_NONBLOCK);
+    QByteArray received;
+    std::thread reader([&] {
+        char buf[65536];
+        for (ssize_t n; (n = read(readEnd, buf, sizeof buf)) > 0;)
+            received.append(buf, qsizetype(n));
+    });
+    EXPECT_NO_THROW(writePdf(*doc, fifo));
+    close(ownWriteEnd);
+    reader.join();
+    close(readEnd);
+    EXPECT_TRUE(received.startsWith("%PDF-"));
+    struct stat st {};
+    ASSERT_EQ(stat(fifo.toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    // A device that is always full: the write fails and says so. A node of
+    // our own when we may make one, so a fault never touches /dev.
+    QString full = dir.filePath("cheio");
+    if (mknod(full.toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 7)) != 0)
+        full = "/dev/full";
+    EXPECT_THROW(writePdf(*doc, full), ReportError);
+    EXPECT_THROW(writeArchiveFile(*doc, full), ReportError);
+    ASSERT_EQ(stat(full.toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device node is still there";
 }
