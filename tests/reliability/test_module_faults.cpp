@@ -1,0 +1,164 @@
+// The module as the host drives it: hostile parameter blocks, and a second
+// DBSyncXE while a non-modal report window is open.
+#include "data/U_Global_Library.h"
+#include "fixtures/R211HandFixture.h"
+#include "module/ModuleLifecycle.h"
+#include "module/ParameterBlock.h"
+#include "module/ReportOpening.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/LookupComboBox.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/NullableDateEdit.h"
+#include "reports/U_RMapeamentoRebaixamentoPHMaturacaoCamara.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using fixtures::r211::R211HandFixture;
+using Window = TF_RMapeamentoRebaixamentoPHMaturacaoCamara;
+
+namespace {
+
+QByteArray blockFor(const QString &path, const QString &user, const QString &password, const QString &company)
+{
+    return QStringLiteral("SERVER NAME=%1\r\nUSER NAME=%2\r\nPASSWORD=%3\r\nDEFAULT COMPANY=%4\r\n")
+        .arg(path, user, password, company)
+        .toLocal8Bit();
+}
+
+}  // namespace
+
+// Blocks no host should send, read the documented way: huge, binary, without
+// line ends, thousands of lines, repeated keys.
+TEST(HostileParameterBlock, ReadsWithoutFailingAndTheFirstKeyWins)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        const char *key;
+        QString expected;
+    };
+    QByteArray thousands;
+    for (int i = 0; i < 5000; ++i)
+        thousands += "CHAVE" + QByteArray::number(i) + "=v\r\n";
+    thousands += "PASSWORD=fim";
+    QByteArray repeated;
+    for (int i = 0; i < 1000; ++i)
+        repeated += "password=p" + QByteArray::number(i) + "\n";
+    QByteArray binary;
+    for (int i = 1; i < 256; ++i)
+        binary += char(i);
+    const std::vector<Case> cases = {
+        {"huge value", "SERVER NAME=" + QByteArray(8 << 20, 'x'), "SERVER NAME", QString(8 << 20, u'x')},
+        {"no line ends", QByteArray(1 << 20, 'a') + "=b", "PASSWORD", QString()},
+        {"no line ends, one key", "PASSWORD=a=b=c", "password", QStringLiteral("a=b=c")},
+        {"thousands of lines", thousands, "PASSWORD", QStringLiteral("fim")},
+        {"repeated keys", repeated, "PASSWORD", QStringLiteral("p0")},
+        {"binary", binary, "PASSWORD", QString()},
+        {"only line ends", QByteArray(100000, '\n'), "SERVER NAME", QString()},
+        {"key with a blank before =", "SERVER NAME =x\nUSER NAME=u", "SERVER NAME", QString()},
+    };
+    for (const Case &c : cases) {
+        const auto block = module::ParameterBlock::fromHostBytes(c.bytes.constData());
+        EXPECT_EQ(block.value(QString::fromLatin1(c.key)), c.expected) << c.name;
+    }
+}
+
+namespace {
+
+class ModuleFaults : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { plant = new R211HandFixture; }
+    static void TearDownTestSuite()
+    {
+        delete plant;
+        plant = nullptr;
+    }
+    void SetUp() override
+    {
+        qputenv(kRolePasswordVariable, plant->rolePassword().toUtf8());
+        module::load();
+    }
+    void TearDown() override
+    {
+        module::libExit();
+        module::unload();
+        qunsetenv(kRolePasswordVariable);
+    }
+    inline static R211HandFixture *plant = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ModuleFaults, HostileBlocksFailTheConnectionCleanly)
+{
+    QByteArray binary;
+    for (int i = 1; i < 256; ++i)
+        binary += char(i);
+    for (const QByteArray &bytes : {QByteArray(4 << 20, 'S'), binary, QByteArray("SERVER NAME=") + binary,
+                                    QByteArray("SERVER NAME=/dev/zero\nUSER NAME=x\nPASSWORD=y"),
+                                    QByteArray("SERVER NAME=/\nUSER NAME=x\nPASSWORD=y"),
+                                    QByteArray("SERVER NAME=file:x?mode=rwc\nUSER NAME=x\nPASSWORD=y")}) {
+        EXPECT_THROW(module::dbSyncXE(bytes.constData()), std::exception) << bytes.left(40).toStdString();
+        EXPECT_FALSE(Global_Library->DBXConnection.isOpen());
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("file:x")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("x")));
+    // Repeated keys: the first wins, so the later wrong password is never used.
+    const QByteArray first = blockFor(plant->path(), plant->user(), plant->password(), QStringLiteral("10"))
+                             + "PASSWORD=errada\r\nSERVER NAME=/nao/existe\r\n";
+    EXPECT_NO_THROW(module::dbSyncXE(first.constData()));
+    EXPECT_TRUE(Global_Library->DBXConnection.isOpen());
+}
+
+// A second DBSyncXE while a non-modal window is on screen: the window's next
+// run uses the new session; a failed one leaves the window usable, showing
+// the error on its next command.
+TEST_F(ModuleFaults, SecondConnectionSetUpWhileANonModalWindowIsOpen)
+{
+    QTemporaryDir dir;
+    const QString other = dir.filePath(QStringLiteral("outra.db"));
+    ASSERT_TRUE(QFile::copy(plant->path(), other));
+    const auto &run = R211HandFixture::sixDestinations();
+    module::dbSyncXE(blockFor(plant->path(), plant->user(), plant->password(), QStringLiteral("10")).constData());
+    module::openReport(false);
+    QPointer<Window> w = module::F_RMapeamentoRebaixamentoPHMaturacaoCamara.data();
+    ASSERT_FALSE(w.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->DBLookupComboBoxLinha->setKeyValue(double(run.line));
+    w->cxDateEditDataAbate->setDate(run.date);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    w->ppRelatorio.setPrinter(&printer);
+    w->ppRelatorio.setShowPrintDialog(false);
+
+    const auto imprime = [&](const QString &pdf) {
+        printer.setOutputFileName(pdf);
+        ui::MessageCapture boxes;
+        QTest::mouseClick(w->B_Imprime, Qt::LeftButton);
+        EXPECT_FALSE(w->commandRunning());
+        EXPECT_TRUE(w->isVisible());
+        return boxes.messages();
+    };
+    EXPECT_TRUE(imprime(dir.filePath(QStringLiteral("1.pdf"))).empty());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("1.pdf"))));
+
+    // Another file, same plant: the window's prepared statements follow.
+    module::dbSyncXE(blockFor(other, plant->user(), plant->password(), QStringLiteral("10")).constData());
+    EXPECT_TRUE(imprime(dir.filePath(QStringLiteral("2.pdf"))).empty());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("2.pdf"))));
+
+    // A refused login: DBSyncXE raises, the window stays, its next command
+    // shows the connection error and writes nothing.
+    EXPECT_THROW(module::dbSyncXE(blockFor(other, plant->user(), QStringLiteral("errada"), QStringLiteral("10")).constData()),
+                 std::exception);
+    const auto boxes = imprime(dir.filePath(QStringLiteral("3.pdf")));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("ORA-"))) << boxes[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("3.pdf"))));
+    w->ppRelatorio.setPrinter(nullptr);
+}
