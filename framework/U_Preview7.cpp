@@ -78,7 +78,13 @@ TCF_Preview7::TCF_Preview7(QWidget *parent) : QDialog(parent)
     createComponents();
 }
 
-TCF_Preview7::~TCF_Preview7() = default;
+TCF_Preview7::~TCF_Preview7()
+{
+    // Tearing the children down moves the focus (the page field emits its
+    // exit); nothing may reach this window's handlers once it is half gone.
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 void TCF_Preview7::createComponents()
 {

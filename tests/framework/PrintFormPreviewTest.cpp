@@ -13,6 +13,7 @@
 
 namespace {
 
+// Under the sanitizer build it also guards against the page field's exit reaching the released preview inside its destructor.
 TEST(PrintFormPreview, ShowsTheReportModallyAndReleasesTheWindow)
 {
     auto rows = reporttest::makeRows(10);
