@@ -119,6 +119,9 @@ TEST_F(R211Export, RefusesBadRequestsWithoutTouchingOutputs)
          "not taken from the command line"},
         {"missing output folder", base(c.line, date) + QStringList{"--pdf", dir.filePath("no/such/r.pdf")}, 4,
          "folder does not exist"},
+        {"csv into a missing folder", base(c.line, date) + QStringList{"--csv", dir.filePath("../nada/x/r.csv")}, 4,
+         "folder does not exist"},
+        {"csv onto a folder", base(c.line, date) + QStringList{"--csv", dir.path()}, 4, "cannot write"},
     };
     for (const Case &k : cases) {
         const Outcome r = run(k.args);
