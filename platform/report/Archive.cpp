@@ -103,7 +103,7 @@ void writeArchive(const Document &doc, QIODevice &device)
     out << kArchiveMagic << kArchiveVersion;
     out << doc.name << double(doc.paperMm.width()) << double(doc.paperMm.height());
     out << quint32(doc.fonts.size());
-    for (const FontSpec &f : doc.fonts)
+    for (const FontStyle &f : doc.fonts)
         out << f.family << f.pointSize << f.bold << f.italic;
     out << quint32(doc.images.size());
     for (const QImage &image : doc.images) {
@@ -149,7 +149,7 @@ std::shared_ptr<Document> readArchive(QIODevice &device)
         damaged();
     doc->paperMm = QSizeF(width, height);
     for (quint32 n = readCount(in); n > 0; --n) {
-        FontSpec f;
+        FontStyle f;
         in >> f.family >> f.pointSize >> f.bold >> f.italic;
         doc->fonts.push_back(f);
     }

@@ -46,7 +46,7 @@ bool Page::operator==(const Page &other) const
     return number == other.number && items == other.items;
 }
 
-std::uint16_t Document::fontIndex(const FontSpec &font)
+std::uint16_t Document::fontIndex(const FontStyle &font)
 {
     for (std::size_t i = 0; i < fonts.size(); ++i)
         if (fonts[i] == font)

@@ -14,12 +14,12 @@ namespace report {
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 
-struct FontSpec {
+struct FontStyle {
     QString family = QStringLiteral("Arial");
     double pointSize = 8.0;
     bool bold = false;
     bool italic = false;
-    bool operator==(const FontSpec &) const = default;
+    bool operator==(const FontStyle &) const = default;
 };
 
 // One line of text. The box is the element's frame; (x, y) is the start of
@@ -75,13 +75,13 @@ struct Page {
 struct Document {
     QString name;
     QSizeF paperMm{210.0, 297.0};
-    std::vector<FontSpec> fonts;
+    std::vector<FontStyle> fonts;
     std::vector<QImage> images;
     std::vector<Page> pages;
 
     int pageCount() const { return int(pages.size()); }
     // Index of the font in the pool, adding it when new.
-    std::uint16_t fontIndex(const FontSpec &font);
+    std::uint16_t fontIndex(const FontStyle &font);
     // Index of the picture in the pool; the same picture is stored once.
     int imageIndex(const QImage &image);
 };

@@ -72,11 +72,11 @@ class TextElement : public Element {
 public:
     using Element::Element;
 
-    const FontSpec &font() const { return m_font; }
-    void setFont(const FontSpec &font) { m_font = font; }
+    const FontStyle &font() const { return m_font; }
+    void setFont(const FontStyle &font) { m_font = font; }
     void setFont(const QString &family, double pointSize, bool bold = false)
     {
-        m_font = FontSpec{family, pointSize, bold, false};
+        m_font = FontStyle{family, pointSize, bold, false};
     }
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &c) { m_textColor = c; }
@@ -95,7 +95,7 @@ public:
     void setBackgroundColor(const QColor &c) { m_background = c; }
 
 private:
-    FontSpec m_font;
+    FontStyle m_font;
     QColor m_textColor = Qt::black;
     QColor m_background = Qt::white;
     TextAlign m_align = TextAlign::Left;

@@ -23,7 +23,7 @@ std::shared_ptr<Document> PageGenerator::run()
     m_doc = std::make_shared<Document>();
     m_doc->name = m_report.documentName();
     m_doc->paperMm = m_report.orientedPaperSize();
-    m_doc->fontIndex(FontSpec{});
+    m_doc->fontIndex(FontStyle{});
     m_printTime = QDateTime::currentDateTime();
     m_sums.clear();
     for (Band *band : m_report.bands())

@@ -35,8 +35,8 @@ void paintPage(QPainter &painter, const Document &doc, const Page &page, const Q
 
     std::vector<QFont> fonts;
     fonts.reserve(doc.fonts.size());
-    for (const FontSpec &spec : doc.fonts)
-        fonts.push_back(layoutFont(spec));
+    for (const FontStyle &style : doc.fonts)
+        fonts.push_back(layoutFont(style));
 
     // State changes cost in every device (a PDF writes each one): set the
     // font and the pen only when they change.

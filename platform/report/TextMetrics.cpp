@@ -9,13 +9,13 @@
 
 namespace report {
 
-QFont layoutFont(const FontSpec &spec)
+QFont layoutFont(const FontStyle &style)
 {
-    QFont font(spec.family);
+    QFont font(style.family);
     // One point is 100 layout units.
-    font.setPixelSize(qMax(1, qRound(spec.pointSize * kLayoutUnitsPerInch / kPointsPerInch)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(qMax(1, qRound(style.pointSize * kLayoutUnitsPerInch / kPointsPerInch)));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     // No kerning: a text is as wide as the sum of its characters everywhere.
     font.setKerning(false);
@@ -24,19 +24,19 @@ QFont layoutFont(const FontSpec &spec)
 
 namespace {
 struct FontKey {
-    FontSpec spec;
-    bool operator==(const FontKey &o) const { return spec == o.spec; }
+    FontStyle style;
+    bool operator==(const FontKey &o) const { return style == o.style; }
 };
 size_t qHash(const FontKey &k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.spec.family, k.spec.pointSize, k.spec.bold, k.spec.italic);
+    return qHashMulti(seed, k.style.family, k.style.pointSize, k.style.bold, k.style.italic);
 }
 
 // A font's metrics at the layout resolution, with the advance of each
 // character kept once measured: a text's width is the sum of its
 // characters' advances (layout fonts do not kern, so painting agrees).
 struct FontMetrics {
-    explicit FontMetrics(const FontSpec &spec) : fm(layoutFont(spec))
+    explicit FontMetrics(const FontStyle &style) : fm(layoutFont(style))
     {
         ascent = fm.ascent();
         height = fm.height();
@@ -73,26 +73,26 @@ struct FontMetrics {
     QHash<char16_t, double> other;
 };
 
-FontMetrics &metricsFor(const FontSpec &spec)
+FontMetrics &metricsFor(const FontStyle &style)
 {
     // Generation runs on the user-interface thread only.
     static QHash<FontKey, std::shared_ptr<FontMetrics>> cache;
-    static FontSpec lastSpec;
+    static FontStyle lastStyle;
     static FontMetrics *last = nullptr;
-    if (last && spec == lastSpec)
+    if (last && style == lastStyle)
         return *last;
-    auto it = cache.find(FontKey{spec});
+    auto it = cache.find(FontKey{style});
     if (it == cache.end())
-        it = cache.insert(FontKey{spec}, std::make_shared<FontMetrics>(spec));
-    lastSpec = spec;
+        it = cache.insert(FontKey{style}, std::make_shared<FontMetrics>(style));
+    lastStyle = style;
     last = it->get();
     return *last;
 }
 }  // namespace
 
-TextExtent measureText(const FontSpec &spec, const QString &text)
+TextExtent measureText(const FontStyle &style, const QString &text)
 {
-    FontMetrics &m = metricsFor(spec);
+    FontMetrics &m = metricsFor(style);
     TextExtent e;
     e.widthMm = layoutUnitsToMm(m.width(text));
     e.ascentMm = layoutUnitsToMm(m.ascent);
@@ -101,26 +101,26 @@ TextExtent measureText(const FontSpec &spec, const QString &text)
 }
 
 namespace {
-double ascentMm(const FontSpec &spec)
+double ascentMm(const FontStyle &style)
 {
-    return layoutUnitsToMm(metricsFor(spec).ascent);
+    return layoutUnitsToMm(metricsFor(style).ascent);
 }
 }  // namespace
 
-void placeText(TextRun &run, const FontSpec &spec)
+void placeText(TextRun &run, const FontStyle &style)
 {
     switch (run.align) {
     case TextAlign::Left:
         run.x = run.boxLeft;
         break;
     case TextAlign::Center:
-        run.x = float(run.boxLeft + (run.boxWidth - measureText(spec, run.text).widthMm) / 2.0);
+        run.x = float(run.boxLeft + (run.boxWidth - measureText(style, run.text).widthMm) / 2.0);
         break;
     case TextAlign::Right:
-        run.x = float(run.boxLeft + run.boxWidth - measureText(spec, run.text).widthMm);
+        run.x = float(run.boxLeft + run.boxWidth - measureText(style, run.text).widthMm);
         break;
     }
-    run.y = float(run.boxTop + ascentMm(spec));
+    run.y = float(run.boxTop + ascentMm(style));
 }
 
 }  // namespace report

@@ -8,7 +8,7 @@
 namespace report {
 
 // The font a run is measured and painted with: pixel size in layout units.
-QFont layoutFont(const FontSpec &spec);
+QFont layoutFont(const FontStyle &style);
 
 struct TextExtent {
     double widthMm = 0;
@@ -16,9 +16,9 @@ struct TextExtent {
     double heightMm = 0;
 };
 
-TextExtent measureText(const FontSpec &spec, const QString &text);
+TextExtent measureText(const FontStyle &style, const QString &text);
 
 // Places a run inside its box: x from the alignment, baseline y from the top.
-void placeText(TextRun &run, const FontSpec &spec);
+void placeText(TextRun &run, const FontStyle &style);
 
 }  // namespace report

@@ -44,7 +44,7 @@ TEST(Archive, RefusesDamagedOrForeignFiles)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         Document doc;
-        doc.fontIndex(FontSpec{});
+        doc.fontIndex(FontStyle{});
         doc.pages.emplace_back();
         doc.pages[0].number = 1;
         TextRun t;
