@@ -77,45 +77,17 @@ void TF_PesquisaGlobal7::createComponents()
     form->setSizeConstraint(QLayout::SetNoConstraint);
 
     // Tool strip: white margin, buttons, bottom line.
-    Panel_ToolBar = search::whitePanel(this, 37);
-    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
-    auto *strip = new QVBoxLayout(Panel_ToolBar);
-    strip->setContentsMargins(0, 0, 0, 0);
-    strip->setSpacing(0);
-    Panel_TopToolBar = search::whitePanel(Panel_ToolBar, 5);
-    Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
-    strip->addWidget(Panel_TopToolBar);
-    ToolBar2 = new QFrame(Panel_ToolBar);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    auto *buttons = new QHBoxLayout(ToolBar2);
-    buttons->setContentsMargins(4, 0, 4, 0);
-    buttons->setSpacing(2);
-    B_OK = search::flatButton(ToolBar2, QStringLiteral("&OK"), QStyle::SP_DialogOkButton);
-    B_OK->setObjectName(QStringLiteral("B_OK"));
-    B_OK->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
-    B_Cancela = search::flatButton(ToolBar2, QStringLiteral("&Cancela"), QStyle::SP_DialogCancelButton);
-    B_Cancela->setObjectName(QStringLiteral("B_Cancela"));
-    ToolButton2 = search::divider(ToolBar2, true);
-    ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
-    Panel2 = new QFrame(ToolBar2);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedWidth(1);
-    B_Localiza = search::flatButton(ToolBar2, QStringLiteral("&Localizar"), QStyle::SP_FileDialogContentsView);
-    B_Localiza->setObjectName(QStringLiteral("B_Localiza"));
-    B_Localiza->setToolTip(QStringLiteral("Localiza um registro"));
-    B_Localiza->setEnabled(false);
-    B_Tabela = search::flatButton(ToolBar2, QStringLiteral("&Tabela"), QStyle::SP_FileDialogDetailedView);
-    B_Tabela->setObjectName(QStringLiteral("B_Tabela"));
-    B_Tabela->setVisible(false);
-    for (QWidget *w : {static_cast<QWidget *>(B_OK), static_cast<QWidget *>(B_Cancela),
-                       static_cast<QWidget *>(ToolButton2), static_cast<QWidget *>(Panel2),
-                       static_cast<QWidget *>(B_Localiza), static_cast<QWidget *>(B_Tabela)})
-        buttons->addWidget(w);
-    buttons->addStretch();
-    strip->addWidget(ToolBar2, 1);
-    Bevel_Panel = search::divider(Panel_ToolBar, false);
-    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
-    strip->addWidget(Bevel_Panel);
+    const search::ToolStrip strip = search::buildToolStrip(this);
+    Panel_ToolBar = strip.Panel_ToolBar;
+    Panel_TopToolBar = strip.Panel_TopToolBar;
+    ToolBar2 = strip.ToolBar2;
+    B_OK = strip.B_OK;
+    B_Cancela = strip.B_Cancela;
+    ToolButton2 = strip.ToolButton2;
+    Panel2 = strip.Panel2;
+    B_Localiza = strip.B_Localiza;
+    B_Tabela = strip.B_Tabela;
+    Bevel_Panel = strip.Bevel_Panel;
     form->addWidget(Panel_ToolBar);
 
     // Search panel: column, operator, word, case choice.

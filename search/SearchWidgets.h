@@ -16,6 +16,23 @@ QToolButton *flatButton(QWidget *parent, const QString &caption, int standardIco
 // A thin vertical or horizontal line.
 QFrame *divider(QWidget *parent, bool vertical);
 
+// The white tool strip of both dialogs: a top margin, the flat buttons "&OK",
+// "&Cancela", the divider, "&Localizar" (disabled until there is a word) and the
+// hidden "&Tabela", and the line under them.
+struct ToolStrip {
+    QFrame *Panel_ToolBar = nullptr;
+    QFrame *Panel_TopToolBar = nullptr;
+    QFrame *ToolBar2 = nullptr;
+    QToolButton *B_OK = nullptr;
+    QToolButton *B_Cancela = nullptr;
+    QFrame *ToolButton2 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QToolButton *B_Localiza = nullptr;
+    QToolButton *B_Tabela = nullptr;
+    QFrame *Bevel_Panel = nullptr;
+};
+ToolStrip buildToolStrip(QWidget *parent);
+
 // The hourglass while a statement runs; the default cursor comes back when it
 // goes out of scope, whatever happens.
 class BusyCursor {
