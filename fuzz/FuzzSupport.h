@@ -9,7 +9,12 @@ namespace fuzz {
 
 [[noreturn]] inline void fail(const char *what, const QString &detail = {})
 {
-    std::fprintf(stderr, "property broken: %s\n%s\n", what, detail.toUtf8().constData());
+    // Control characters are shown escaped: a NUL or a lone CR would hide the rest.
+    QString shown;
+    for (const QChar c : detail)
+        shown += (c.unicode() < 0x20 && c != u'\n') ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                                                   : QString(c);
+    std::fprintf(stderr, "property broken: %s\n%s\n", what, shown.toUtf8().constData());
     std::abort();
 }
 

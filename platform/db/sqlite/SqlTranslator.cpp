@@ -424,6 +424,9 @@ private:
             }
             operands.emplace_back(i, end);
             bool hasConcat = false;
+            // Comments between an operand and its operator have no place in
+            // the rewritten call; they go in front of it, unchanged.
+            Seq gapComments;
             for (;;) {
                 const size_t op = nextSignificant(seq, end);
                 if (op >= seq.size())
@@ -435,6 +438,9 @@ private:
                 if (next == op + 1)
                     break;
                 hasConcat = hasConcat || concat;
+                for (size_t k = end; k < op; ++k)
+                    if (seq[k].tok.kind != TokenKind::Whitespace)
+                        gapComments.push_back(seq[k]);
                 ops.push_back(seq[op].tok.text);
                 operands.emplace_back(op + 1, next);
                 end = next;
@@ -456,6 +462,13 @@ private:
                     acc = QStringLiteral("ora_concat(%1, %2)").arg(acc, rhs);
                 else
                     acc = QStringLiteral("(%1 %2 %3)").arg(acc, ops[k], rhs);
+            }
+            for (const Node &comment : gapComments) {
+                out.push_back(Node::rawText(QStringLiteral(" ")));
+                out.push_back(comment);
+                // A line comment runs to the end of its line: end that line.
+                out.push_back(Node::rawText(comment.tok.kind == TokenKind::LineComment ? QStringLiteral("\n")
+                                                                                        : QStringLiteral(" ")));
             }
             out.push_back(Node::rawText(acc));
             i = end;
@@ -645,8 +658,10 @@ Translation translate(const QString &oracleSql, const TranslationContext &ctx)
         if (body[k].kind == TokenKind::Whitespace || body[k].kind == TokenKind::LineComment
             || body[k].kind == TokenKind::BlockComment)
             continue;
+        // A space takes its place, so the tokens on either side cannot fuse
+        // (`x - ;--c` must not become the comment `---c`).
         if (body[k].kind == TokenKind::Punct && body[k].text == QLatin1String(";"))
-            body.erase(body.begin() + long(k));
+            body[k] = Token{TokenKind::Whitespace, QStringLiteral(" "), body[k].offset};
         break;
     }
     for (const Token &tk : body)

@@ -101,6 +101,7 @@ const SemanticsCase kCases[] = {
     {"|| then +, left to right", "SELECT '1' || 2 + 3 FROM DUAL", {}, "15"},
     {"* binds tighter than ||", "SELECT 2 * 3 || 'x' FROM DUAL", {}, "6x"},
     {"numbers concatenate without a fraction", "SELECT 'n=' || 2.0 || ';' || 0.5 FROM DUAL", {}, "n=2;.5"},
+    {"comments inside a concatenation", "SELECT 'a' /* x */ || -- y\n 'b' FROM DUAL", {}, "ab"},
     {"literal '' is NULL", "SELECT NVL('', 'x') FROM DUAL", {}, "x"},
     {"bound '' is NULL in NVL", "SELECT NVL(:p, 'x') FROM DUAL", {{"p", PT::String, QString()}}, "x"},
     {"bound '' matches no row", "SELECT COUNT(*) FROM ZARKO_PEC.DESTINO_ABATE WHERE SIGLA = :p",
@@ -193,6 +194,18 @@ TEST(OracleNames, UnknownDottedRoutineIsAnInvalidIdentifier)
     EXPECT_EQ(t.sql, QStringLiteral("SELECT L.X FROM \"ZARKO_PEC.LOTE\" L"));
     const auto column = db::sqlite::translate(QStringLiteral("SELECT zarko_pec.lote.x FROM zarko_pec.lote"), ctx);
     EXPECT_EQ(column.sql, QStringLiteral("SELECT \"ZARKO_PEC.LOTE\".X FROM \"ZARKO_PEC.LOTE\""));
+}
+
+// A comment between an operand and `||` used to vanish when the chain became
+// one call; comments travel in front of the call, a line comment on its own line.
+TEST(OracleNames, CommentsAroundConcatenationAreKept)
+{
+    db::sqlite::TranslationContext ctx;
+    const auto t = db::sqlite::translate(
+        QStringLiteral("SELECT a /* one */ || -- two\n b /* three */\r|| c FROM DUAL"), ctx);
+    for (const char *comment : {"/* one */", "-- two\n", "/* three */"})
+        EXPECT_TRUE(t.sql.contains(QLatin1String(comment))) << comment << " in " << t.sql.toStdString();
+    EXPECT_TRUE(t.sql.contains(QLatin1String("ora_concat(ora_concat(A, -- two\n B), C)"))) << t.sql.toStdString();
 }
 
 TEST(OracleNames, BlocksAndSetRoleAreRecognisedNotHandedOn)
