@@ -89,4 +89,13 @@ std::vector<Token> tokenize(const QString &sql)
     return out;
 }
 
+QString upperName(const QString &name)
+{
+    QString out = name;
+    for (QChar &c : out)
+        if (!c.isSurrogate())
+            c = c.toUpper();
+    return out;
+}
+
 }  // namespace db::sqlite

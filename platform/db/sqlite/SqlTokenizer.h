@@ -29,4 +29,9 @@ struct Token {
 
 std::vector<Token> tokenize(const QString &sql);
 
+// An unquoted name as the server keeps it: upper case, letter by letter with
+// the one-to-one mapping (the full mapping turns some letters into a base
+// letter and a combining mark, which no longer read back as one name).
+QString upperName(const QString &name);
+
 }  // namespace db::sqlite

@@ -60,13 +60,26 @@ bool isOperator(const Node &n, const char *op)
 
 QString serialize(const Seq &seq);
 
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
+
+// True when writing `next` right after `prev` would make one token of two:
+// a rewritten piece beside a name (NULL beside x), two quoted pieces ("a""b"
+// is one name), '-' '-' or '/' '*' (a comment), ':' and a name (a parameter).
+bool wouldFuse(QChar prev, QChar next)
+{
+    const auto isQuote = [](QChar c) { return c == u'"' || c == u'\''; };
+    return (isWordChar(prev) && isWordChar(next)) || (isQuote(prev) && isQuote(next))
+           || (prev == u'-' && next == u'-') || (prev == u'/' && next == u'*')
+           || (prev == u':' && (next.isLetter() || next == u'_'));
+}
+
 QString serialize(const Node &n)
 {
     switch (n.kind) {
     case Node::Kind::Tok:
         // Unquoted names are upper case on the plant server: result columns
         // named by an unquoted alias ("trim(user) usuario") come back as USUARIO.
-        return n.tok.kind == TokenKind::Identifier ? n.tok.text.toUpper() : n.tok.text;
+        return n.tok.kind == TokenKind::Identifier ? upperName(n.tok.text) : n.tok.text;
     case Node::Kind::Group: return QLatin1Char('(') + serialize(n.children) + QLatin1Char(')');
     case Node::Kind::Case: return serialize(n.children);
     case Node::Kind::Raw: return n.raw;
@@ -77,8 +90,12 @@ QString serialize(const Node &n)
 QString serialize(const Seq &seq)
 {
     QString s;
-    for (const Node &n : seq)
-        s += serialize(n);
+    for (const Node &n : seq) {
+        const QString piece = serialize(n);
+        if (!s.isEmpty() && !piece.isEmpty() && wouldFuse(s.back(), piece.front()))
+            s += QLatin1Char(' ');
+        s += piece;
+    }
     return s;
 }
 
@@ -226,7 +243,7 @@ private:
             }
             if (n.kind == Node::Kind::Tok && n.tok.kind == TokenKind::BindParam) {
                 Node p = n;
-                p.tok.text = n.tok.text.toUpper();
+                p.tok.text = upperName(n.tok.text);
                 out.push_back(p);
                 continue;
             }
@@ -238,11 +255,11 @@ private:
                 continue;
             }
             // A dotted name: up to three identifiers joined by '.'.
-            QStringList parts{n.tok.text.toUpper()};
+            QStringList parts{upperName(n.tok.text)};
             size_t j = i;
             while (parts.size() < 3 && j + 2 < seq.size() && isPunct(seq[j + 1], u'.')
                    && seq[j + 2].kind == Node::Kind::Tok && seq[j + 2].tok.kind == TokenKind::Identifier) {
-                parts << seq[j + 2].tok.text.toUpper();
+                parts << upperName(seq[j + 2].tok.text);
                 j += 2;
             }
             const size_t afterName = nextSignificant(seq, j + 1);
@@ -556,9 +573,9 @@ Translation translateBlock(const std::vector<Token> &sig)
     QStringList parts;
     if (i >= sig.size() || sig[i].kind != TokenKind::Identifier)
         throw notSupported(QStringLiteral("PL/SQL block"));
-    parts << sig[i++].text.toUpper();
+    parts << upperName(sig[i++].text);
     while (i + 1 < sig.size() && isPunctTok(sig[i], ".") && sig[i + 1].kind == TokenKind::Identifier) {
-        parts << sig[i + 1].text.toUpper();
+        parts << upperName(sig[i + 1].text);
         i += 2;
     }
     t.routine = parts.join(QLatin1Char('.'));
@@ -577,7 +594,7 @@ Translation translateBlock(const std::vector<Token> &sig)
             const Token &tok = sig[i];
             if (tok.kind == TokenKind::BindParam) {
                 a.isParam = true;
-                a.param = tok.text.mid(1).toUpper();
+                a.param = upperName(tok.text.mid(1));
             } else if (tok.kind == TokenKind::Number) {
                 a.literal = tok.text.toDouble();
             } else if (tok.kind == TokenKind::Operator && tok.text == QLatin1String("-") && i + 1 < sig.size()
@@ -618,10 +635,10 @@ Translation translateSetRole(const QString &sql, const std::vector<Token> &sig)
         throw DbError(ora::MissingExpression, QStringLiteral("missing or invalid role in SET ROLE"));
     if (sig.size() == 3 || (sig.size() == 4 && isPunctTok(sig[3], ";"))) {
         if (!isWordTok(sig[2], "NONE"))
-            t.role = sig[2].text.toUpper();
+            t.role = upperName(sig[2].text);
         return t;
     }
-    t.role = sig[2].text.toUpper();
+    t.role = upperName(sig[2].text);
     if (sig.size() < 6 || !isWordTok(sig[3], "IDENTIFIED") || !isWordTok(sig[4], "BY"))
         throw DbError(ora::MissingOrInvalidRolePassword,
                       QStringLiteral("missing or invalid password for role '%1'").arg(t.role));

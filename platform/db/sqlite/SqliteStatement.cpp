@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/SqliteStatement.h"
 #include "platform/db/sqlite/Catalog.h"
+#include "platform/db/sqlite/SqlTokenizer.h"
 #include "platform/db/sqlite/SqliteUtil.h"
 
 #include <QDateTime>
@@ -131,7 +132,7 @@ public:
     {
         if (sqlite3_stmt_busy(m_stmt))
             reset();
-        const QByteArray key = (QLatin1Char(':') + name.toUpper()).toUtf8();
+        const QByteArray key = (QLatin1Char(':') + upperName(name)).toUtf8();
         const int index = sqlite3_bind_parameter_index(m_stmt, key.constData());
         if (index == 0)
             throw DbError(1006, QStringLiteral("bind variable does not exist"));
@@ -321,9 +322,9 @@ public:
 
     void bind(const QString &name, ParamType type, const QVariant &value) override
     {
-        if (std::find(m_names.begin(), m_names.end(), name.toUpper()) == m_names.end())
+        if (std::find(m_names.begin(), m_names.end(), upperName(name)) == m_names.end())
             throw DbError(1006, QStringLiteral("bind variable does not exist"));
-        m_values[name.toUpper()] = normalisedBinding(type, value);
+        m_values[upperName(name)] = normalisedBinding(type, value);
     }
 
     bool execute() override

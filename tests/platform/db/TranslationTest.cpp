@@ -208,6 +208,27 @@ TEST(OracleNames, CommentsAroundConcatenationAreKept)
     EXPECT_TRUE(t.sql.contains(QLatin1String("ora_concat(ora_concat(A, -- two\n B), C)"))) << t.sql.toStdString();
 }
 
+// A rewritten piece written next to its neighbour must not make one token of
+// the two, and upper case keeps every letter one letter.
+TEST(OracleNames, RewrittenPiecesStaySeparateTokens)
+{
+    db::sqlite::TranslationContext ctx;
+    ctx.schemas = {QStringLiteral("ZARKO_PEC")};
+    ctx.tables = {QStringLiteral("ZARKO_PEC.LOTE")};
+    const struct {
+        const char *oracle;
+        const char *expected;
+    } rows[] = {
+        {"SELECT ''x, 2''y FROM zarko_pec.lote", "SELECT NULL X, 2 NULL Y FROM \"ZARKO_PEC.LOTE\""},
+        {"SELECT l.x\"Y\" FROM zarko_pec.lote\"L\"", "SELECT L.X\"Y\" FROM \"ZARKO_PEC.LOTE\" \"L\""},
+        {"SELECT ma\u00dfe, \u01f0x, a\u00e7\u00e3o FROM zarko_pec.lote",
+         "SELECT MA\u00dfE, \u01f0X, A\u00c7\u00c3O FROM \"ZARKO_PEC.LOTE\""},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(db::sqlite::translate(QString::fromUtf8(row.oracle), ctx).sql, QString::fromUtf8(row.expected))
+            << row.oracle;
+}
+
 TEST(OracleNames, BlocksAndSetRoleAreRecognisedNotHandedOn)
 {
     db::sqlite::TranslationContext ctx;
