@@ -183,7 +183,19 @@ std::vector<Seq> splitArgs(const Seq &inner)
     return args;
 }
 
-QString argText(const Seq &arg) { return serialize(arg).trimmed(); }
+// The text of an operand or argument without the blanks around it; one that
+// ends in a line comment keeps a line end, or the comment would run on over
+// whatever the rewrite writes after it.
+QString argText(const Seq &arg)
+{
+    size_t last = arg.size();
+    while (last > 0 && arg[last - 1].kind == Node::Kind::Tok && arg[last - 1].tok.kind == TokenKind::Whitespace)
+        --last;
+    QString text = serialize(arg).trimmed();
+    if (last > 0 && arg[last - 1].kind == Node::Kind::Tok && arg[last - 1].tok.kind == TokenKind::LineComment)
+        text += QLatin1Char('\n');
+    return text;
+}
 
 // Words that end an operand chain: they are never operands themselves.
 bool isKeyword(const Node &n)
@@ -470,7 +482,7 @@ private:
             }
             auto text = [&](std::pair<size_t, size_t> r) {
                 Seq part(seq.begin() + long(r.first), seq.begin() + long(r.second));
-                return serialize(part).trimmed();
+                return argText(part);
             };
             QString acc = text(operands[0]);
             for (size_t k = 0; k < ops.size(); ++k) {

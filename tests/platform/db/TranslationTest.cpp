@@ -102,6 +102,7 @@ const SemanticsCase kCases[] = {
     {"* binds tighter than ||", "SELECT 2 * 3 || 'x' FROM DUAL", {}, "6x"},
     {"numbers concatenate without a fraction", "SELECT 'n=' || 2.0 || ';' || 0.5 FROM DUAL", {}, "n=2;.5"},
     {"comments inside a concatenation", "SELECT 'a' /* x */ || -- y\n 'b' FROM DUAL", {}, "ab"},
+    {"an argument ending in a line comment", "SELECT DECODE(1, 1, 'um' -- first\r, 'outro') || NVL(NULL -- none\n, 'x') FROM DUAL", {}, "umx"},
     {"literal '' is NULL", "SELECT NVL('', 'x') FROM DUAL", {}, "x"},
     {"bound '' is NULL in NVL", "SELECT NVL(:p, 'x') FROM DUAL", {{"p", PT::String, QString()}}, "x"},
     {"bound '' matches no row", "SELECT COUNT(*) FROM ZARKO_PEC.DESTINO_ABATE WHERE SIGLA = :p",
