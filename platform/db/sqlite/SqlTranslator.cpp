@@ -183,6 +183,22 @@ std::vector<Seq> splitArgs(const Seq &inner)
     return args;
 }
 
+// Copies the comments among seq[begin, end) to `to`, each set apart so it can
+// neither fuse with nor swallow what follows: a rewrite that replaces a range
+// of nodes by new text keeps the comments that stood inside it.
+void keepComments(const Seq &seq, size_t begin, size_t end, Seq &to)
+{
+    for (size_t k = begin; k < end; ++k) {
+        if (!isTrivia(seq[k]) || seq[k].tok.kind == TokenKind::Whitespace)
+            continue;
+        to.push_back(Node::rawText(QStringLiteral(" ")));
+        to.push_back(seq[k]);
+        // A line comment runs to the end of its line: end that line.
+        to.push_back(Node::rawText(seq[k].tok.kind == TokenKind::LineComment ? QStringLiteral("\n")
+                                                                              : QStringLiteral(" ")));
+    }
+}
+
 // The text of an operand or argument without the blanks around it; one that
 // ends in a line comment keeps a line end, or the comment would run on over
 // whatever the rewrite writes after it.
@@ -283,6 +299,7 @@ private:
                     QString args;
                     if (callFollows) {
                         args = serialize(seq[afterName].children);
+                        keepComments(seq, j + 1, afterName, out);
                         j = afterName;
                     }
                     out.push_back(Node::rawText(routineCall(routine->second, args)));
@@ -331,6 +348,7 @@ private:
                     throw DbError(909, QStringLiteral("invalid number of arguments"));
                 out.push_back(Node::rawText(QStringLiteral("coalesce")));
             } else if (callFollows && word == QLatin1String("DECODE")) {
+                keepComments(seq, i + 1, afterName, out);
                 out.push_back(Node::rawText(decode(seq[afterName].children)));
                 i = afterName;
             } else if (word == QLatin1String("MINUS")) {
@@ -467,9 +485,7 @@ private:
                 if (next == op + 1)
                     break;
                 hasConcat = hasConcat || concat;
-                for (size_t k = end; k < op; ++k)
-                    if (seq[k].tok.kind != TokenKind::Whitespace)
-                        gapComments.push_back(seq[k]);
+                keepComments(seq, end, op, gapComments);
                 ops.push_back(seq[op].tok.text);
                 operands.emplace_back(op + 1, next);
                 end = next;
@@ -492,13 +508,7 @@ private:
                 else
                     acc = QStringLiteral("(%1 %2 %3)").arg(acc, ops[k], rhs);
             }
-            for (const Node &comment : gapComments) {
-                out.push_back(Node::rawText(QStringLiteral(" ")));
-                out.push_back(comment);
-                // A line comment runs to the end of its line: end that line.
-                out.push_back(Node::rawText(comment.tok.kind == TokenKind::LineComment ? QStringLiteral("\n")
-                                                                                        : QStringLiteral(" ")));
-            }
+            out.insert(out.end(), gapComments.begin(), gapComments.end());
             out.push_back(Node::rawText(acc));
             i = end;
         }

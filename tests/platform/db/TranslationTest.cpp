@@ -7,6 +7,7 @@
 #include "platform/db/sqlite/SqlTranslator.h"
 
 #include <QDate>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,7 +103,7 @@ const SemanticsCase kCases[] = {
     {"* binds tighter than ||", "SELECT 2 * 3 || 'x' FROM DUAL", {}, "6x"},
     {"numbers concatenate without a fraction", "SELECT 'n=' || 2.0 || ';' || 0.5 FROM DUAL", {}, "n=2;.5"},
     {"comments inside a concatenation", "SELECT 'a' /* x */ || -- y\n 'b' FROM DUAL", {}, "ab"},
-    {"an argument ending in a line comment", "SELECT DECODE(1, 1, 'um' -- first\r, 'outro') || NVL(NULL -- none\n, 'x') FROM DUAL", {}, "umx"},
+    {"an argument ending in a line comment", "SELECT DECODE /* d */ (1, 1, 'um' -- first\r, 'outro') || NVL(NULL -- none\n, 'x') FROM DUAL", {}, "umx"},
     {"literal '' is NULL", "SELECT NVL('', 'x') FROM DUAL", {}, "x"},
     {"bound '' is NULL in NVL", "SELECT NVL(:p, 'x') FROM DUAL", {{"p", PT::String, QString()}}, "x"},
     {"bound '' matches no row", "SELECT COUNT(*) FROM ZARKO_PEC.DESTINO_ABATE WHERE SIGLA = :p",
@@ -197,16 +198,30 @@ TEST(OracleNames, UnknownDottedRoutineIsAnInvalidIdentifier)
     EXPECT_EQ(column.sql, QStringLiteral("SELECT \"ZARKO_PEC.LOTE\".X FROM \"ZARKO_PEC.LOTE\""));
 }
 
-// A comment between an operand and `||` used to vanish when the chain became
-// one call; comments travel in front of the call, a line comment on its own line.
-TEST(OracleNames, CommentsAroundConcatenationAreKept)
+// Comments inside a range that a rewrite replaces by new text used to vanish
+// (between an operand and `||`, between DECODE and its arguments); they now
+// travel in front of the new text, a line comment on its own line.
+TEST(OracleNames, CommentsInsideRewrittenCallsAreKept)
 {
     db::sqlite::TranslationContext ctx;
-    const auto t = db::sqlite::translate(
-        QStringLiteral("SELECT a /* one */ || -- two\n b /* three */\r|| c FROM DUAL"), ctx);
-    for (const char *comment : {"/* one */", "-- two\n", "/* three */"})
-        EXPECT_TRUE(t.sql.contains(QLatin1String(comment))) << comment << " in " << t.sql.toStdString();
-    EXPECT_TRUE(t.sql.contains(QLatin1String("ora_concat(ora_concat(A, -- two\n B), C)"))) << t.sql.toStdString();
+    const struct {
+        const char *oracle;
+        std::vector<const char *> comments;
+        const char *rewritten;
+    } rows[] = {
+        {"SELECT a /* one */ || -- two\n b /* three */\r|| c FROM DUAL",
+         {"/* one */", "-- two\n", "/* three */"},
+         "ora_concat(ora_concat(A, -- two\n B), C)"},
+        {"SELECT DECODE -- d\r(x, 1, 'um' -- first\r, 'outro') FROM DUAL",
+         {"-- d\n", "-- first\n"},
+         "ELSE ('outro') END"},
+    };
+    for (const auto &row : rows) {
+        const QString sql = db::sqlite::translate(QString::fromUtf8(row.oracle), ctx).sql;
+        for (const char *comment : row.comments)
+            EXPECT_TRUE(sql.contains(QLatin1String(comment))) << comment << " in " << sql.toStdString();
+        EXPECT_TRUE(sql.contains(QLatin1String(row.rewritten))) << sql.toStdString();
+    }
 }
 
 // A rewritten piece written next to its neighbour must not make one token of
