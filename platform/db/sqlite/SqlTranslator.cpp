@@ -207,10 +207,17 @@ QString argText(const Seq &arg)
     size_t last = arg.size();
     while (last > 0 && arg[last - 1].kind == Node::Kind::Tok && arg[last - 1].tok.kind == TokenKind::Whitespace)
         --last;
-    QString text = serialize(arg).trimmed();
+    const QString text = serialize(Seq(arg.begin(), arg.begin() + long(last)));
+    qsizetype from = 0;
+    while (from < text.size() && text[from].isSpace())
+        ++from;
+    // A line comment's own trailing blanks are part of it: keep them.
     if (last > 0 && arg[last - 1].kind == Node::Kind::Tok && arg[last - 1].tok.kind == TokenKind::LineComment)
-        text += QLatin1Char('\n');
-    return text;
+        return text.mid(from) + QLatin1Char('\n');
+    qsizetype to = text.size();
+    while (to > from && text[to - 1].isSpace())
+        --to;
+    return text.mid(from, to - from);
 }
 
 // Words that end an operand chain: they are never operands themselves.

@@ -212,8 +212,8 @@ TEST(OracleNames, CommentsInsideRewrittenCallsAreKept)
         {"SELECT a /* one */ || -- two\n b /* three */\r|| c FROM DUAL",
          {"/* one */", "-- two\n", "/* three */"},
          "ora_concat(ora_concat(A, -- two\n B), C)"},
-        {"SELECT DECODE -- d\r(x, 1, 'um' -- first\r, 'outro') FROM DUAL",
-         {"-- d\n", "-- first\n"},
+        {"SELECT DECODE -- d\r(x, 1, 'um' -- first  \r, 'outro') FROM DUAL",
+         {"-- d\n", "-- first  \n"},
          "ELSE ('outro') END"},
     };
     for (const auto &row : rows) {
