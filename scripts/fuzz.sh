@@ -2,10 +2,12 @@
 # Builds the libFuzzer targets with clang (build-fuzz/) and runs each for a
 # short fixed time on its seed corpus in fuzz/corpus/<target>/.
 #   scripts/fuzz.sh [seconds per target, default 20] [seed, default 1]
-# The run is reproducible: a fixed seed, an empty scratch folder and Qt's hash
-# seed pinned make every run walk the same inputs in the same order, so a
-# shorter run on a slower machine tries a prefix of what a longer one tried.
-# Pass another seed (or 0 for a random one) to explore further.
+# The run is reproducible: a fixed seed, an empty scratch folder, Qt's hash
+# seed pinned and no comparison-guided mutation (it feeds on pointer values,
+# which differ from run to run) make every run walk the same inputs in the
+# same order, so a shorter run on a slower machine tries a prefix of what a
+# longer one tried. Only the widget target, driven through an event loop, may
+# stray a little. Seed 0 explores at random with every mutation on.
 # New inputs go to the scratch folder, so the repository's corpus stays as
 # committed; a crash leaves its input in build-fuzz/findings/.
 set -eu
@@ -13,6 +15,8 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${R211_FUZZ_BUILD:-"$ROOT/build-fuzz"}
 SECONDS_EACH=${1:-20}
 SEED=${2:-1}
+REPEATABLE="-use_cmp=0"
+[ "$SEED" = 0 ] && REPEATABLE=""
 JOBS=${R211_JOBS:-$(nproc)}
 TARGETS="fuzz_sql_translate fuzz_num_edit_text fuzz_num_edit_keys fuzz_script_loader fuzz_parameter_block"
 
@@ -36,7 +40,7 @@ for t in $TARGETS; do
   rm -rf "$scratch"
   mkdir -p "$scratch"
   echo "fuzz: $t for ${SECONDS_EACH}s, seed $SEED"
-  "$BUILD/fuzz/$t" -seed="$SEED" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  "$BUILD/fuzz/$t" -seed="$SEED" $REPEATABLE -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$BUILD/findings/$name-" \
     "$scratch" "$ROOT/fuzz/corpus/$name" 2>"$BUILD/$name.log" || {
     tail -n 60 "$BUILD/$name.log"
