@@ -77,17 +77,7 @@ void TF_PesquisaGlobal7::createComponents()
     form->setSizeConstraint(QLayout::SetNoConstraint);
 
     // Tool strip: white margin, buttons, bottom line.
-    const search::ToolStrip strip = search::buildToolStrip(this);
-    Panel_ToolBar = strip.Panel_ToolBar;
-    Panel_TopToolBar = strip.Panel_TopToolBar;
-    ToolBar2 = strip.ToolBar2;
-    B_OK = strip.B_OK;
-    B_Cancela = strip.B_Cancela;
-    ToolButton2 = strip.ToolButton2;
-    Panel2 = strip.Panel2;
-    B_Localiza = strip.B_Localiza;
-    B_Tabela = strip.B_Tabela;
-    Bevel_Panel = strip.Bevel_Panel;
+    static_cast<search::ToolStrip &>(*this) = search::buildToolStrip(this);
     form->addWidget(Panel_ToolBar);
 
     // Search panel: column, operator, word, case choice.

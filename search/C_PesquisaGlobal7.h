@@ -5,6 +5,7 @@
 // the ORDER BY marker. Open returns the chosen column of the current row, or
 // a null QVariant when the user cancels.
 #include "search/SearchStatement.h"
+#include "search/SearchWidgets.h"
 
 #include "framework/C_Global_Form7.h"
 
@@ -27,7 +28,7 @@ namespace dataset { class ClientDataSet; class DataSetModel; }
 // Display styles of the search dialogs.
 enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 
-class TF_PesquisaGlobal7 : public QDialog {
+class TF_PesquisaGlobal7 : public QDialog, public search::ToolStrip {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal7(QWidget *owner = nullptr);
@@ -66,17 +67,7 @@ public:
     void FormShow();
     void cdsMainAfterOpen();
 
-    // Components.
-    QFrame *Panel_ToolBar = nullptr;
-    QFrame *Panel_TopToolBar = nullptr;
-    QFrame *ToolBar2 = nullptr;
-    QFrame *Bevel_Panel = nullptr;
-    QToolButton *B_OK = nullptr;
-    QToolButton *B_Cancela = nullptr;
-    QFrame *ToolButton2 = nullptr;
-    QFrame *Panel2 = nullptr;
-    QToolButton *B_Localiza = nullptr;
-    QToolButton *B_Tabela = nullptr;
+    // Components (the tool strip's come from search::ToolStrip).
     QFrame *Panel1 = nullptr;
     QComboBox *ComboBox1 = nullptr;
     QComboBox *ComboBox2 = nullptr;

@@ -5,6 +5,7 @@
 // several rows, an optional activity filter that colours inactive rows red,
 // and a list of texts as its answer.
 #include "search/C_PesquisaGlobal7.h"
+#include "search/SearchWidgets.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -28,7 +29,7 @@ struct TParametrosPesquisa {
     bool utilizaMultiplasSelecao = false;
 };
 
-class TF_PesquisaGlobal7Report : public QDialog {
+class TF_PesquisaGlobal7Report : public QDialog, public search::ToolStrip {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal7Report(QWidget *owner = nullptr);
@@ -75,17 +76,7 @@ public:
     // Colours of one cell about to be drawn.
     void cxGrid1DBTableView1CustomDrawCell(QStyleOptionViewItem &option, const QModelIndex &index) const;
 
-    // Components.
-    QFrame *Panel_ToolBar = nullptr;
-    QFrame *Panel_TopToolBar = nullptr;
-    QFrame *ToolBar2 = nullptr;
-    QFrame *Bevel_Panel = nullptr;
-    QToolButton *B_OK = nullptr;
-    QToolButton *B_Cancela = nullptr;
-    QFrame *ToolButton2 = nullptr;
-    QFrame *Panel2 = nullptr;
-    QToolButton *B_Localiza = nullptr;
-    QToolButton *B_Tabela = nullptr;
+    // Components (the tool strip's come from search::ToolStrip).
     QFrame *Panel1 = nullptr;
     QFrame *Panel5 = nullptr;
     QFrame *Panel3 = nullptr;

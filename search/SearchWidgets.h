@@ -18,7 +18,8 @@ QFrame *divider(QWidget *parent, bool vertical);
 
 // The white tool strip of both dialogs: a top margin, the flat buttons "&OK",
 // "&Cancela", the divider, "&Localizar" (disabled until there is a word) and the
-// hidden "&Tabela", and the line under them.
+// hidden "&Tabela", and the line under them. Both dialogs carry these
+// components as a base, so they keep their names on the window.
 struct ToolStrip {
     QFrame *Panel_ToolBar = nullptr;
     QFrame *Panel_TopToolBar = nullptr;

@@ -1,5 +1,9 @@
 #include "ExportOptions.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace r211export {
 
 QDate parseDate(const QString &text)
@@ -41,17 +45,19 @@ std::optional<Options> parseOptions(const QStringList &args, QString &error)
             out = args[++i];
             return true;
         };
+        // Options that take their text as it stands.
+        const std::pair<const char *, QString *> textOptions[] = {
+            {"--server", &o.server},         {"--user", &o.user},
+            {"--company", &o.company},       {"--password-file", &o.passwordFile},
+            {"--role-password-file", &o.rolePasswordFile},
+            {"--pdf", &o.pdf},               {"--png-dir", &o.pngDir},
+            {"--csv", &o.csv},               {"--locale", &o.locale},
+        };
+        const auto plain = std::find_if(std::begin(textOptions), std::end(textOptions),
+                                        [&](const auto &option) { return a == QLatin1String(option.first); });
         QString text;
-        if (a == QLatin1String("--server")) {
-            if (!value(o.server)) return std::nullopt;
-        } else if (a == QLatin1String("--user")) {
-            if (!value(o.user)) return std::nullopt;
-        } else if (a == QLatin1String("--company")) {
-            if (!value(o.company)) return std::nullopt;
-        } else if (a == QLatin1String("--password-file")) {
-            if (!value(o.passwordFile)) return std::nullopt;
-        } else if (a == QLatin1String("--role-password-file")) {
-            if (!value(o.rolePasswordFile)) return std::nullopt;
+        if (plain != std::end(textOptions)) {
+            if (!value(*plain->second)) return std::nullopt;
         } else if (a == QLatin1String("--line")) {
             if (!value(text)) return std::nullopt;
             bool ok = false;
@@ -69,14 +75,6 @@ std::optional<Options> parseOptions(const QStringList &args, QString &error)
                 return std::nullopt;
             }
             haveDate = true;
-        } else if (a == QLatin1String("--pdf")) {
-            if (!value(o.pdf)) return std::nullopt;
-        } else if (a == QLatin1String("--png-dir")) {
-            if (!value(o.pngDir)) return std::nullopt;
-        } else if (a == QLatin1String("--csv")) {
-            if (!value(o.csv)) return std::nullopt;
-        } else if (a == QLatin1String("--locale")) {
-            if (!value(o.locale)) return std::nullopt;
         } else if (a == QLatin1String("--password") || a == QLatin1String("--role-password")) {
             error = QStringLiteral("passwords are not taken from the command line; use R211_PASSWORD / "
                                    "R211_ROLE_PASSWORD or a password file");

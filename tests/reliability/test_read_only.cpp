@@ -59,11 +59,6 @@ protected:
     FileSnapshot before;
 };
 
-QString table(const char *schema, const char *name)
-{
-    return QStringLiteral("%1.%2").arg(QLatin1String(schema), QLatin1String(name));
-}
-
 // Statements that write, in the Oracle dialect the module speaks and in the
 // SQLite one underneath, plain and hidden behind comments, CTEs and blocks.
 const char *const kWrites[] = {

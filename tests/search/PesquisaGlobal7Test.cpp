@@ -262,7 +262,8 @@ TEST_F(PesquisaGlobal7, EnterOutsideTheSearchBoxAcceptsAndEscCancels)
         });
         const QVariant result = dialog.Open(kDestinations, 1, 3, 1, pgWordSearch, QStringLiteral("ID_DESTINO_ABATE"));
         EXPECT_EQ(!result.isNull(), c.accepted) << c.control;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(result.toLongLong(), 1) << c.control;
+        }
     }
 }
