@@ -2,6 +2,7 @@
 // Passwords come from the environment or a prompt without echo, never from
 // the command line, and are never printed.
 #include "plantdb/DemoData.h"
+#include "plantdb/PlantFile.h"
 #include "plantdb/PlantSession.h"
 #include "plantdb/PlantSummary.h"
 #include "plantdb/Schema.h"
@@ -13,31 +14,26 @@
 #include "platform/db/Query.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 using namespace plantdb;
 using db::sqlite::ServerAdmin;
 
 namespace {
 
-constexpr const char *kUsage =
-    "usage:\n"
-    "  plantdb create PATH\n"
-    "  plantdb demo PATH [--seed N] [--days N] [--end YYYY-MM-DD] [--size small|large]\n"
-    "                    [--chambers N] [--openings N] [--halves N] [--ph-rate X] [--mat-rate X]\n"
-    "  plantdb add-user PATH USER\n"
-    "  plantdb set-password PATH USER\n"
-    "  plantdb set-role-password PATH\n"
-    "  plantdb grant PATH USER COMPANY\n"
-    "  plantdb load PATH SCRIPT\n"
-    "  plantdb check PATH\n"
-    "  plantdb sql PATH USER \"statement\" [--company N]\n"
-    "passwords: PLANTDB_PASSWORD (user), R211_ROLE_PASSWORD (role), else prompted without echo\n";
+// Exit statuses: 0 done, 1 the work failed (database, file, password), 2 the
+// command line was wrong.
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
 
 class UsageError : public std::runtime_error {
 public:
@@ -61,12 +57,6 @@ QString rolePassword()
     const QString pw = secretFrom(kRolePasswordVar, QStringLiteral("Password for role %1: ").arg(roleName()));
     checkPassword(pw);
     return pw;
-}
-
-void needArgs(const QStringList &args, int count)
-{
-    if (args.size() < count)
-        throw UsageError("missing arguments");
 }
 
 qint64 integerArg(const QString &text, const char *what)
@@ -95,61 +85,109 @@ double rateArg(const QString &text, const char *what)
     return v;
 }
 
-ServerAdmin createPlant(const QString &path, const QString &rolePw)
+// ---- The command line ------------------------------------------------------
+
+struct OptionSpec {
+    const char *name;
+    const char *valueName;
+    const char *description;
+};
+
+const std::vector<OptionSpec> kOptions = {
+    {"group", "NAME", "let this group read the new database (mode 0640; default: owner only, 0600)"},
+    {"seed", "N", "seed of the demo data (default 211)"},
+    {"days", "N", "days of demo data, 1 to 3660 (default 7)"},
+    {"end", "YYYY-MM-DD", "last day of the demo data (default today)"},
+    {"size", "small|large", "about 12 openings and 500 halves a day, or 60 openings and 4,000 to 8,000"},
+    {"chambers", "N", "chambers (overrides the size)"},
+    {"openings", "N", "openings per slaughter line and day (overrides the size)"},
+    {"halves", "N", "average halves per opening (overrides the size)"},
+    {"ph-rate", "X", "share of records with a 'PH' anomaly (default 0.04)"},
+    {"mat-rate", "X", "share of records with a 'MAT-NC' anomaly (default 0.03)"},
+    {"company", "N", "company the session selects"},
+};
+
+// What a command was given: the database it works on (always its first
+// argument, and read nowhere else), its other arguments, and its options.
+struct Request {
+    QString database;
+    QStringList args;
+    const QCommandLineParser &parser;
+
+    std::optional<QString> option(const char *name) const
+    {
+        if (!parser.isSet(QLatin1String(name)))
+            return std::nullopt;
+        return parser.value(QLatin1String(name));
+    }
+};
+
+struct Command {
+    const char *name;
+    QStringList arguments;  // after PATH
+    std::vector<const char *> options;
+    const char *summary;
+    int (*run)(const Request &);
+};
+
+// The database named on the command line, as the commands open or create it.
+ServerAdmin openPlant(const Request &r) { return ServerAdmin(r.database); }
+
+ServerAdmin createPlant(const Request &r, const QString &rolePw)
 {
-    ServerAdmin admin = ServerAdmin::create(path);
+    ServerAdmin admin = createPlantFile(r.database, r.option("group").value_or(QString()));
     createSchema(admin);
     installServerObjects(admin, rolePw);
     return admin;
 }
 
-int cmdCreate(const QStringList &a)
+int cmdCreate(const Request &r)
 {
-    needArgs(a, 1);
-    createPlant(a[0], rolePassword());
-    out(QStringLiteral("created %1\n").arg(a[0]));
+    createPlant(r, rolePassword());
+    out(QStringLiteral("created %1\n").arg(r.database));
     return 0;
 }
 
-int cmdDemo(const QStringList &a)
+DemoOptions demoOptions(const Request &r)
 {
-    needArgs(a, 1);
     DemoOptions o;
-    for (int i = 1; i < a.size(); i += 2) {
-        if (i + 1 >= a.size())
-            throw UsageError("option without value");
-        const QString &opt = a[i], &val = a[i + 1];
-        if (opt == QLatin1String("--seed"))
-            o.seed = quint64(integerArg(val, "--seed"));
-        else if (opt == QLatin1String("--days")) {
-            o.days = int(integerArg(val, "--days"));
-            if (o.days < 1 || o.days > 3660)
-                throw UsageError("--days must be between 1 and 3660");
-        } else if (opt == QLatin1String("--end")) {
-            o.end = QDate::fromString(val, QStringLiteral("yyyy-MM-dd"));
-            if (!o.end.isValid())
-                throw UsageError("--end must be a date YYYY-MM-DD");
-        } else if (opt == QLatin1String("--size")) {
-            if (val == QLatin1String("small"))
-                o.size = DemoSize::Small;
-            else if (val == QLatin1String("large"))
-                o.size = DemoSize::Large;
-            else
-                throw UsageError("--size must be small or large");
-        } else if (opt == QLatin1String("--chambers"))
-            o.chambers = int(boundedArg(val, "--chambers", 1, 9999));
-        else if (opt == QLatin1String("--openings"))
-            o.openingsPerLine = int(boundedArg(val, "--openings", 1, 9999));
-        else if (opt == QLatin1String("--halves"))
-            o.halvesPerOpening = int(boundedArg(val, "--halves", 1, 100000));
-        else if (opt == QLatin1String("--ph-rate"))
-            o.phRate = rateArg(val, "--ph-rate");
-        else if (opt == QLatin1String("--mat-rate"))
-            o.maturationRate = rateArg(val, "--mat-rate");
-        else
-            throw UsageError("unknown option");
+    if (const auto v = r.option("seed"))
+        o.seed = quint64(integerArg(*v, "--seed"));
+    if (const auto v = r.option("days")) {
+        o.days = int(integerArg(*v, "--days"));
+        if (o.days < 1 || o.days > 3660)
+            throw UsageError("--days must be between 1 and 3660");
     }
-    const QString path = a[0];
+    if (const auto v = r.option("end")) {
+        o.end = QDate::fromString(*v, QStringLiteral("yyyy-MM-dd"));
+        if (!o.end.isValid())
+            throw UsageError("--end must be a date YYYY-MM-DD");
+    }
+    if (const auto v = r.option("size")) {
+        if (*v == QLatin1String("small"))
+            o.size = DemoSize::Small;
+        else if (*v == QLatin1String("large"))
+            o.size = DemoSize::Large;
+        else
+            throw UsageError("--size must be small or large");
+    }
+    if (const auto v = r.option("chambers"))
+        o.chambers = int(boundedArg(*v, "--chambers", 1, 9999));
+    if (const auto v = r.option("openings"))
+        o.openingsPerLine = int(boundedArg(*v, "--openings", 1, 9999));
+    if (const auto v = r.option("halves"))
+        o.halvesPerOpening = int(boundedArg(*v, "--halves", 1, 100000));
+    if (const auto v = r.option("ph-rate"))
+        o.phRate = rateArg(*v, "--ph-rate");
+    if (const auto v = r.option("mat-rate"))
+        o.maturationRate = rateArg(*v, "--mat-rate");
+    return o;
+}
+
+int cmdDemo(const Request &r)
+{
+    const DemoOptions o = demoOptions(r);
+    const QString &path = r.database;
     if (QFileInfo::exists(path))
         throw std::runtime_error(QStringLiteral("%1 exists; demo data go into a new database").arg(path).toStdString());
 
@@ -167,7 +205,7 @@ int cmdDemo(const QStringList &a)
 
     QElapsedTimer timer;
     timer.start();
-    ServerAdmin admin = createPlant(path, *rolePw);
+    ServerAdmin admin = createPlant(r, *rolePw);
     addPlantUser(admin, user, *userPw);
     for (qint64 company : demoCompanies(o.size))
         grantCompany(admin, user, company);
@@ -183,70 +221,68 @@ int cmdDemo(const QStringList &a)
     if (generated) {
         const QString credPath = path + QStringLiteral(".credentials");
         QFile f(credPath);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        // A new file is created owner-only; an old one is narrowed before it is written.
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !f.setPermissions(ownerOnly))
             throw std::runtime_error("cannot write the credentials file");
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         f.write(QStringLiteral("PLANTDB_USER=%1\nPLANTDB_PASSWORD=%2\nR211_ROLE_PASSWORD=%3\n")
                     .arg(user, *userPw, *rolePw).toUtf8());
+        if (!f.flush())
+            throw std::runtime_error("cannot write the credentials file");
         out(QStringLiteral("generated passwords are stored in %1 (readable by its owner only)\n").arg(credPath));
     }
     return 0;
 }
 
-int cmdAddUser(const QStringList &a)
+int cmdAddUser(const Request &r)
 {
-    needArgs(a, 2);
-    ServerAdmin admin(a[0]);
-    addPlantUser(admin, a[1], userPassword(a[1]));
-    out(QStringLiteral("user %1 added with role %2\n").arg(normalUserName(a[1]), roleName()));
+    ServerAdmin admin = openPlant(r);
+    const QString &user = r.args[0];
+    addPlantUser(admin, user, userPassword(user));
+    out(QStringLiteral("user %1 added with role %2\n").arg(normalUserName(user), roleName()));
     return 0;
 }
 
-int cmdSetPassword(const QStringList &a)
+int cmdSetPassword(const Request &r)
 {
-    needArgs(a, 2);
-    ServerAdmin admin(a[0]);
-    const QString user = normalUserName(a[1]);
+    ServerAdmin admin = openPlant(r);
+    const QString user = normalUserName(r.args[0]);
     admin.setPassword(user, userPassword(user));
     out(QStringLiteral("password of %1 changed\n").arg(user));
     return 0;
 }
 
-int cmdSetRolePassword(const QStringList &a)
+int cmdSetRolePassword(const Request &r)
 {
-    needArgs(a, 1);
-    ServerAdmin admin(a[0]);
+    ServerAdmin admin = openPlant(r);
     admin.setRolePassword(roleName(), rolePassword());
     out(QStringLiteral("password of role %1 changed\n").arg(roleName()));
     return 0;
 }
 
-int cmdGrant(const QStringList &a)
+int cmdGrant(const Request &r)
 {
-    needArgs(a, 3);
-    ServerAdmin admin(a[0]);
-    const qint64 company = integerArg(a[2], "COMPANY");
-    grantCompany(admin, a[1], company);
-    out(QStringLiteral("%1 may work with company %2\n").arg(normalUserName(a[1])).arg(company));
+    const qint64 company = integerArg(r.args[1], "COMPANY");
+    ServerAdmin admin = openPlant(r);
+    grantCompany(admin, r.args[0], company);
+    out(QStringLiteral("%1 may work with company %2\n").arg(normalUserName(r.args[0])).arg(company));
     return 0;
 }
 
-int cmdLoad(const QStringList &a)
+int cmdLoad(const Request &r)
 {
-    needArgs(a, 2);
-    ServerAdmin admin(a[0]);
-    const LoadResult r = loadScriptFile(admin, a[1]);
+    ServerAdmin admin = openPlant(r);
+    const LoadResult result = loadScriptFile(admin, r.args[0]);
     analyze(admin);
-    out(QStringLiteral("%1 statements loaded\n").arg(r.statements));
-    for (const auto &[table, n] : r.rowsPerTable)
+    out(QStringLiteral("%1 statements loaded\n").arg(result.statements));
+    for (const auto &[table, n] : result.rowsPerTable)
         out(QStringLiteral("  %1: %2\n").arg(table, -45).arg(n));
     return 0;
 }
 
-int cmdCheck(const QStringList &a)
+int cmdCheck(const Request &r)
 {
-    needArgs(a, 1);
-    ServerAdmin admin(a[0]);
+    ServerAdmin admin = openPlant(r);
     const PlantSummary s = summarize(admin);
     out(QStringLiteral("rows per table:\n"));
     for (const auto &[table, n] : s.rowsPerTable)
@@ -267,26 +303,24 @@ int cmdCheck(const QStringList &a)
     return 0;
 }
 
-int cmdSql(const QStringList &a)
+int cmdSql(const Request &r)
 {
-    needArgs(a, 3);
     SessionLogin login;
-    login.database = a[0];
-    login.user = normalUserName(a[1]);
-    if (a.size() == 5 && a[3] == QLatin1String("--company"))
-        login.company = double(integerArg(a[4], "--company"));
-    else if (a.size() != 3)
-        throw UsageError("unexpected arguments after the statement");
+    login.database = r.database;
+    login.user = normalUserName(r.args[0]);
+    if (const auto company = r.option("company"))
+        login.company = double(integerArg(*company, "--company"));
     login.password = secretFrom(kUserPasswordVar, QStringLiteral("Password for %1: ").arg(login.user));
     login.rolePassword = secretFrom(kRolePasswordVar, QStringLiteral("Password for role %1: ").arg(roleName()));
     if (!QFileInfo::exists(login.database))
         throw std::runtime_error(QStringLiteral("%1 does not exist").arg(login.database).toStdString());
 
+    const QString &statement = r.args[1];
     db::Connection connection;
     configureSession(connection, login);
     db::Query query(&connection);
-    query.setSql(a[2]);
-    if (returnsRows(a[2])) {
+    query.setSql(statement);
+    if (returnsRows(statement)) {
         query.open();
         out(toCsv(query));
     } else {
@@ -296,36 +330,196 @@ int cmdSql(const QStringList &a)
     return 0;
 }
 
+const std::vector<Command> kCommands = {
+    {"create", {}, {"group"},
+     "a new, empty plant database; role password from R211_ROLE_PASSWORD, else prompted", cmdCreate},
+    {"demo", {},
+     {"group", "seed", "days", "end", "size", "chambers", "openings", "halves", "ph-rate", "mat-rate"},
+     "a new database with deterministic demo data and the login PLANTDB_USER (default OPERADOR)", cmdDemo},
+    {"add-user", {QStringLiteral("USER")}, {}, "a login with the role granted", cmdAddUser},
+    {"set-password", {QStringLiteral("USER")}, {}, "changes a login's password", cmdSetPassword},
+    {"set-role-password", {}, {}, "changes the role's password", cmdSetRolePassword},
+    {"grant", {QStringLiteral("USER"), QStringLiteral("COMPANY")}, {}, "lets a login work with a company", cmdGrant},
+    {"load", {QStringLiteral("SCRIPT")}, {}, "runs a script of INSERT statements in one transaction", cmdLoad},
+    {"check", {}, {}, "rows per table, production lines, slaughter dates", cmdCheck},
+    {"sql", {QStringLiteral("USER"), QStringLiteral("\"statement\"")}, {"company"},
+     "runs one statement through the module's driver as USER; rows print as CSV", cmdSql},
+};
+
+const Command *findCommand(const QString &name)
+{
+    for (const Command &c : kCommands)
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+const OptionSpec &optionSpec(const char *name)
+{
+    for (const OptionSpec &o : kOptions)
+        if (qstrcmp(o.name, name) == 0)
+            return o;
+    throw std::logic_error("option missing from the table");
+}
+
+QString usageLine(const Command &c)
+{
+    QString line = QStringLiteral("  plantdb %1 PATH").arg(QLatin1String(c.name));
+    for (const QString &a : c.arguments)
+        line += QLatin1Char(' ') + a;
+    int width = int(line.size());
+    for (const char *name : c.options) {
+        const OptionSpec &o = optionSpec(name);
+        const QString part = QStringLiteral(" [--%1 %2]").arg(QLatin1String(o.name), QLatin1String(o.valueName));
+        if (width + part.size() > 92) {
+            line += QStringLiteral("\n") + QString(int(qstrlen(c.name)) + 15, QLatin1Char(' '));
+            width = int(qstrlen(c.name)) + 15;
+        }
+        line += part;
+        width += int(part.size());
+    }
+    return line + QLatin1Char('\n');
+}
+
+QString usage(const Command *only)
+{
+    QString text = QStringLiteral("usage:\n");
+    for (const Command &c : kCommands)
+        if (!only || only == &c)
+            text += usageLine(c);
+    return text;
+}
+
+QString optionLines(const std::vector<const char *> &names)
+{
+    QString text;
+    for (const char *name : names) {
+        const OptionSpec &o = optionSpec(name);
+        text += QStringLiteral("  --%1 %2").arg(QLatin1String(o.name), QLatin1String(o.valueName)).leftJustified(28)
+            + QLatin1String(o.description) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+constexpr const char *kGeneralNotes =
+    "options take their value as --name value or --name=value; a statement that begins\n"
+    "with '-' goes after '--'.\n"
+    "passwords: PLANTDB_PASSWORD (user), R211_ROLE_PASSWORD (role), else prompted without echo;\n"
+    "never on the command line.\n"
+    "exit status: 0 done, 1 failed, 2 wrong command line.\n";
+
+QString help(const Command *command)
+{
+    QString text = usage(command);
+    if (command) {
+        QString summary = QLatin1String(command->summary);
+        summary[0] = summary[0].toUpper();
+        text += QStringLiteral("\n%1.\n").arg(summary);
+        if (!command->options.empty())
+            text += QStringLiteral("\noptions:\n") + optionLines(command->options);
+    } else {
+        text += QStringLiteral("\nCreates, fills and checks plant databases.\n\ncommands:\n");
+        for (const Command &c : kCommands)
+            text += QStringLiteral("  %1").arg(QLatin1String(c.name)).leftJustified(22) + QLatin1String(c.summary)
+                + QLatin1Char('\n');
+        std::vector<const char *> all;
+        for (const OptionSpec &o : kOptions)
+            all.push_back(o.name);
+        text += QStringLiteral("\noptions:\n") + optionLines(all);
+        text += QStringLiteral("  -h, --help").leftJustified(28) + QStringLiteral("this text; after a command, that command's help\n");
+        text += QStringLiteral("  -v, --version").leftJustified(28) + QStringLiteral("the program's version\n");
+    }
+    return text + QLatin1Char('\n') + QLatin1String(kGeneralNotes);
+}
+
+// A wrong command line, with the command it was for (when one was recognised).
+struct BadCommandLine : UsageError {
+    BadCommandLine(const std::string &what, const Command *c) : UsageError(what), command(c) {}
+    const Command *command;
+};
+
+struct CommandLine {
+    const Command *command = nullptr;
+    QStringList positional;  // after the command's name
+};
+
+CommandLine readCommandLine(QCommandLineParser &parser, const QStringList &arguments)
+{
+    for (const OptionSpec &o : kOptions)
+        parser.addOption(QCommandLineOption(QLatin1String(o.name), QLatin1String(o.description), QLatin1String(o.valueName)));
+    CommandLine line;
+    const bool parsed = parser.parse(arguments);
+    line.positional = parser.positionalArguments();
+    if (!line.positional.isEmpty()) {
+        line.command = findCommand(line.positional.takeFirst());
+        if (!line.command && parsed)
+            throw BadCommandLine("unknown command " + parser.positionalArguments().first().toStdString(), nullptr);
+    }
+    if (!parsed)
+        throw BadCommandLine(parser.errorText().toStdString(), line.command);
+    return line;
+}
+
+void checkArguments(const QCommandLineParser &parser, const CommandLine &line)
+{
+    const Command &c = *line.command;
+    for (const QString &name : parser.optionNames()) {
+        const bool known = std::any_of(c.options.begin(), c.options.end(),
+                                       [&](const char *o) { return name == QLatin1String(o); });
+        if (!known)
+            throw BadCommandLine("option --" + name.toStdString() + " does not apply to " + c.name, &c);
+    }
+    const qsizetype wanted = 1 + c.arguments.size();
+    if (line.positional.size() < wanted)
+        throw BadCommandLine("missing arguments", &c);
+    if (line.positional.size() > wanted)
+        throw BadCommandLine("unexpected argument " + line.positional[wanted].toStdString(), &c);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
-        std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
-        return args.isEmpty() ? 2 : 0;
-    }
-    const QString command = args.takeFirst();
+    QCoreApplication::setApplicationName(QStringLiteral("plantdb"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PLANTDB_VERSION));
+
+    QCommandLineParser parser;
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("help"));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("version"));
+    parser.addOption(helpOption);
+    parser.addOption(versionOption);
+    const Command *command = nullptr;
     try {
-        if (command == QLatin1String("create")) return cmdCreate(args);
-        if (command == QLatin1String("demo")) return cmdDemo(args);
-        if (command == QLatin1String("add-user")) return cmdAddUser(args);
-        if (command == QLatin1String("set-password")) return cmdSetPassword(args);
-        if (command == QLatin1String("set-role-password")) return cmdSetRolePassword(args);
-        if (command == QLatin1String("grant")) return cmdGrant(args);
-        if (command == QLatin1String("load")) return cmdLoad(args);
-        if (command == QLatin1String("check")) return cmdCheck(args);
-        if (command == QLatin1String("sql")) return cmdSql(args);
-        throw UsageError("unknown command");
+        const CommandLine line = readCommandLine(parser, app.arguments());
+        command = line.command;
+        if (parser.isSet(helpOption)) {
+            out(help(command));
+            return 0;
+        }
+        if (parser.isSet(versionOption)) {
+            out(QStringLiteral("plantdb %1\n").arg(QCoreApplication::applicationVersion()));
+            return 0;
+        }
+        if (!command)
+            throw BadCommandLine("no command given", nullptr);
+        checkArguments(parser, line);
+        const Request request{line.positional.first(), line.positional.mid(1), parser};
+        return command->run(request);
+    } catch (const BadCommandLine &e) {
+        std::fprintf(stderr, "plantdb: %s\n%s", e.what(), usage(e.command).toLocal8Bit().constData());
+        return kBadUsage;
     } catch (const UsageError &e) {
-        std::fprintf(stderr, "plantdb: %s\n%s", e.what(), kUsage);
-        return 2;
+        std::fprintf(stderr, "plantdb: %s\n%s", e.what(), usage(command).toLocal8Bit().constData());
+        return kBadUsage;
+    } catch (const UnknownGroup &e) {
+        std::fprintf(stderr, "plantdb: %s\n%s", e.what(), usage(command).toLocal8Bit().constData());
+        return kBadUsage;
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "plantdb: %s\n", e.message().toLocal8Bit().constData());
-        return 1;
+        return kFailed;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "plantdb: %s\n", e.what());
-        return 1;
+        return kFailed;
     }
 }

@@ -1,12 +1,18 @@
 // The plantdb program end to end: demo database with generated passwords,
 // check, load, sql through the driver, password changes; no password ever
-// shows in its output.
+// shows in its output. Its command line: help, version, both option forms,
+// wrong command lines; the modes of the files it creates.
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +40,8 @@ protected:
             e.insert(k, env.value(k));
         p.setProcessEnvironment(e);
         p.setStandardInputFile(QProcess::nullDevice());
+        // The widest file-creation mask: any narrower mode is the program's own doing.
+        p.setChildProcessModifier([] { umask(0); });
         p.start(QStringLiteral(PLANTDB_PROGRAM), args);
         p.waitForFinished(120000);
         Outcome r{p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
@@ -138,6 +146,141 @@ TEST_F(PlantDbCli, DemoRefusesAnExistingFile)
     const Outcome again = run({QStringLiteral("demo"), m_db});
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_TRUE(again.err.contains(QStringLiteral("exists")));
+}
+
+struct FileMode {
+    mode_t permissions;
+    gid_t group;
+};
+
+FileMode modeOf(const QString &path)
+{
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {mode_t(-1), gid_t(-1)};
+    return {st.st_mode & 07777, st.st_gid};
+}
+
+// A group other than the process's own that it may give a file to: any group
+// for root, else one of its supplementary groups.
+std::optional<std::pair<QString, gid_t>> otherGroup()
+{
+    std::vector<gid_t> candidates;
+    if (geteuid() == 0) {
+        setgrent();
+        while (const group *g = getgrent())
+            candidates.push_back(g->gr_gid);
+        endgrent();
+    } else {
+        candidates.resize(size_t(std::max(getgroups(0, nullptr), 0)));
+        candidates.resize(size_t(std::max(getgroups(int(candidates.size()), candidates.data()), 0)));
+    }
+    for (gid_t gid : candidates)
+        if (gid != getegid())
+            if (const group *g = getgrgid(gid))
+                return std::make_pair(QString::fromLocal8Bit(g->gr_name), gid);
+    return std::nullopt;
+}
+
+// Guards against a database (and its password hashes) readable by every local user.
+TEST_F(PlantDbCli, DatabaseFilesAreOwnerOnlyUnlessAGroupIsNamed)
+{
+    QProcessEnvironment role;
+    role.insert(QStringLiteral("R211_ROLE_PASSWORD"), QStringLiteral("Role_pw_for_modes"));
+    m_secrets << QStringLiteral("Role_pw_for_modes");
+
+    const QString created = m_dir.filePath(QStringLiteral("created.db"));
+    ASSERT_EQ(run({QStringLiteral("create"), created}, role).exitCode, 0);
+    EXPECT_EQ(modeOf(created).permissions, mode_t(0600));
+
+    makeDemo();
+    EXPECT_EQ(modeOf(m_db).permissions, mode_t(0600));
+    EXPECT_EQ(modeOf(m_db + QStringLiteral(".credentials")).permissions, mode_t(0600));
+
+    const QString unknown = m_dir.filePath(QStringLiteral("unknown.db"));
+    const Outcome refused = run({QStringLiteral("create"), unknown, QStringLiteral("--group"),
+                                 QStringLiteral("no_such_group_r211")}, role);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_FALSE(QFileInfo::exists(unknown));
+
+    const auto group = otherGroup();
+    if (!group)
+        GTEST_SKIP() << "no group other than the process's own to hand a file to";
+    for (const QString &command : {QStringLiteral("create"), QStringLiteral("demo")}) {
+        const QString shared = m_dir.filePath(command + QStringLiteral("-shared.db"));
+        const Outcome r = run({command, shared, QStringLiteral("--group=") + group->first}, role);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(modeOf(shared).permissions, mode_t(0640)) << command.toStdString();
+        EXPECT_EQ(modeOf(shared).group, group->second) << command.toStdString();
+    }
+}
+
+TEST_F(PlantDbCli, HelpAndVersionOnStandardOutput)
+{
+    const Outcome help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.err.isEmpty());
+    for (const char *command : {"create", "demo", "add-user", "set-password", "set-role-password", "grant", "load",
+                                "check", "sql"})
+        EXPECT_TRUE(help.out.contains(QStringLiteral("plantdb %1 PATH").arg(QLatin1String(command)))) << command;
+
+    const Outcome demoHelp = run({QStringLiteral("demo"), QStringLiteral("-h")});
+    EXPECT_EQ(demoHelp.exitCode, 0);
+    EXPECT_TRUE(demoHelp.out.contains(QStringLiteral("--mat-rate X")));
+    EXPECT_FALSE(demoHelp.out.contains(QStringLiteral("--company")));
+
+    const Outcome version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("plantdb " PLANTDB_VERSION "\n"));
+}
+
+TEST_F(PlantDbCli, WrongCommandLinesShowTheUsageAndExitWithTwo)
+{
+    const QString db = m_db;
+    const std::vector<std::pair<QStringList, const char *>> cases = {
+        {{}, "no command given"},
+        {{"frob", db}, "unknown command frob"},
+        {{"check"}, "missing arguments"},
+        {{"grant", db, "OPERADOR"}, "missing arguments"},
+        {{"check", db, "extra"}, "unexpected argument extra"},
+        {{"create", db, "--seed", "3"}, "--seed does not apply to create"},
+        {{"demo", db, "--bogus", "1"}, "Unknown option 'bogus'"},
+        {{"demo", db, "--days"}, "Missing value after '--days'"},
+        {{"demo", db, "--days=0"}, "--days must be between 1 and 3660"},
+        {{"demo", db, "--size", "huge"}, "--size must be small or large"},
+        {{"demo", db, "--ph-rate=2"}, "--ph-rate must be a share"},
+        {{"sql", db, "OPERADOR", "SELECT 1 X FROM DUAL", "--company", "x"}, "not a whole number: --company"},
+    };
+    for (const auto &[args, message] : cases) {
+        const Outcome r = run(args);
+        const std::string what = args.join(' ').toStdString();
+        EXPECT_EQ(r.exitCode, 2) << what;
+        EXPECT_TRUE(r.out.isEmpty()) << what;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("plantdb: "))) << what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(message))) << what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("usage:\n  plantdb "))) << what;
+        EXPECT_FALSE(QFileInfo::exists(db)) << what;
+    }
+}
+
+TEST_F(PlantDbCli, BothOptionFormsAndAStatementAfterTheEndOfOptions)
+{
+    const QProcessEnvironment env = makeDemo();
+    const QString other = m_dir.filePath(QStringLiteral("other.db"));
+    const Outcome joined = run({QStringLiteral("demo"), other, QStringLiteral("--days=2"),
+                                QStringLiteral("--end=2026-03-10")}, env);
+    ASSERT_EQ(joined.exitCode, 0) << joined.err.toStdString();
+    const Outcome a = run({QStringLiteral("check"), m_db});
+    const Outcome b = run({QStringLiteral("check"), other});
+    EXPECT_EQ(a.exitCode, 0);
+    EXPECT_TRUE(a.out.contains(QStringLiteral("2026-03-09 to 2026-03-10")));
+    EXPECT_EQ(a.out, b.out);
+
+    const Outcome sql = run({QStringLiteral("sql"), QStringLiteral("--company=2"), m_db, QStringLiteral("operador"),
+                             QStringLiteral("--"), QStringLiteral("-- the company\nSELECT ZARKO.PKG_ZARKO.GET_EMPRESA E FROM DUAL")},
+                            env);
+    EXPECT_EQ(sql.exitCode, 0) << sql.err.toStdString();
+    EXPECT_EQ(sql.out, QStringLiteral("E\n2\n"));
 }
 
 }  // namespace
