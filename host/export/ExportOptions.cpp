@@ -27,6 +27,7 @@ QString usage()
         "                   [--pdf FILE] [--png-dir DIR] [--csv FILE] [--locale NAME]\n"
         "                   [--password-file FILE] [--role-password-file FILE]\n"
         "Without --line, the current company's first line (as the window preselects it).\n"
+        "FILE '-' is the standard output (one of --pdf and --csv).\n"
         "DATE is YYYY-MM-DD, DD/MM/YYYY or 'today'. Passwords come from R211_PASSWORD and\n"
         "R211_ROLE_PASSWORD, or from the first line of the files named; never from arguments.\n");
 }

@@ -3,6 +3,7 @@
 #include "data/U_Global_Library.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/report/Devices.h"
+#include "platform/report/OutputTarget.h"
 #include "platform/ui/LookupComboBox.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "reports/R211Csv.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <memory>
 
 namespace r211export {
@@ -24,31 +24,28 @@ bool lineOffered(dataset::ClientDataSet &lines, double line)
     return false;
 }
 
-void writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
-}
-
 // Output folders must exist; nothing is created outside what the user named.
 void requireFolderOf(const QString &path)
 {
+    if (report::isStandardOutput(path))
+        return;
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
-        throw std::runtime_error(QStringLiteral("folder does not exist: %1").arg(info.absolutePath()).toStdString());
+        throw report::OutputError(QStringLiteral("folder does not exist: %1").arg(info.absolutePath()).toStdString());
 }
 
 }  // namespace
 
 Result runExport(const Options &o, const QString &password)
 {
+    if (report::isStandardOutput(o.pdf) && report::isStandardOutput(o.csv))
+        throw ExportError("only one output may go to the standard output (-)");
     if (!o.pdf.isEmpty())
         requireFolderOf(o.pdf);
     if (!o.csv.isEmpty())
         requireFolderOf(o.csv);
     if (!o.pngDir.isEmpty() && !QFileInfo(o.pngDir).isDir())
-        throw std::runtime_error(QStringLiteral("folder does not exist: %1").arg(o.pngDir).toStdString());
+        throw report::OutputError(QStringLiteral("folder does not exist: %1").arg(o.pngDir).toStdString());
 
     db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
     auto library = std::make_unique<TGlobal_Library>();
@@ -91,7 +88,7 @@ Result runExport(const Options &o, const QString &password)
     if (!o.pngDir.isEmpty())
         result.written << report::writePngPages(*doc, QDir(o.pngDir).filePath(QStringLiteral("R211.png")));
     if (!o.csv.isEmpty()) {
-        writeWhole(o.csv, r211::reportRowsAsCsv(window.cds_Relatorio));
+        report::writeOutput(o.csv, r211::reportRowsAsCsv(window.cds_Relatorio));
         result.written << o.csv;
     }
     return result;

@@ -5,11 +5,13 @@
 #include "ExportOptions.h"
 #include "ReportExport.h"
 #include "platform/db/DbError.h"
+#include "platform/report/OutputTarget.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -34,6 +36,8 @@ int main(int argc, char **argv)
     // No window is shown: run on the offscreen platform unless one is chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A reader that goes away is a failed write (status 4), not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
 
     QString error;
@@ -53,16 +57,21 @@ int main(int argc, char **argv)
             qputenv("R211_ROLE_PASSWORD", firstLineOf(options->rolePasswordFile).toUtf8());
 
         const auto result = r211export::runExport(*options, password);
-        say(stdout, QStringLiteral("R211: %1 rows, %2 destinations, %3 pages")
+        // When an output went to the standard output, it carries nothing else.
+        FILE *summary = report::isStandardOutput(options->pdf) || report::isStandardOutput(options->csv) ? stderr : stdout;
+        say(summary, QStringLiteral("R211: %1 rows, %2 destinations, %3 pages")
                         .arg(result.rows)
                         .arg(result.destinations)
                         .arg(result.pages));
         for (const QString &path : result.written)
-            say(stdout, path);
+            say(summary, path);
         return 0;
     } catch (const db::DbError &e) {
         say(stderr, QStringLiteral("r211-export: ") + e.message());
         return 3;
+    } catch (const report::OutputError &e) {
+        say(stderr, QStringLiteral("r211-export: ") + QString::fromUtf8(e.what()));
+        return 4;
     } catch (const r211export::ExportError &e) {
         say(stderr, QStringLiteral("r211-export: ") + QString::fromUtf8(e.what()));
         return 2;

@@ -125,9 +125,7 @@ void writeArchive(const Document &doc, QIODevice &device)
 
 void writeArchiveFile(const Document &doc, const QString &path)
 {
-    OutputTarget target(path);
-    writeArchive(doc, target.device());
-    target.commit();
+    writeOutput(path, [&](QIODevice &device) { writeArchive(doc, device); });
 }
 
 std::shared_ptr<Document> readArchive(QIODevice &device)

@@ -29,9 +29,8 @@ void writePdf(const Document &doc, const QString &path, const PdfSettings &setti
     // Qt embeds TrueType fonts as subsets and compresses pictures itself;
     // it offers no encryption, and the report asks for none.
     Q_UNUSED(settings);
-    OutputTarget target(path);
-    {
-        QPdfWriter writer(&target.device());
+    writeOutput(path, [&](QIODevice &device) {
+        QPdfWriter writer(&device);
         writer.setTitle(doc.name);
         writer.setCreator(QStringLiteral("R211"));
         writer.setResolution(1200);
@@ -51,8 +50,7 @@ void writePdf(const Document &doc, const QString &path, const PdfSettings &setti
             paintPage(painter, doc, doc.pages[i], target);
         }
         painter.end();
-    }
-    target.commit();
+    });
 }
 
 QStringList pngPagePaths(const QString &path, int pageCount)
@@ -78,11 +76,8 @@ QStringList writePngPages(const Document &doc, const QString &path, double dpi)
             throw ReportError("Não foi possível gerar a imagem PNG da página");
         encoded.push_back(std::move(bytes));
     }
-    for (int i = 0; i < paths.size(); ++i) {
-        OutputTarget target(paths[i]);
-        target.device().write(encoded[size_t(i)]);
-        target.commit();
-    }
+    for (int i = 0; i < paths.size(); ++i)
+        writeOutput(paths[i], encoded[size_t(i)]);
     return paths;
 }
 

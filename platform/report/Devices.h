@@ -1,7 +1,8 @@
 #pragma once
 // Output devices. Each replays the generated pages through paintPage, so
-// every device shows the same page. File devices write to a temporary file
-// in the target folder and move it into place only when all went well.
+// every device shows the same page. File devices write through OutputTarget:
+// a regular file is replaced only when all went well, a device, a pipe or
+// the standard output ("-") is written directly.
 #include "platform/report/DisplayList.h"
 #include "platform/report/Report.h"
 

@@ -1,53 +1,112 @@
 #include "platform/report/OutputTarget.h"
 
-#include "platform/report/ReportError.h"
-
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <unistd.h>
 
 namespace report {
 
+bool isStandardOutput(const QString &path)
+{
+    return path == QLatin1String("-");
+}
+
 OutputTarget::OutputTarget(const QString &path) : m_path(path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        m_direct = std::make_unique<QFile>(path);
-        if (!m_direct->open(QIODevice::WriteOnly))
-            fail(*m_direct);
+    if (isStandardOutput(path)) {
+        // What the program printed through stdio comes first.
+        std::fflush(stdout);
+        auto out = std::make_unique<QFile>();
+        const bool opened = out->open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+        m_file = std::move(out);
+        if (!opened)
+            fail();
         return;
     }
-    m_replacing = std::make_unique<QSaveFile>(path);
-    if (!m_replacing->open(QIODevice::WriteOnly))
-        fail(*m_replacing);
+    const QFileInfo info(path);  // follows symbolic links
+    if (info.isDir())
+        throw OutputError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": é uma pasta")
+                              .arg(QDir::toNativeSeparators(path))
+                              .toStdString());
+    if (info.exists() && !info.isFile()) {
+        m_file = std::make_unique<QFile>(path);
+    } else {
+        // QSaveFile resolves a link to a regular file and replaces the file
+        // it points to, keeping the link.
+        m_file = std::make_unique<QSaveFile>(path);
+        m_replacing = true;
+    }
+    if (!m_file->open(QIODevice::WriteOnly))
+        fail();
 }
 
 OutputTarget::~OutputTarget() = default;
 
-QFileDevice &OutputTarget::device()
+QIODevice &OutputTarget::device()
 {
-    if (m_direct)
-        return *m_direct;
-    return *m_replacing;
+    return *m_file;
+}
+
+void OutputTarget::write(const QByteArray &bytes)
+{
+    if (m_file->write(bytes) != bytes.size() || m_file->error() != QFileDevice::NoError)
+        fail();
 }
 
 void OutputTarget::commit()
 {
-    if (m_direct) {
-        // Buffered bytes go out here; a full device reports it now.
-        if (!m_direct->flush() || m_direct->error() != QFileDevice::NoError)
-            fail(*m_direct);
-        m_direct->close();
+    if (m_replacing) {
+        if (!static_cast<QSaveFile &>(*m_file).commit())
+            fail();
         return;
     }
-    if (!m_replacing->commit())
-        fail(*m_replacing);
+    // Buffered bytes go out here; a full device or a closed pipe reports it
+    // now. An error of an earlier write stays set until then.
+    if (!m_file->flush() || m_file->error() != QFileDevice::NoError)
+        fail();
+    m_file->close();
 }
 
-void OutputTarget::fail(const QFileDevice &file) const
+void OutputTarget::fail() const
 {
-    throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                          .arg(QDir::toNativeSeparators(m_path), file.errorString())
-                          .toStdString());
+    const QString target = isStandardOutput(m_path) ? QStringLiteral("a saída padrão")
+                                                    : QStringLiteral("o arquivo \"%1\"").arg(QDir::toNativeSeparators(m_path));
+    throw OutputError(QStringLiteral("Não foi possível gravar %1: %2").arg(target, m_file->errorString()).toStdString());
+}
+
+void writeOutput(const QString &path, const QByteArray &bytes)
+{
+    OutputTarget target(path);
+    target.write(bytes);
+    target.commit();
+}
+
+void writeOutput(const QString &path, const std::function<void(QIODevice &)> &write)
+{
+    OutputTarget target(path);
+    write(target.device());
+    target.commit();
+}
+
+void writeOutputFromFile(const QString &path, const std::function<void(const QString &scratchPath)> &writeFile)
+{
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw OutputError(QStringLiteral("Não foi possível criar a pasta temporária para \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(path), scratch.errorString())
+                              .toStdString());
+    const QString scratchPath = scratch.filePath(QStringLiteral("saida"));
+    writeFile(scratchPath);
+    QFile written(scratchPath);
+    if (!written.open(QIODevice::ReadOnly))
+        throw OutputError(QStringLiteral("Não foi possível ler a saída gerada para \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(path), written.errorString())
+                              .toStdString());
+    writeOutput(path, written.readAll());
 }
 
 }  // namespace report

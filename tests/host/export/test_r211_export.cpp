@@ -3,9 +3,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <functional>
+#include <iostream>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
 
 using fixtures::r211::R211HandFixture;
 
@@ -26,9 +37,12 @@ protected:
         plant = nullptr;
     }
 
-    Outcome run(const QStringList &args, bool withPasswords = true)
+    Outcome run(const QStringList &args, bool withPasswords = true,
+                const std::function<void()> &inChild = {})
     {
         QProcess p;
+        if (inChild)
+            p.setChildProcessModifier(inChild);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (withPasswords) {
             env.insert("R211_PASSWORD", plant->password());
@@ -51,6 +65,61 @@ protected:
 };
 
 R211HandFixture *R211Export::plant = nullptr;
+
+// Reads a FIFO on a thread. A write end of its own, held until finish(),
+// keeps the reader from seeing the end before the program opens the FIFO, and
+// lets it end even when the program never does.
+class FifoReader {
+public:
+    explicit FifoReader(const QString &path)
+    {
+        const QByteArray p = path.toLocal8Bit();
+        if (mkfifo(p.constData(), 0600) != 0)
+            return;
+        m_read = open(p.constData(), O_RDONLY | O_NONBLOCK);
+        m_ownWrite = open(p.constData(), O_WRONLY);
+        fcntl(m_read, F_SETFL, fcntl(m_read, F_GETFL) & ~O_NONBLOCK);
+        m_thread = std::thread([this] {
+            char buf[65536];
+            for (ssize_t n; (n = read(m_read, buf, sizeof buf)) > 0;)
+                m_received.append(buf, qsizetype(n));
+        });
+    }
+    ~FifoReader() { finish(); }
+    bool ok() const { return m_read >= 0 && m_ownWrite >= 0; }
+    QByteArray finish()
+    {
+        if (m_ownWrite >= 0)
+            close(m_ownWrite);
+        m_ownWrite = -1;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_read >= 0)
+            close(m_read);
+        m_read = -1;
+        return m_received;
+    }
+
+private:
+    int m_read = -1;
+    int m_ownWrite = -1;
+    std::thread m_thread;
+    QByteArray m_received;
+};
+
+mode_t fileType(const QString &path)
+{
+    struct stat st {};
+    if (lstat(path.toLocal8Bit().constData(), &st) != 0)
+        return 0;
+    return st.st_mode & S_IFMT;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 }  // namespace
 
@@ -121,7 +190,7 @@ TEST_F(R211Export, RefusesBadRequestsWithoutTouchingOutputs)
          "folder does not exist"},
         {"csv into a missing folder", base(c.line, date) + QStringList{"--csv", dir.filePath("../nada/x/r.csv")}, 4,
          "folder does not exist"},
-        {"csv onto a folder", base(c.line, date) + QStringList{"--csv", dir.path()}, 4, "cannot write"},
+        {"csv onto a folder", base(c.line, date) + QStringList{"--csv", dir.path()}, 4, "é uma pasta"},
     };
     for (const Case &k : cases) {
         const Outcome r = run(k.args);
@@ -140,4 +209,147 @@ TEST(R211ExportOptions, ParsesDatesInBothForms)
     EXPECT_EQ(r211export::parseDate("10/03/2026"), QDate(2026, 3, 10));
     EXPECT_EQ(r211export::parseDate("today"), QDate::currentDate());
     EXPECT_FALSE(r211export::parseDate("10-03-2026").isValid());
+}
+
+// Guards against an output replacing a FIFO or a device node with a regular
+// file (a finished temporary file renamed over it), and against a failed
+// write on such a target ending with status 0.
+TEST_F(R211Export, PipesDevicesAndLinksAreWrittenInPlace)
+{
+    const auto &c = R211HandFixture::sixDestinations();
+    const QStringList request = base(c.line, c.date.toString("yyyy-MM-dd"));
+    const QString reference = dir.filePath("reference.csv");
+    ASSERT_EQ(run(request + QStringList{"--csv", reference}).exitCode, 0);
+    const QByteArray csvBytes = contentOf(reference);
+    ASSERT_FALSE(csvBytes.isEmpty());
+
+    struct Kind {
+        const char *name;
+        // The arguments that put this output's (first) file at `target`.
+        std::function<QStringList(const QString &target)> args;
+        std::function<bool(const QByteArray &)> looksRight;
+    };
+    const std::vector<Kind> kinds = {
+        {"csv", [](const QString &t) { return QStringList{"--csv", t}; },
+         [&](const QByteArray &b) { return b == csvBytes; }},
+        {"pdf", [](const QString &t) { return QStringList{"--pdf", t}; },
+         [](const QByteArray &b) { return b.startsWith("%PDF-") && b.trimmed().endsWith("%%EOF"); }},
+        {"png", [](const QString &t) { return QStringList{"--png-dir", QFileInfo(t).path()}; },
+         [](const QByteArray &b) { return !QImage::fromData(b, "PNG").isNull(); }},
+    };
+    enum class Node { Fifo, LinkToFifo, NullDevice, FullDevice };
+    struct Target {
+        const char *name;
+        Node node;
+        int status;
+    };
+    const std::vector<Target> targets = {
+        {"FIFO", Node::Fifo, 0},
+        {"link to a FIFO", Node::LinkToFifo, 0},
+        {"null device", Node::NullDevice, 0},
+        {"full device", Node::FullDevice, 4},
+    };
+    int folder = 0;
+    for (const Kind &kind : kinds) {
+        for (const Target &t : targets) {
+            const std::string what = std::string(kind.name) + " to a " + t.name;
+            QDir here(dir.filePath(QString::number(++folder)));
+            ASSERT_TRUE(here.mkpath("."));
+            // The name the PNG output gives its first page.
+            const QString target = here.filePath("R211-1.png");
+            std::unique_ptr<FifoReader> reader;
+            QString node = target;
+            if (t.node == Node::Fifo || t.node == Node::LinkToFifo) {
+                if (t.node == Node::LinkToFifo) {
+                    node = here.filePath("pipe");
+                    ASSERT_TRUE(QFile::link(node, target));
+                }
+                reader = std::make_unique<FifoReader>(node);
+                ASSERT_TRUE(reader->ok()) << what;
+            } else {
+                const dev_t device = makedev(1, t.node == Node::FullDevice ? 7 : 3);
+                if (mknod(target.toLocal8Bit().constData(), S_IFCHR | 0600, device) != 0) {
+                    std::cout << "skipped (device nodes need root): " << what << "\n";
+                    continue;
+                }
+            }
+            const mode_t typeBefore = fileType(node);
+
+            const Outcome r = run(request + kind.args(target));
+            EXPECT_EQ(r.exitCode, t.status) << what << ": " << r.err.toStdString();
+            if (reader) {
+                EXPECT_TRUE(kind.looksRight(reader->finish())) << what << ": the reader got the output";
+            }
+            if (t.status == 4) {
+                EXPECT_TRUE(r.err.contains("Não foi possível gravar")) << what << ": " << r.err.toStdString();
+                EXPECT_TRUE(r.err.contains(target)) << what << ": the message names the target";
+            }
+            EXPECT_EQ(fileType(node), typeBefore) << what << ": the node is still what it was";
+            if (t.node == Node::LinkToFifo) {
+                EXPECT_EQ(fileType(target), mode_t(S_IFLNK)) << what;
+            }
+        }
+    }
+
+    // A link to a regular file: the file it points to is replaced, the link stays.
+    const QString file = dir.filePath("real.csv"), link = dir.filePath("link.csv");
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(file, link));
+    ASSERT_EQ(run(request + QStringList{"--csv", link}).exitCode, 0);
+    EXPECT_EQ(fileType(link), mode_t(S_IFLNK));
+    EXPECT_EQ(contentOf(file), csvBytes);
+}
+
+// "-" is the standard output, and then it carries the output alone.
+TEST_F(R211Export, DashWritesToTheStandardOutput)
+{
+    const auto &c = R211HandFixture::sixDestinations();
+    const QStringList request = base(c.line, c.date.toString("yyyy-MM-dd"));
+    const QString reference = dir.filePath("reference.csv");
+    ASSERT_EQ(run(request + QStringList{"--csv", reference}).exitCode, 0);
+
+    Outcome r = run(request + QStringList{"--csv", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toUtf8(), contentOf(reference));
+    EXPECT_TRUE(r.err.contains("rows")) << "the summary goes to standard error";
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("R211_PASSWORD", plant->password());
+    env.insert("R211_ROLE_PASSWORD", plant->rolePassword());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(R211_EXPORT_PATH), request + QStringList{"--pdf", "-", "--csv", dir.filePath("b.csv")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QByteArray pdf = p.readAllStandardOutput();
+    EXPECT_TRUE(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(contentOf(dir.filePath("b.csv")), contentOf(reference));
+    EXPECT_FALSE(QFile::exists(dir.filePath("-")));
+
+    r = run(request + QStringList{"--pdf", "-", "--csv", "-"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("only one output")) << r.err.toStdString();
+}
+
+// Guards against a write that fails on a regular file (a full disk, here a
+// file-size limit on the program) ending with status 0 or a damaged file.
+TEST_F(R211Export, FullDiskKeepsTheEarlierFile)
+{
+    const auto &c = R211HandFixture::sixDestinations();
+    const QString pdf = dir.filePath("r211.pdf");
+    const QByteArray earlier("earlier run");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
+    const Outcome r = run(base(c.line, c.date.toString("yyyy-MM-dd")) + QStringList{"--pdf", pdf}, true, [] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{2048, 2048};
+        setrlimit(RLIMIT_FSIZE, &small);
+    });
+    EXPECT_EQ(r.exitCode, 4) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Não foi possível gravar")) << r.err.toStdString();
+    EXPECT_EQ(contentOf(pdf), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"r211.pdf"}) << "no temporary file is left";
 }

@@ -1,0 +1,138 @@
+#include "platform/report/OutputTarget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <functional>
+#include <iostream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace report;
+
+namespace {
+
+const QByteArray kOutput = QByteArray("linha;1\r\n").repeated(20000);  // beyond any write buffer
+
+// The three ways an output kind hands its bytes over; `fail` makes the
+// writer give up half-way.
+struct Shape {
+    const char *name;
+    std::function<void(const QString &path, bool fail)> write;
+};
+
+const std::vector<Shape> &shapes()
+{
+    static const std::vector<Shape> all = {
+        {"bytes", [](const QString &path, bool fail) {
+             if (fail)
+                 throw std::runtime_error("no bytes");
+             writeOutput(path, kOutput);
+         }},
+        {"device", [](const QString &path, bool fail) {
+             writeOutput(path, [&](QIODevice &d) {
+                 d.write(kOutput.left(kOutput.size() / 2));
+                 if (fail)
+                     throw std::runtime_error("half written");
+                 d.write(kOutput.mid(kOutput.size() / 2));
+             });
+         }},
+        {"file of its own", [](const QString &path, bool fail) {
+             writeOutputFromFile(path, [&](const QString &scratch) {
+                 QFile f(scratch);
+                 if (!f.open(QIODevice::WriteOnly))
+                     throw std::runtime_error("no scratch file");
+                 f.write(kOutput);
+                 if (fail)
+                     throw std::runtime_error("half written");
+             });
+         }},
+    };
+    return all;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+mode_t typeOf(const QString &path)
+{
+    struct stat st {};
+    return stat(path.toLocal8Bit().constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+}  // namespace
+
+// Guards against a failed output leaving a half-written or emptied file.
+TEST(OutputTarget, RegularFileIsReplacedWholeOrNotAtAll)
+{
+    for (const Shape &shape : shapes()) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("saida.csv");
+        writeOutput(path, QByteArray("anterior"));
+        EXPECT_ANY_THROW(shape.write(path, true)) << shape.name;
+        EXPECT_EQ(contentOf(path), QByteArray("anterior")) << shape.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"saida.csv"}) << shape.name;
+        shape.write(path, false);
+        EXPECT_EQ(contentOf(path), kOutput) << shape.name;
+    }
+}
+
+// Guards against a pipe or device replaced by a regular file, and a write
+// to a full device passing unnoticed.
+TEST(OutputTarget, PipesAndDevicesAreWrittenDirectly)
+{
+    for (const Shape &shape : shapes()) {
+        QTemporaryDir dir;
+        const QByteArray fifo = dir.filePath("pipe").toLocal8Bit();
+        ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+        // Our own write end keeps the reader going until the output is done.
+        const int readEnd = open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+        const int ownWriteEnd = open(fifo.constData(), O_WRONLY);
+        ASSERT_GE(readEnd, 0);
+        ASSERT_GE(ownWriteEnd, 0);
+        fcntl(readEnd, F_SETFL, fcntl(readEnd, F_GETFL) & ~O_NONBLOCK);
+        QByteArray received;
+        std::thread reader([&] {
+            char buf[65536];
+            for (ssize_t n; (n = read(readEnd, buf, sizeof buf)) > 0;)
+                received.append(buf, qsizetype(n));
+        });
+        EXPECT_NO_THROW(shape.write(QString::fromLocal8Bit(fifo), false)) << shape.name;
+        close(ownWriteEnd);
+        reader.join();
+        close(readEnd);
+        EXPECT_EQ(received, kOutput) << shape.name;
+        EXPECT_EQ(typeOf(QString::fromLocal8Bit(fifo)), mode_t(S_IFIFO)) << shape.name;
+
+        const QString full = dir.filePath("cheio");
+        if (mknod(full.toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 7)) != 0) {
+            std::cout << "skipped (device nodes need root): full device\n";
+            continue;
+        }
+        try {
+            shape.write(full, false);
+            ADD_FAILURE() << shape.name << ": a full device took the output";
+        } catch (const OutputError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(full)) << e.what();
+        }
+        EXPECT_EQ(typeOf(full), mode_t(S_IFCHR)) << shape.name;
+    }
+}
+
+TEST(OutputTarget, FoldersAndMissingScratchOutputsAreRefused)
+{
+    QTemporaryDir dir;
+    EXPECT_THROW(writeOutput(dir.path(), kOutput), OutputError);
+    EXPECT_THROW(writeOutput(dir.filePath("nada/saida.csv"), kOutput), OutputError);
+    // A library that was to write a file and wrote none.
+    EXPECT_THROW(writeOutputFromFile(dir.filePath("saida.xlsx"), [](const QString &) {}), OutputError);
+    EXPECT_FALSE(QFile::exists(dir.filePath("saida.xlsx")));
+}
