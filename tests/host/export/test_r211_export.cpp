@@ -326,6 +326,19 @@ TEST_F(R211Export, DashWritesToTheStandardOutput)
     EXPECT_EQ(contentOf(dir.filePath("b.csv")), contentOf(reference));
     EXPECT_FALSE(QFile::exists(dir.filePath("-")));
 
+    // A reader that has gone away: the write fails and says so.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const int writeEnd = ends[1];
+    r = run(request + QStringList{"--csv", "-"}, true, [writeEnd] {
+        dup2(writeEnd, STDOUT_FILENO);
+        signal(SIGPIPE, SIG_DFL);  // as a shell starts it
+    });
+    close(writeEnd);
+    EXPECT_EQ(r.exitCode, 4) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("saída padrão")) << r.err.toStdString();
+
     r = run(request + QStringList{"--pdf", "-", "--csv", "-"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("only one output")) << r.err.toStdString();
