@@ -9,11 +9,9 @@
 #include <QShortcutEvent>
 #include <QTimer>
 
-#ifdef R211_HAVE_PREVIEW
 #include "framework/U_Preview7.h"
 
 #include <memory>
-#endif
 
 // ----------------------------------------------------------- TSpeedButton
 
@@ -195,7 +193,6 @@ void TCF_Print_Form7::B_ConfiguraClick(QObject *)
 
 void TCF_Print_Form7::ToolButton6Click(QObject *) { close(); }
 
-#ifdef R211_HAVE_PREVIEW
 void TCF_Print_Form7::Preview(QObject *, report::Report *Report)
 {
     struct Release {
@@ -205,4 +202,3 @@ void TCF_Print_Form7::Preview(QObject *, report::Report *Report)
     std::unique_ptr<TCF_Preview7, Release> preview(new TCF_Preview7(nullptr));
     preview->Execute(Report);
 }
-#endif

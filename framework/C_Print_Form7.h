@@ -20,9 +20,7 @@ class QAction;
 class QMenu;
 class QPrintDialog;
 
-#ifdef R211_HAVE_PREVIEW
 namespace report { class Report; }
-#endif
 
 // A flat tool-strip button with a caption under an (empty) picture area. Its
 // access key clicks it at once. Clicks run its OnClick through the window's
@@ -60,11 +58,9 @@ public:
     virtual void Sair1Click(QObject *Sender);
     virtual void B_ConfiguraClick(QObject *Sender);
     virtual void ToolButton6Click(QObject *Sender);
-#ifdef R211_HAVE_PREVIEW
     // Shows a report prepared for screen output in a new preview window and
     // returns when the user closes it.
     virtual void Preview(QObject *Sender, report::Report *Report);
-#endif
 
     // True exactly while a guarded command runs.
     bool commandRunning() const { return BotaoClicado; }

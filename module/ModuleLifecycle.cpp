@@ -9,10 +9,8 @@
 #include "module/ReportOpening.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/ui/StartupRegistry.h"
-#if R211_HAVE_SEARCH_DIALOGS
 #include "search/C_PesquisaGlobal7.h"
 #include "search/C_PesquisaGlobal7Report.h"
-#endif
 
 #include <stdexcept>
 
@@ -46,7 +44,6 @@ void load()
 
     Global_Library = new TGlobal_Library(ModuleApplication::root());
 
-#if R211_HAVE_SEARCH_DIALOGS
     QWidget *owner = ModuleApplication::ownerWindow();
     // Both dialogs run their statements on "Global_Library.DBXConnection".
     F_PesquisaGlobal7 = new TF_PesquisaGlobal7(owner);
@@ -55,7 +52,6 @@ void load()
     F_PesquisaGlobal7Report = new TF_PesquisaGlobal7Report(owner);
     F_PesquisaGlobal7Report->setConnection(&Global_Library->DBXConnection);
     F_PesquisaGlobal7Report->hide();
-#endif
 
     data::setShortDatePattern(QStringLiteral("dd/mm/yyyy"));
     g_loaded = true;
@@ -99,12 +95,10 @@ void openReport(bool modal)
 
 void libExit()
 {
-#if R211_HAVE_SEARCH_DIALOGS
     delete F_PesquisaGlobal7.data();
     F_PesquisaGlobal7.clear();
     delete F_PesquisaGlobal7Report.data();
     F_PesquisaGlobal7Report.clear();
-#endif
     delete Global_Library;  // clears the reference and closes its connections
     Global_Library = nullptr;
     ui::StartupRegistry::instance().runShutdown();

@@ -11,10 +11,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "reports/U_RMapeamentoRebaixamentoPHMaturacaoCamara.h"
-#if R211_HAVE_SEARCH_DIALOGS
 #include "search/C_PesquisaGlobal7.h"
 #include "search/C_PesquisaGlobal7Report.h"
-#endif
 
 #include <QMessageBox>
 #include <QPointer>
@@ -62,14 +60,12 @@ TEST_F(ModuleCore, LoadCreatesTheSingletonsWithoutConnecting)
     EXPECT_FALSE(Global_Library->DBXConnection.isOpen());
     EXPECT_EQ(data::shortDatePattern(), "dd/mm/yyyy");
     EXPECT_FALSE(module::ModuleApplication::ownsApplication());  // the test's QApplication
-#if R211_HAVE_SEARCH_DIALOGS
     ASSERT_FALSE(module::F_PesquisaGlobal7.isNull());
     ASSERT_FALSE(module::F_PesquisaGlobal7Report.isNull());
     EXPECT_FALSE(module::F_PesquisaGlobal7->isVisible());
     EXPECT_FALSE(module::F_PesquisaGlobal7Report->isVisible());
     EXPECT_EQ(module::F_PesquisaGlobal7->connection(), &Global_Library->DBXConnection);
     EXPECT_EQ(module::F_PesquisaGlobal7Report->connection(), &Global_Library->DBXConnection);
-#endif
 }
 
 TEST_F(ModuleCore, DBSyncXEPreparesTheSessionAndAChangedBlockReconnects)

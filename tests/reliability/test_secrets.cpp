@@ -2,15 +2,13 @@
 // output of the programs: each failing path is triggered with a known
 // password and every message it produced is searched for it.
 #include "MessageLog.h"
+#include "data/U_Global_Library.h"
 #include "fixtures/PlantFixture.h"
+#include "module/ModuleLifecycle.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "plantdb/PlantSession.h"
-#if R211_HAVE_MODULE
-#include "data/U_Global_Library.h"
-#include "module/ModuleLifecycle.h"
-#endif
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -98,7 +96,6 @@ TEST_F(Secrets, DataLayerFailuresNameNoPassword)
     }
 }
 
-#ifdef PLANTDB_PROGRAM
 // The program takes passwords only from the environment or a prompt, never
 // from its command line, and prints none of them when it fails.
 TEST_F(Secrets, PlantDbProgramPrintsNoPassword)
@@ -131,9 +128,7 @@ TEST_F(Secrets, PlantDbProgramPrintsNoPassword)
             EXPECT_FALSE(output.contains(secret, Qt::CaseInsensitive)) << what << ": " << output.toStdString();
     }
 }
-#endif
 
-#if R211_HAVE_MODULE
 // DBSyncXE's failures reach the host as exceptions: their texts and the Qt
 // messages on the way hold neither the login nor the role password.
 TEST_F(Secrets, ModuleConnectionFailuresNameNoPassword)
@@ -158,4 +153,3 @@ TEST_F(Secrets, ModuleConnectionFailuresNameNoPassword)
     module::libExit();
     module::unload();
 }
-#endif
