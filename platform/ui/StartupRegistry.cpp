@@ -11,11 +11,16 @@ void StartupRegistry::runStartup()
 {
     if (m_started)
         return;
-    // Marked first: a routine that fails leaves the ones before it to be shut down.
+    // Marked first: a routine that fails leaves the ones before it to be shut
+    // down, and none from it on.
     m_started = true;
-    for (const Entry &e : m_entries)
-        if (e.startup)
-            e.startup();
+    // By index over the entries there were: a routine may register another.
+    const size_t count = m_entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (m_entries[i].startup)
+            m_entries[i].startup();
+        m_entries[i].started = true;
+    }
 }
 
 void StartupRegistry::runShutdown()
@@ -27,7 +32,7 @@ void StartupRegistry::runShutdown()
     if (!wasStarted)
         return;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-        if (it->shutdown)
+        if (it->started && it->shutdown)
             it->shutdown();
 }
 

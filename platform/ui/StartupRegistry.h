@@ -16,8 +16,10 @@ public:
     // Runs the start-up routines in registration order, once; then marks the
     // registry started.
     void runStartup();
-    // When started: runs the shut-down routines in reverse order. Always ends
-    // not started with an empty list.
+    // When started: runs, in reverse order, the shut-down routines of the
+    // entries whose start-up ran (one that failed, or was added after the
+    // start-up, never started and is not shut down). Always ends not started
+    // with an empty list.
     void runShutdown();
 
     bool started() const { return m_started; }
@@ -30,6 +32,7 @@ private:
     struct Entry {
         Routine startup;
         Routine shutdown;
+        bool started = false;
     };
     std::vector<Entry> m_entries;
     bool m_started = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -36,6 +37,27 @@ TEST(StartupRegistry, ShutDownWithoutStartUpRunsNothingButEmptiesTheList)
     reg.add(nullptr, [&] { ++shutdowns; });
     reg.runShutdown();
     EXPECT_EQ(shutdowns, 0);
+    EXPECT_EQ(reg.size(), 0);
+}
+
+// Guards against shutting down units whose start-up never ran.
+TEST(StartupRegistry, ShutDownSkipsEntriesThatNeverStarted)
+{
+    ui::StartupRegistry reg;
+    std::string log;
+    reg.add([&] { log += "A+"; }, [&] { log += "A-"; });
+    reg.add([&] {
+        log += "B+";
+        reg.add([&] { log += "D+"; }, [&] { log += "D-"; });  // registered during the start-up
+        throw std::runtime_error("B fails");
+    }, [&] { log += "B-"; });
+    reg.add([&] { log += "C+"; }, [&] { log += "C-"; });
+    EXPECT_THROW(reg.runStartup(), std::runtime_error);
+    EXPECT_TRUE(reg.started());
+    reg.add(nullptr, [&] { log += "E-"; });  // registered after the start-up
+
+    reg.runShutdown();
+    EXPECT_EQ(log, "A+B+A-");
     EXPECT_EQ(reg.size(), 0);
 }
 
