@@ -3,6 +3,7 @@
 #include "platform/dataset/DataSetModel.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
@@ -82,6 +83,10 @@ void TDBGrid::setSelectedColumn(int column)
 
 TCF_Global_Form7::TCF_Global_Form7(QWidget *parent) : QDialog(parent)
 {
+    // Key preview: every key of the window's own controls, those created later
+    // included, passes FormKeyPress first. Only this window is watched, never
+    // the rest of the application (a host's own windows above all).
+    watchForKeys(this);
     setObjectName(QStringLiteral("CF_Global_Form7"));
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -102,8 +107,13 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget *parent) : QDialog(parent)
     Panel_Separator_1 = whitePanel(ToolBar1, "Panel_Separator_1");
 
     setClientSize(615, 335);
-    // Key preview: every key of the window's controls passes FormKeyPress first.
-    qApp->installEventFilter(this);
+}
+
+void TCF_Global_Form7::watchForKeys(QWidget *widget)
+{
+    widget->installEventFilter(this);  // at most once per object, however often asked
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        child->installEventFilter(this);
 }
 
 void TCF_Global_Form7::setClientSize(int width, int height)
@@ -154,6 +164,13 @@ void TCF_Global_Form7::keyPressEvent(QKeyEvent *event)
 
 bool TCF_Global_Form7::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ChildAdded) {
+        // A control created (or moved in) later is watched from its first event.
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            watchForKeys(static_cast<QWidget *>(child));
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QDialog::eventFilter(watched, event);
     auto *target = static_cast<QWidget *>(watched);

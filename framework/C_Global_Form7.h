@@ -73,5 +73,7 @@ protected:
 
 private:
     void layoutToolStrip();
+    // Installs the key preview on the widget and everything below it.
+    void watchForKeys(QWidget *widget);
     bool m_centred = false;
 };

@@ -159,6 +159,59 @@ TEST(GlobalFormEnter, AnotherKindOfGridIsAPlainControl)
     EXPECT_EQ(other->currentIndex().column(), 0);
 }
 
+// A base form that notes each control whose key press its key preview looks at.
+class WatchingForm : public TCF_Global_Form7 {
+public:
+    QList<QObject *> keysSeenOn;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keysSeenOn << watched;
+        return TCF_Global_Form7::eventFilter(watched, event);
+    }
+};
+
+// Regression: the key preview filtered the whole application, so every live
+// module window looked at each key typed into the host's own windows.
+TEST(GlobalFormKeyPreview, SeesItsOwnControlsEvenLaterOnesButNoHostWindow)
+{
+    WatchingForm form;
+    auto *panel = new QFrame(&form);  // created after the window, with an edit inside
+    auto *nested = new QLineEdit(panel);
+    auto *movedIn = new QFrame;  // built elsewhere, then moved into the window
+    auto *movedEdit = new QLineEdit(movedIn);
+    movedIn->setParent(&form);
+    panel->setGeometry(10, 50, 200, 30);
+    nested->setGeometry(0, 0, 100, 21);
+    movedIn->setGeometry(10, 90, 200, 30);
+    movedEdit->setGeometry(0, 0, 100, 21);
+
+    QWidget host;
+    auto *hostEdit = new QLineEdit(&host);
+    auto *hostNext = new QLineEdit(&host);
+    hostNext->move(0, 30);
+    showActive(form);
+    showActive(host);
+    hostEdit->setFocus();
+    QTest::keyClicks(hostEdit, QStringLiteral("ab"));
+    QTest::keyClick(hostEdit, Qt::Key_Return);
+    EXPECT_TRUE(form.keysSeenOn.isEmpty());
+    EXPECT_EQ(hostEdit->text(), QStringLiteral("ab"));
+    EXPECT_TRUE(hostEdit->hasFocus());  // the host's Enter is the host's
+
+    showActive(form);
+    for (QLineEdit *edit : {nested, movedEdit}) {
+        form.keysSeenOn.clear();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_X);
+        EXPECT_EQ(form.keysSeenOn, QList<QObject *>{edit});
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_FALSE(edit->hasFocus());  // Enter moved on
+    }
+}
+
 // Fields A, B, C with distinct starting flags, all Required.
 struct FlagFixture {
     TCF_Global_Form7 form;
