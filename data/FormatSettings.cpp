@@ -1,5 +1,7 @@
 #include "data/FormatSettings.h"
 
+#include "platform/text/TextRules.h"
+
 namespace data {
 
 namespace {
@@ -8,16 +10,6 @@ QString &currentShortDatePattern()
 {
     static QString pattern = QStringLiteral("dd/mm/yyyy");
     return pattern;
-}
-
-// The first character of a locale format that is neither a letter nor a quote.
-QChar firstSeparator(const QString &format, QChar fallback)
-{
-    for (QChar c : format) {
-        if (!c.isLetter() && c != u'\'' && !c.isSpace())
-            return c;
-    }
-    return fallback;
 }
 
 }  // namespace
@@ -32,16 +24,6 @@ void setShortDatePattern(const QString &pattern)
     currentShortDatePattern() = pattern;
 }
 
-QChar dateSeparator(const QLocale &locale)
-{
-    return firstSeparator(locale.dateFormat(QLocale::ShortFormat), u'/');
-}
-
-QChar timeSeparator(const QLocale &locale)
-{
-    return firstSeparator(locale.timeFormat(QLocale::ShortFormat), u':');
-}
-
 QString qtFormat(const QString &pattern, const QLocale &locale)
 {
     QString out;
@@ -52,9 +34,9 @@ QString qtFormat(const QString &pattern, const QLocale &locale)
         while (i + run < pattern.size() && pattern.at(i + run).toLower() == c)
             ++run;
         if (c == u'/') {
-            out += QString(run, dateSeparator(locale));
+            out += QString(run, textrules::dateSeparator(locale));
         } else if (c == u':') {
-            out += QString(run, timeSeparator(locale));
+            out += QString(run, textrules::timeSeparator(locale));
         } else if (c == u'h') {
             out += QString(run, u'H');
             afterHour = true;

@@ -12,9 +12,6 @@ namespace data {
 QString shortDatePattern();
 void setShortDatePattern(const QString &pattern);
 
-QChar dateSeparator(const QLocale &locale = QLocale());
-QChar timeSeparator(const QLocale &locale = QLocale());
-
 // A module pattern turned into a QDateTime/QDate format string for the locale:
 // "dd/mm/yyyy hh:mm:ss" -> "dd/MM/yyyy HH:mm:ss" with the locale's separators
 // (hours on a 24-hour clock).

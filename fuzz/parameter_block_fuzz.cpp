@@ -4,6 +4,7 @@
 // its value.
 #include "fuzz/FuzzSupport.h"
 #include "module/ParameterBlock.h"
+#include "platform/text/TextRules.h"
 
 #include <QByteArray>
 #include <cstdint>
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const char *key : {"SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY"}) {
         const QString v = block.value(QString::fromLatin1(key));
         fuzz::check(!v.contains(u'\r') && !v.contains(u'\n'), "line end inside a value", v);
-        const QString t = module::trimBlanksAndControls(v);
+        const QString t = textrules::trimBlanksAndControls(v);
         fuzz::check(t.isEmpty() || (t.front().unicode() > 0x20 && t.back().unicode() > 0x20), "trim left a blank", t);
     }
     (void)module::ParameterBlock::fromHostBytes(nullptr).value(QStringLiteral("PASSWORD"));

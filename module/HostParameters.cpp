@@ -1,12 +1,14 @@
 #include "module/HostParameters.h"
 
+#include "platform/text/TextRules.h"
+
 namespace module {
 
 void applyHostParameters(db::Connection &connection, const ParameterBlock &block)
 {
-    const QString server = trimBlanksAndControls(block.value(QLatin1String(kKeyServerName)));
-    const QString user = trimBlanksAndControls(block.value(QLatin1String(kKeyUserName)));
-    const QString password = trimBlanksAndControls(block.value(QLatin1String(kKeyPassword)));
+    const QString server = textrules::trimBlanksAndControls(block.value(QLatin1String(kKeyServerName)));
+    const QString user = textrules::trimBlanksAndControls(block.value(QLatin1String(kKeyUserName)));
+    const QString password = textrules::trimBlanksAndControls(block.value(QLatin1String(kKeyPassword)));
     if (connection.database() != server)
         connection.setDatabase(server);
     if (connection.userName() != user)

@@ -4,7 +4,7 @@
 #include "data/U_Global_Library.h"
 #include "integration/UMapeamentoDadosParaJSON.h"
 #include "module/HostParameters.h"
-#include "module/ModuleApplication.h"
+#include "module/ModuleOwnership.h"
 #include "module/ParameterBlock.h"
 #include "module/ReportOpening.h"
 #include "platform/db/sqlite/SqliteDriver.h"
@@ -39,12 +39,12 @@ void load()
         return;
     integration::buildFieldMaps();
     db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
-    ModuleApplication::acquire();
+    ModuleOwnership::acquire();
     ui::StartupRegistry::instance().runStartup();
 
-    Global_Library = new TGlobal_Library(ModuleApplication::root());
+    Global_Library = new TGlobal_Library(ModuleOwnership::root());
 
-    QWidget *owner = ModuleApplication::ownerWindow();
+    QWidget *owner = ModuleOwnership::ownerWindow();
     // Both dialogs run their statements on "Global_Library.DBXConnection".
     F_PesquisaGlobal7 = new TF_PesquisaGlobal7(owner);
     F_PesquisaGlobal7->setConnection(&Global_Library->DBXConnection);
@@ -59,7 +59,7 @@ void load()
 
 void unload()
 {
-    ModuleApplication::release();  // report windows, dialogs, Global_Library still owned
+    ModuleOwnership::release();  // report windows, dialogs, Global_Library still owned
     F_PesquisaGlobal7.clear();
     F_PesquisaGlobal7Report.clear();
     F_RMapeamentoRebaixamentoPHMaturacaoCamara.clear();
@@ -75,7 +75,7 @@ bool loaded()
 
 void dbSyncXE(const char *block)
 {
-    ModuleApplication::ownerWindow();
+    ModuleOwnership::ownerWindow();
     const ParameterBlock parameters = ParameterBlock::fromHostBytes(block);
     TGlobal_Library &library = globalLibrary();
     applyHostParameters(library.DBXConnection, parameters);

@@ -43,15 +43,4 @@ QString ParameterBlock::value(const QString &key) const
     return QString();
 }
 
-QString trimBlanksAndControls(const QString &s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && s.at(end - 1).unicode() <= 0x20)
-        --end;
-    return s.mid(begin, end - begin);
-}
-
 }  // namespace module

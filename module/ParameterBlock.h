@@ -23,8 +23,4 @@ private:
     QStringList m_lines;
 };
 
-// Leading and trailing blanks and control characters removed (every character
-// up to U+0020), as the connection's server, user and password are stored.
-QString trimBlanksAndControls(const QString &s);
-
 }  // namespace module

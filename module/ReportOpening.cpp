@@ -1,7 +1,7 @@
 #include "module/ReportOpening.h"
 
 #include "data/ServerLookups.h"
-#include "module/ModuleApplication.h"
+#include "module/ModuleOwnership.h"
 #include "platform/ui/MessageBoxes.h"
 #include "reports/U_RMapeamentoRebaixamentoPHMaturacaoCamara.h"
 
@@ -58,7 +58,7 @@ bool serverClockAgrees(const QDateTime &server, const QDateTime &local)
 
 void openReportWindow(bool modal)
 {
-    QWidget *owner = ModuleApplication::ownerWindow();
+    QWidget *owner = ModuleOwnership::ownerWindow();
     auto *window = new TF_RMapeamentoRebaixamentoPHMaturacaoCamara(owner);
     if (!window->isWindow())
         window->setWindowFlag(Qt::Window, true);

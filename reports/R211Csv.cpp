@@ -1,10 +1,10 @@
 #include "R211Csv.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/text/TextRules.h"
 
 #include <QDateTime>
 #include <QStringList>
-#include <cmath>
 
 namespace r211 {
 namespace {
@@ -27,10 +27,7 @@ QString valueText(const dataset::DataField &f)
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: {
-        const double d = v.toDouble();
-        if (std::floor(d) == d && std::fabs(d) < 9e15)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 15);
+        return textrules::plainNumber(v.toDouble());
     }
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));

@@ -3,6 +3,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSetModel.h"
 #include "platform/db/Query.h"
+#include "platform/text/TextRules.h"
 #include "platform/ui/Dispatch.h"
 #include "search/SearchWidgets.h"
 
@@ -245,7 +246,7 @@ QVariant TF_PesquisaGlobal7::Open(const QString &SQL, int ResultField, int Defau
     m_query->clearSql();
     m_query->setSql(QStringList{QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"),
                                 search::kWhereMarker, search::kOrderMarker});
-    const QString orderField = search::trimBlanks(OrderField);
+    const QString orderField = textrules::trimBlanksAndControls(OrderField);
     if (!orderField.isEmpty()) {
         // The ordering names a column of the result; learn the names first.
         const QString column = search::quoteResultColumn(orderField, search::resultColumnNames(*m_query));

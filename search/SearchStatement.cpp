@@ -1,6 +1,7 @@
 #include "search/SearchStatement.h"
 
 #include "platform/db/Query.h"
+#include "platform/text/TextRules.h"
 
 namespace search {
 
@@ -19,17 +20,6 @@ UnknownColumn::UnknownColumn(const QString &column)
 {
 }
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString quoteIdentifier(const QString &name)
 {
     QString doubled = name;
@@ -46,7 +36,7 @@ QString quoteResultColumn(const QString &name, const QStringList &resultColumns)
 
 Predicate Predicado(const QString &operador, const QString &valor)
 {
-    const QString word = trimBlanks(valor);
+    const QString word = textrules::trimBlanksAndControls(valor);
     const QString bound = QLatin1Char(':') + kWordParam;
     if (operador == QLatin1String("Contendo"))
         return {QStringLiteral("LIKE ") + bound, QLatin1Char('%') + word + QLatin1Char('%')};

@@ -31,9 +31,6 @@ private:
     QString m_column;
 };
 
-// Leading and trailing blanks and control characters removed.
-QString trimBlanks(const QString &text);
-
 // "name" with embedded double quotes doubled.
 QString quoteIdentifier(const QString &name);
 

@@ -1,9 +1,10 @@
 #include "DataSetModel.h"
 
+#include "platform/text/TextRules.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
-#include <cmath>
 
 namespace dataset {
 
@@ -41,8 +42,8 @@ QString DataSetModel::displayText(const QVariant &v)
     switch (v.typeId()) {
     case QMetaType::Double: {
         const double d = v.toDouble();
-        if (std::floor(d) == d && std::fabs(d) < 1e15)
-            return QString::number(qint64(d));
+        if (const auto whole = textrules::wholeNumber(d))
+            return QString::number(*whole);
         return loc.toString(d, 'g', 15);
     }
     case QMetaType::QDate:

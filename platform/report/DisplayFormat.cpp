@@ -1,5 +1,7 @@
 #include "platform/report/DisplayFormat.h"
 
+#include "platform/text/TextRules.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
@@ -86,15 +88,6 @@ QString formatNumber(double value, const QString &pattern, const QLocale &locale
     return body;
 }
 
-QString dateSeparator(const QLocale &locale)
-{
-    const QString fmt = locale.dateFormat(QLocale::ShortFormat);
-    for (QChar c : fmt)
-        if (!c.isLetter())
-            return QString(c);
-    return QStringLiteral("/");
-}
-
 QString formatDateTime(const QDateTime &value, const QString &pattern, const QLocale &locale)
 {
     // Translate the pattern into Qt's, token by token; literals are quoted.
@@ -123,7 +116,7 @@ QString formatDateTime(const QDateTime &value, const QString &pattern, const QLo
         } else if (c == u's') {
             qt += QString(qMin(run, 2), u's');
         } else if (c == u'/') {
-            literal(QString(run, u'/').replace(QStringLiteral("/"), dateSeparator(locale)));
+            literal(QString(run, textrules::dateSeparator(locale)));
         } else if (c == u'"' || c == u'\'') {
             const int close = int(pattern.indexOf(pattern[i], i + 1));
             const int end = close < 0 ? int(pattern.size()) : close;

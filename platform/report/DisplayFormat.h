@@ -17,7 +17,4 @@ QString formatDateTime(const QDateTime &value, const QString &pattern, const QLo
 // given; otherwise numbers in plain digits and dates in the short date pattern.
 QString formatValue(const QVariant &value, const QString &pattern, const QLocale &locale = QLocale());
 
-// The locale's date separator, as its short date format shows it.
-QString dateSeparator(const QLocale &locale);
-
 }  // namespace report

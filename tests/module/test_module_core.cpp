@@ -5,7 +5,7 @@
 #include "data/FormatSettings.h"
 #include "data/U_Global_Library.h"
 #include "integration/UMapeamentoDadosParaJSON.h"
-#include "module/ModuleApplication.h"
+#include "module/ModuleOwnership.h"
 #include "module/ModuleLifecycle.h"
 #include "module/ReportOpening.h"
 #include "platform/db/DbError.h"
@@ -59,7 +59,7 @@ TEST_F(ModuleCore, LoadCreatesTheSingletonsWithoutConnecting)
     ASSERT_NE(Global_Library, nullptr);
     EXPECT_FALSE(Global_Library->DBXConnection.isOpen());
     EXPECT_EQ(data::shortDatePattern(), "dd/mm/yyyy");
-    EXPECT_FALSE(module::ModuleApplication::ownsApplication());  // the test's QApplication
+    EXPECT_FALSE(module::ModuleOwnership::ownsApplication());  // the test's QApplication
     ASSERT_FALSE(module::F_PesquisaGlobal7.isNull());
     ASSERT_FALSE(module::F_PesquisaGlobal7Report.isNull());
     EXPECT_FALSE(module::F_PesquisaGlobal7->isVisible());

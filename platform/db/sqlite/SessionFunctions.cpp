@@ -3,6 +3,7 @@
 // and one function per function routine of the catalog.
 #include "platform/db/sqlite/SessionCore.h"
 #include "platform/db/sqlite/SqliteUtil.h"
+#include "platform/text/TextRules.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -52,9 +53,7 @@ QString oracleText(sqlite3_value *v)
     case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(v));
     case SQLITE_FLOAT: {
         const double d = sqlite3_value_double(v);
-        if (std::trunc(d) == d && std::fabs(d) < 1e15)
-            return QString::number(qint64(d));
-        QString s = QString::number(d, 'g', 15);
+        QString s = textrules::plainNumber(d);
         if (s.startsWith(QLatin1String("0.")))
             s.remove(0, 1);
         else if (s.startsWith(QLatin1String("-0.")))

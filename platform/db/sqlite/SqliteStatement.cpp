@@ -2,6 +2,7 @@
 #include "platform/db/sqlite/Catalog.h"
 #include "platform/db/sqlite/SqlTokenizer.h"
 #include "platform/db/sqlite/SqliteUtil.h"
+#include "platform/text/TextRules.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -268,9 +269,7 @@ private:
             return raw;
         case DataType::String:
             if (raw.typeId() == QMetaType::Double) {
-                const double d = raw.toDouble();
-                return std::trunc(d) == d && std::fabs(d) < 1e15 ? QString::number(qint64(d))
-                                                                   : QString::number(d, 'g', 15);
+                return textrules::plainNumber(raw.toDouble());
             }
             return raw.typeId() == QMetaType::QByteArray ? raw : QVariant(raw.toString());
         default:

@@ -1,4 +1,4 @@
-#include "module/ModuleApplication.h"
+#include "module/ModuleOwnership.h"
 
 #include "platform/ui/ModuleApplication.h"
 
@@ -18,7 +18,7 @@ QPointer<QObject> g_root;
 
 }  // namespace
 
-void ModuleApplication::acquire()
+void ModuleOwnership::acquire()
 {
     if (g_acquired)
         return;
@@ -27,11 +27,11 @@ void ModuleApplication::acquire()
                                  "o módulo precisa de uma QApplication.");
     g_application = new ui::ModuleApplication;
     g_root = new QObject;
-    g_root->setObjectName(QStringLiteral("R211ModuleApplication"));
+    g_root->setObjectName(QStringLiteral("R211ModuleRoot"));
     g_acquired = true;
 }
 
-void ModuleApplication::release()
+void ModuleOwnership::release()
 {
     if (!g_acquired)
         return;
@@ -46,24 +46,24 @@ void ModuleApplication::release()
     g_acquired = false;
 }
 
-bool ModuleApplication::acquired()
+bool ModuleOwnership::acquired()
 {
     return g_acquired;
 }
 
-bool ModuleApplication::ownsApplication()
+bool ModuleOwnership::ownsApplication()
 {
     return g_application && g_application->ownsApplication();
 }
 
-QObject *ModuleApplication::root()
+QObject *ModuleOwnership::root()
 {
     if (!g_acquired)
         throw std::logic_error("O módulo R211 não está carregado.");
     return g_root.data();
 }
 
-QWidget *ModuleApplication::ownerWindow()
+QWidget *ModuleOwnership::ownerWindow()
 {
     if (!g_acquired)
         throw std::logic_error("O módulo R211 não está carregado.");

@@ -9,7 +9,7 @@
 
 namespace module {
 
-class ModuleApplication {
+class ModuleOwnership {
 public:
     // At load: find or create the QApplication and the ownership root.
     static void acquire();

@@ -1,0 +1,31 @@
+#pragma once
+// Text rules that every layer follows the same way: one function per rule, so
+// the connection's parameters, the search word, the date fields, the printed
+// page and the exported files never disagree.
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace textrules {
+
+// Leading and trailing blanks and control characters removed (every character
+// up to U+0020).
+QString trimBlanksAndControls(const QString &s);
+
+// The locale's date (time) separator: the first character of its short date
+// (time) format that is neither a letter, a quote nor a blank. A format
+// without one (the C locale's date is "d MMM yyyy") gives "/" (":").
+QChar dateSeparator(const QLocale &locale = QLocale());
+QChar timeSeparator(const QLocale &locale = QLocale());
+
+// A double that holds a whole number, as that integer; nullopt for a fraction,
+// NaN, an infinity, or a magnitude of 2^53 and more, where doubles no longer
+// hold every whole number and the digits would claim a precision the value
+// does not have.
+std::optional<qint64> wholeNumber(double d);
+
+// A number as plain text: a whole number in digits, anything else with up to
+// 15 significant digits (what a double keeps of a decimal number).
+QString plainNumber(double d);
+
+}  // namespace textrules
