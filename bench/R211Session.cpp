@@ -1,8 +1,6 @@
 #include "bench/R211Session.h"
 
 #include "platform/db/sqlite/SqliteDriver.h"
-#include "platform/ui/LookupComboBox.h"
-#include "platform/ui/NullableDateEdit.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,51 +11,40 @@ ModuleSession::ModuleSession(const PlantLogin &login, qint64 company)
 {
     db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
     qputenv(kRolePasswordVariable, login.rolePassword.toUtf8());
-    m_library = std::make_unique<TGlobal_Library>();
-    Global_Library = m_library.get();
-    db::Connection &c = m_library->DBXConnection;
-    c.setDatabase(login.path);
-    c.setUserName(login.user);
-    c.setPassword(login.password);
-    c.setParam(QString::fromLatin1(kDefaultCompanyParam), QString::number(company));
-    c.open();
+    m_session.emplace(data::ConnectParameters{login.path, login.user, login.password, QString::number(company)});
 }
 
 ModuleSession::~ModuleSession()
 {
-    m_library.reset();
-    Global_Library = nullptr;
+    m_session.reset();
     qunsetenv(kRolePasswordVariable);
 }
 
-ReportWindow::ReportWindow(const ReportDay &day)
-    : m_window(std::make_unique<TF_RMapeamentoRebaixamentoPHMaturacaoCamara>())
+ReportRun::ReportRun(const ReportDay &day) : m_day(day), m_run(&Global_Library->DBXConnection)
 {
-    m_window->FormShow(m_window.get());
-    m_window->DBLookupComboBoxLinha->setKeyValue(double(day.line));
-    m_window->cxDateEditDataAbate->setDate(day.date);
-    if (m_window->linhaProducao() != double(day.line) || m_window->dataAbate() != day.date)
-        throw std::runtime_error("the window does not offer the chosen line");
-    auto counted = m_window->ppRelatorio.detail().beforePrint;
-    m_window->ppRelatorio.detail().beforePrint = [this, counted](report::Band &band) {
+    r211::ProductionLines lines(&Global_Library->DBXConnection);
+    lines.open();
+    if (!lines.offers(double(day.line)))
+        throw std::runtime_error("the chosen line is not among the lines offered");
+    auto counted = m_run.ppRelatorio.detail().beforePrint;
+    m_run.ppRelatorio.detail().beforePrint = [this, counted](report::Band &band) {
         ++m_detailEvents;
         if (counted)
             counted(band);
     };
 }
 
-void ReportWindow::writePdf(const QString &path)
+void ReportRun::writePdf(const QString &path)
 {
-    m_window->PrepareReport();
-    m_window->ppRelatorio.printToFile(path, report::DeviceType::Pdf);
+    prepare();
+    m_run.ppRelatorio.printToFile(path, report::DeviceType::Pdf);
 }
 
-std::vector<qint64> ReportWindow::destinationOrder()
+std::vector<qint64> ReportRun::destinationOrder() const
 {
     std::vector<qint64> ids;
-    db::Query &list = m_window->Q_SiglasCabecalho;
-    for (list.first(); !list.eof(); list.next())
-        ids.push_back(list.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asInteger());
+    for (const r211::Destination &d : m_run.destinations())
+        ids.push_back(qint64(d.id));
     return ids;
 }
 

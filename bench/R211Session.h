@@ -1,12 +1,13 @@
 #pragma once
 // The module's shared connection pointed at a plant database, as DBSyncXE
-// leaves it (role on, NLS set, company selected), and an R211 window whose
-// parameters are set the way the user sets them.
+// leaves it (role on, NLS set, company selected), and a widget-free run of
+// the report for one day, as the window runs it.
 #include "bench/BenchPlant.h"
-#include "data/U_Global_Library.h"
-#include "reports/U_RMapeamentoRebaixamentoPHMaturacaoCamara.h"
+#include "data/ModuleSession.h"
+#include "reports/R211Run.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace bench {
@@ -18,28 +19,31 @@ public:
     ModuleSession(const ModuleSession &) = delete;
     ModuleSession &operator=(const ModuleSession &) = delete;
 
-    db::Connection &connection() { return m_library->DBXConnection; }
+    db::Connection &connection() { return m_session->connection(); }
 
 private:
-    std::unique_ptr<TGlobal_Library> m_library;
+    std::optional<data::ModuleSession> m_session;
 };
 
-class ReportWindow {
+class ReportRun {
 public:
-    explicit ReportWindow(const ReportDay &day);
+    explicit ReportRun(const ReportDay &day);
 
-    // "Visualiza" up to the output, then the pages written as PDF.
+    // The run's steps before the output; returns the number of destinations.
+    int prepare() { return m_run.prepare(double(m_day.line), m_day.date); }
+    // The run up to the output, then the pages written as PDF.
     void writePdf(const QString &path);
 
-    TF_RMapeamentoRebaixamentoPHMaturacaoCamara &window() { return *m_window; }
-    report::Report &page() { return m_window->ppRelatorio; }
+    dataset::ClientDataSet &rows() { return m_run.cds_Relatorio; }
+    report::Report &page() { return m_run.ppRelatorio; }
     // Detail lines generated so far (each one runs the per-row counts).
     int detailEvents() const { return m_detailEvents; }
     // The destination ids of the last run, in the list's order.
-    std::vector<qint64> destinationOrder();
+    std::vector<qint64> destinationOrder() const;
 
 private:
-    std::unique_ptr<TF_RMapeamentoRebaixamentoPHMaturacaoCamara> m_window;
+    ReportDay m_day;
+    r211::ReportRun m_run;
     int m_detailEvents = 0;
 };
 

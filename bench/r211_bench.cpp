@@ -69,12 +69,12 @@ long statusKb(const char *key)
 void reportToPdf(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportWindow report(plant->day);
+    ReportRun report(plant->day);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("r211.pdf"));
     for (auto _ : state)
         report.writePdf(pdf);
-    state.counters["rows"] = report.window().cds_Relatorio.recordCount();
+    state.counters["rows"] = report.rows().recordCount();
     state.counters["pages"] = report.page().cachedDocument()->pageCount();
 }
 
@@ -82,11 +82,11 @@ void reportToPdf(benchmark::State &state, const Plant *plant)
 void reportPages(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportWindow report(plant->day);
+    ReportRun report(plant->day);
     int destinations = 0;
     const int eventsBefore = report.detailEvents();
     for (auto _ : state) {
-        destinations = report.window().PrepareReport();
+        destinations = report.prepare();
         benchmark::DoNotOptimize(report.page().generate().get());
     }
     state.counters["destinations"] = destinations;
@@ -98,9 +98,9 @@ void reportPages(benchmark::State &state, const Plant *plant)
 void floorPages(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportWindow report(plant->day);
-    report.window().PrepareReport();
-    R211Floor floor(&session.connection(), report.window().cds_Relatorio, report.destinationOrder(),
+    ReportRun report(plant->day);
+    report.prepare();
+    R211Floor floor(&session.connection(), report.rows(), report.destinationOrder(),
                     report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
     for (auto _ : state) {
         floor.assemble(double(plant->day.line), plant->day.date);
@@ -111,9 +111,9 @@ void floorPages(benchmark::State &state, const Plant *plant)
 void floorToPdf(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportWindow report(plant->day);
-    report.window().PrepareReport();
-    R211Floor floor(&session.connection(), report.window().cds_Relatorio, report.destinationOrder(),
+    ReportRun report(plant->day);
+    report.prepare();
+    R211Floor floor(&session.connection(), report.rows(), report.destinationOrder(),
                     report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("floor.pdf"));
@@ -127,11 +127,11 @@ void floorToPdf(benchmark::State &state, const Plant *plant)
 void previewFirstPage(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportWindow report(plant->day);
+    ReportRun report(plant->day);
     report.page().setDeviceType(report::DeviceType::Screen);
     for (auto _ : state) {
-        report.window().PrepareReport();
-        auto preview = std::make_unique<TCF_Preview7>(&report.window());
+        report.prepare();
+        auto preview = std::make_unique<TCF_Preview7>();
         preview->ppViewer1->setReport(&report.page());
         preview->show();
         preview->NumEdit1Enter();
@@ -144,10 +144,10 @@ void previewFirstPage(benchmark::State &state, const Plant *plant)
 void previewNextPage(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportWindow report(plant->day);
+    ReportRun report(plant->day);
     report.page().setDeviceType(report::DeviceType::Screen);
-    report.window().PrepareReport();
-    TCF_Preview7 preview(&report.window());
+    report.prepare();
+    TCF_Preview7 preview;
     preview.ppViewer1->setReport(&report.page());
     preview.show();
     preview.NumEdit1Enter();
@@ -278,12 +278,12 @@ struct OpenReport {
     void pdf() { report.writePdf(dir.filePath(QStringLiteral("r211.pdf"))); }
     void pages()
     {
-        report.window().PrepareReport();
+        report.prepare();
         report.page().generate();
     }
     std::unique_ptr<R211Floor> floor()
     {
-        return std::make_unique<R211Floor>(&session.connection(), report.window().cds_Relatorio,
+        return std::make_unique<R211Floor>(&session.connection(), report.rows(),
                                            report.destinationOrder(),
                                            report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
     }
@@ -291,7 +291,7 @@ struct OpenReport {
 
     QTemporaryDir dir;
     ModuleSession session;
-    ReportWindow report;
+    ReportRun report;
     ReportDay day;
 };
 
@@ -349,12 +349,12 @@ void printPlans(const QString &path)
 std::pair<std::vector<QString>, std::vector<QString>> reportAndFloorRows(const Plant &plant)
 {
     ModuleSession session(plant.login, plant.day.company);
-    ReportWindow report(plant.day);
-    report.window().PrepareReport();
+    ReportRun report(plant.day);
+    report.prepare();
     report.page().generate();
-    R211Floor floor(&session.connection(), report.window().cds_Relatorio, report.destinationOrder(), {});
+    R211Floor floor(&session.connection(), report.rows(), report.destinationOrder(), {});
     floor.assemble(double(plant.day.line), plant.day.date);
-    return {rowTexts(report.window().cds_Relatorio), rowTexts(floor.rows())};
+    return {rowTexts(report.rows()), rowTexts(floor.rows())};
 }
 
 bool same(const char *what, const std::vector<QString> &a, const std::vector<QString> &b)
@@ -390,11 +390,11 @@ int memoryRun(const QString &path, qint64 line, qint64 company)
                            qEnvironmentVariable("R211_ROLE_PASSWORD")};
     const long before = statusKb("VmRSS:");
     ModuleSession session(login, company);
-    ReportWindow report({line, company, kLastDay, 0});
+    ReportRun report({line, company, kLastDay, 0});
     QTemporaryDir dir;
     report.writePdf(dir.filePath(QStringLiteral("r211.pdf")));
     std::printf("%d rows, %d pages, peak RSS %.1f MB (%.1f MB before the session)\n",
-                report.window().cds_Relatorio.recordCount(), report.page().cachedDocument()->pageCount(),
+                report.rows().recordCount(), report.page().cachedDocument()->pageCount(),
                 double(statusKb("VmHWM:")) / 1024.0, double(before) / 1024.0);
     return 0;
 }

@@ -10,11 +10,8 @@ inline constexpr const char *kKeyUserName = "USER NAME";
 inline constexpr const char *kKeyPassword = "PASSWORD";
 inline constexpr const char *kKeyDefaultCompany = "DEFAULT COMPANY";
 
-// Server, user and password are trimmed and written only when they differ from
-// what the connection holds (any write closes an open connection, so an
-// unchanged block keeps the session). "DEFAULT COMPANY" is written as it
-// stands whenever it is non-empty, which always reconnects; an empty value
-// removes the parameter.
+// The block's server, user, password and "DEFAULT COMPANY" through the
+// module's connect rules (data::applyConnectParameters).
 void applyHostParameters(db::Connection &connection, const ParameterBlock &block);
 
 }  // namespace module

@@ -3,9 +3,7 @@
 // and previews or prints one line per chamber opening with its counts of
 // carcass halves, per destination and for the domestic market.
 #include "framework/C_Print_Form7.h"
-#include "platform/dataset/ClientDataSet.h"
-#include "platform/db/Query.h"
-#include "platform/report/Report.h"
+#include "reports/R211Run.h"
 
 #include <QDate>
 #include <QStringList>
@@ -18,6 +16,10 @@ class NullableDateEdit;
 
 class TF_RMapeamentoRebaixamentoPHMaturacaoCamara : public TCF_Print_Form7 {
     Q_OBJECT
+    // The list and the run behind the window's components, which keep their names below.
+    r211::ProductionLines m_lines;
+    r211::ReportRun m_run;
+
 public:
     explicit TF_RMapeamentoRebaixamentoPHMaturacaoCamara(QWidget *owner = nullptr);
     ~TF_RMapeamentoRebaixamentoPHMaturacaoCamara() override;
@@ -28,9 +30,9 @@ public:
     virtual void ppRelatorioBeforePrint(QObject *Sender);
     virtual void ppDetailBand1BeforePrint(QObject *Sender);
 
-    // A run of the report without the screen or the printer (scheduled
-    // exports): the same steps as "Visualiza" up to the output, which goes to
-    // the caller. Returns the number of destinations of the run.
+    // The steps of "Visualiza" before the output: the widget-free run
+    // (r211::ReportRun::prepare) for the line and date the controls hold.
+    // Returns the number of destinations of the run.
     int PrepareReport();
 
     // Parameter controls.
@@ -40,17 +42,17 @@ public:
     ui::NullableDateEdit *cxDateEditDataAbate = nullptr;
 
     // Production lines offered.
-    db::Query Q_LinhaProducao;
-    dataset::ClientDataSet cds_LinhaProducao;
+    db::Query &Q_LinhaProducao = m_lines.Q_LinhaProducao;
+    dataset::ClientDataSet &cds_LinhaProducao = m_lines.cds_LinhaProducao;
 
     // Report data.
-    db::Query Q_Relatorio;
-    dataset::ClientDataSet cds_Relatorio;
-    db::Query Q_SiglasCabecalho;
-    db::Query Q_Totais;
+    db::Query &Q_Relatorio = m_run.Q_Relatorio;
+    dataset::ClientDataSet &cds_Relatorio = m_run.cds_Relatorio;
+    db::Query &Q_SiglasCabecalho = m_run.Q_SiglasCabecalho;
+    db::Query &Q_Totais = m_run.Q_Totais;
 
     // The printed page.
-    report::Report ppRelatorio;
+    report::Report &ppRelatorio = m_run.ppRelatorio;
 
     // The report's parameters as the controls hold them.
     double linhaProducao() const;

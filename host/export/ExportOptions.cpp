@@ -1,17 +1,97 @@
 #include "ExportOptions.h"
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
+#include <QCommandLineParser>
+#include <QDir>
+
+#ifndef R211_VERSION
+#error "R211_VERSION is set by the build"
+#endif
 
 namespace r211export {
+namespace {
 
-QDate parseDate(const QString &text)
+const QString kLine = QStringLiteral("{line}");
+const QString kDate = QStringLiteral("{date}");
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
+    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version.")};
+    QCommandLineOption server{QStringLiteral("server"), QStringLiteral("Plant database (SERVER NAME)."),
+                              QStringLiteral("PATH")};
+    QCommandLineOption user{QStringLiteral("user"), QStringLiteral("Database user (USER NAME)."),
+                            QStringLiteral("NAME")};
+    QCommandLineOption company{QStringLiteral("company"),
+                               QStringLiteral("Company selected in the session (DEFAULT COMPANY)."),
+                               QStringLiteral("N")};
+    QCommandLineOption line{QStringLiteral("line"),
+                            QStringLiteral("Production line; without it the company's first line, as the "
+                                           "window preselects it."),
+                            QStringLiteral("ID")};
+    QCommandLineOption allLines{QStringLiteral("all-lines"),
+                                QStringLiteral("Every production line of --company, one set of outputs each "
+                                               "(output names need {line})."),
+                                };
+    QCommandLineOption date{QStringLiteral("date"),
+                            QStringLiteral("Slaughter date: YYYY-MM-DD, DD/MM/YYYY, today or yesterday."),
+                            QStringLiteral("DATE")};
+    QCommandLineOption outputDir{QStringLiteral("output-dir"),
+                                 QStringLiteral("Folder for output paths that are not absolute."),
+                                 QStringLiteral("DIR")};
+    QCommandLineOption pdf{QStringLiteral("pdf"), QStringLiteral("Write the pages as PDF."), QStringLiteral("FILE")};
+    QCommandLineOption pngDir{QStringLiteral("png-dir"), QStringLiteral("Write each page as R211-<n>.png here."),
+                              QStringLiteral("DIR")};
+    QCommandLineOption csv{QStringLiteral("csv"), QStringLiteral("Write the report rows as CSV."),
+                           QStringLiteral("FILE")};
+    QCommandLineOption xlsx{QStringLiteral("xlsx"), QStringLiteral("Write the report as an XLSX workbook."),
+                            QStringLiteral("FILE")};
+    QCommandLineOption locale{QStringLiteral("locale"),
+                              QStringLiteral("Locale of numbers and dates (default pt_BR)."),
+                              QStringLiteral("NAME"), QStringLiteral("pt_BR")};
+    QCommandLineOption passwordFile{QStringLiteral("password-file"),
+                                    QStringLiteral("Read the user's password from the first line of FILE."),
+                                    QStringLiteral("FILE")};
+    QCommandLineOption rolePasswordFile{QStringLiteral("role-password-file"),
+                                        QStringLiteral("Read the role password from the first line of FILE."),
+                                        QStringLiteral("FILE")};
+    // Known only to be refused with the reason.
+    QCommandLineOption password{QStringLiteral("password"), QString(), QStringLiteral("SECRET")};
+    QCommandLineOption rolePassword{QStringLiteral("role-password"), QString(), QStringLiteral("SECRET")};
+
+    Parser()
+    {
+        parser.setApplicationDescription(QStringLiteral(
+            "Report R211 for a production line and a slaughter date, written without a window."));
+        password.setFlags(QCommandLineOption::HiddenFromHelp);
+        rolePassword.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOptions({help, version, server, user, company, line, allLines, date, outputDir, pdf, pngDir, csv,
+                           xlsx, locale, passwordFile, rolePasswordFile, password, rolePassword});
+    }
+};
+
+QString helpText()
+{
+    Parser p;
+    return p.parser.helpText() + QLatin1Char('\n') + usage();
+}
+
+CommandLine failure(const QString &error)
+{
+    CommandLine c;
+    c.text = error;
+    return c;
+}
+
+}  // namespace
+
+QDate parseDate(const QString &text, const QDate &today)
 {
     const QString t = text.trimmed();
-    if (t.compare(QStringLiteral("today"), Qt::CaseInsensitive) == 0 ||
-        t.compare(QStringLiteral("hoje"), Qt::CaseInsensitive) == 0)
-        return QDate::currentDate();
+    const auto is = [&](const char *word) { return t.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
+    if (is("today") || is("hoje"))
+        return today;
+    if (is("yesterday") || is("ontem"))
+        return today.addDays(-1);
     for (const char *format : {"yyyy-MM-dd", "dd/MM/yyyy"}) {
         const QDate d = QDate::fromString(t, QString::fromLatin1(format));
         if (d.isValid())
@@ -20,80 +100,89 @@ QDate parseDate(const QString &text)
     return {};
 }
 
+QString outputPath(const QString &pattern, const QString &outputDir, double line, const QDate &date)
+{
+    QString path = pattern;
+    path.replace(kLine, QString::number(line, 'f', 0));
+    path.replace(kDate, date.toString(QStringLiteral("yyyy-MM-dd")));
+    if (outputDir.isEmpty() || path == QLatin1String("-") || QDir::isAbsolutePath(path))
+        return path;
+    return QDir(outputDir).filePath(path);
+}
+
 QString usage()
 {
     return QStringLiteral(
-        "usage: r211-export --server PATH --user NAME [--company N] [--line ID] --date DATE\n"
-        "                   [--pdf FILE] [--png-dir DIR] [--csv FILE] [--locale NAME]\n"
-        "                   [--password-file FILE] [--role-password-file FILE]\n"
-        "Without --line, the current company's first line (as the window preselects it).\n"
-        "FILE '-' is the standard output (one of --pdf and --csv).\n"
-        "DATE is YYYY-MM-DD, DD/MM/YYYY or 'today'. Passwords come from R211_PASSWORD and\n"
-        "R211_ROLE_PASSWORD, or from the first line of the files named; never from arguments.\n");
+        "usage: r211-export --server PATH --user NAME [--company N] [--line ID | --all-lines] --date DATE\n"
+        "                   [--output-dir DIR] [--pdf FILE] [--png-dir DIR] [--csv FILE] [--xlsx FILE]\n"
+        "                   [--locale NAME] [--password-file FILE] [--role-password-file FILE]\n"
+        "Output names may hold {line} and {date} (YYYY-MM-DD); FILE '-' is the standard output (one of\n"
+        "--pdf, --csv and --xlsx). Passwords come from R211_PASSWORD and\n"
+        "R211_ROLE_PASSWORD, or from the first line of the files named; never from arguments.\n"
+        "Exit status: 0 written, 2 bad request, 3 database failure, 4 output failure, 5 internal error.\n");
 }
 
-std::optional<Options> parseOptions(const QStringList &args, QString &error)
+CommandLine parseCommandLine(const QStringList &arguments)
 {
-    Options o;
-    bool haveDate = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        auto value = [&](QString &out) {
-            if (i + 1 >= args.size()) {
-                error = QStringLiteral("%1 needs a value").arg(a);
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        // Options that take their text as it stands.
-        const std::pair<const char *, QString *> textOptions[] = {
-            {"--server", &o.server},         {"--user", &o.user},
-            {"--company", &o.company},       {"--password-file", &o.passwordFile},
-            {"--role-password-file", &o.rolePasswordFile},
-            {"--pdf", &o.pdf},               {"--png-dir", &o.pngDir},
-            {"--csv", &o.csv},               {"--locale", &o.locale},
-        };
-        const auto plain = std::find_if(std::begin(textOptions), std::end(textOptions),
-                                        [&](const auto &option) { return a == QLatin1String(option.first); });
-        QString text;
-        if (plain != std::end(textOptions)) {
-            if (!value(*plain->second)) return std::nullopt;
-        } else if (a == QLatin1String("--line")) {
-            if (!value(text)) return std::nullopt;
-            bool ok = false;
-            const double line = text.toDouble(&ok);
-            if (!ok) {
-                error = QStringLiteral("not a production line: %1").arg(text);
-                return std::nullopt;
-            }
-            o.line = line;
-        } else if (a == QLatin1String("--date")) {
-            if (!value(text)) return std::nullopt;
-            o.date = parseDate(text);
-            if (!o.date.isValid()) {
-                error = QStringLiteral("not a date: %1 (use YYYY-MM-DD or DD/MM/YYYY)").arg(text);
-                return std::nullopt;
-            }
-            haveDate = true;
-        } else if (a == QLatin1String("--password") || a == QLatin1String("--role-password")) {
-            error = QStringLiteral("passwords are not taken from the command line; use R211_PASSWORD / "
-                                   "R211_ROLE_PASSWORD or a password file");
-            return std::nullopt;
-        } else {
-            error = QStringLiteral("unknown argument: %1").arg(a);
-            return std::nullopt;
-        }
+    Parser p;
+    if (!p.parser.parse(arguments))
+        return failure(p.parser.errorText());
+    if (p.parser.isSet(p.help))
+        return {CommandLine::Action::Help, {}, helpText()};
+    if (p.parser.isSet(p.version))
+        return {CommandLine::Action::Version, {}, QStringLiteral("r211-export %1\n").arg(QLatin1String(R211_VERSION))};
+    if (!p.parser.positionalArguments().isEmpty())
+        return failure(QStringLiteral("unexpected argument: %1").arg(p.parser.positionalArguments().first()));
+    if (p.parser.isSet(p.password) || p.parser.isSet(p.rolePassword))
+        return failure(QStringLiteral("passwords are not taken from the command line; use R211_PASSWORD / "
+                                      "R211_ROLE_PASSWORD or a password file"));
+
+    CommandLine c;
+    Options &o = c.options;
+    o.server = p.parser.value(p.server);
+    o.user = p.parser.value(p.user);
+    o.company = p.parser.value(p.company);
+    o.passwordFile = p.parser.value(p.passwordFile);
+    o.rolePasswordFile = p.parser.value(p.rolePasswordFile);
+    o.outputDir = p.parser.value(p.outputDir);
+    o.pdf = p.parser.value(p.pdf);
+    o.pngDir = p.parser.value(p.pngDir);
+    o.csv = p.parser.value(p.csv);
+    o.xlsx = p.parser.value(p.xlsx);
+    o.locale = p.parser.value(p.locale);
+    o.allLines = p.parser.isSet(p.allLines);
+    if (p.parser.isSet(p.line)) {
+        bool ok = false;
+        const QString text = p.parser.value(p.line);
+        const double line = text.toDouble(&ok);
+        if (!ok)
+            return failure(QStringLiteral("not a production line: %1").arg(text));
+        o.line = line;
     }
-    if (o.server.isEmpty() || o.user.isEmpty() || !haveDate) {
-        error = QStringLiteral("--server, --user and --date are required");
-        return std::nullopt;
+    if (p.parser.isSet(p.date)) {
+        o.date = parseDate(p.parser.value(p.date));
+        if (!o.date.isValid())
+            return failure(QStringLiteral("not a date: %1 (use YYYY-MM-DD, DD/MM/YYYY, today or yesterday)")
+                               .arg(p.parser.value(p.date)));
     }
-    if (o.pdf.isEmpty() && o.pngDir.isEmpty() && o.csv.isEmpty()) {
-        error = QStringLiteral("nothing to write: give --pdf, --png-dir or --csv");
-        return std::nullopt;
+
+    if (o.server.isEmpty() || o.user.isEmpty() || !o.date.isValid())
+        return failure(QStringLiteral("--server, --user and --date are required"));
+    const QStringList outputs = {o.pdf, o.pngDir, o.csv, o.xlsx};
+    if (o.pdf.isEmpty() && o.pngDir.isEmpty() && o.csv.isEmpty() && o.xlsx.isEmpty())
+        return failure(QStringLiteral("nothing to write: give --pdf, --png-dir, --csv or --xlsx"));
+    if (o.allLines) {
+        if (o.line)
+            return failure(QStringLiteral("--line and --all-lines exclude each other"));
+        if (o.company.isEmpty())
+            return failure(QStringLiteral("--all-lines needs --company"));
+        // One line's files must not replace another's.
+        for (const QString &output : outputs)
+            if (!output.isEmpty() && !output.contains(kLine))
+                return failure(QStringLiteral("with --all-lines every output name needs {line}: %1").arg(output));
     }
-    return o;
+    c.action = CommandLine::Action::Run;
+    return c;
 }
 
 }  // namespace r211export

@@ -1,7 +1,8 @@
 #pragma once
-// Command line of r211-export: where to connect, which line and slaughter
-// date, and which outputs to write. Passwords never come from the command
-// line: R211_PASSWORD / R211_ROLE_PASSWORD, or files named by options.
+// Command line of r211-export: where to connect, which line (or every line of
+// a company) and slaughter date, and which outputs to write. Passwords never
+// come from the command line: R211_PASSWORD / R211_ROLE_PASSWORD, or files
+// named by options.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -16,19 +17,35 @@ struct Options {
     QString passwordFile;      // first line: the user's password
     QString rolePasswordFile;  // first line: the role password
     std::optional<double> line;  // none: the window's default, the current company's first line
+    bool allLines = false;       // every line of the company, one set of outputs each
     QDate date;
+    QString outputDir;  // relative output paths are taken from here
+    // Output paths; "{line}" and "{date}" stand for the line's id and the date (YYYY-MM-DD).
     QString pdf;
     QString pngDir;
     QString csv;
+    QString xlsx;
     QString locale = QStringLiteral("pt_BR");
 };
 
-// Parses the arguments after the program name. Returns the options, or
-// nothing with `error` set to a message for the user.
-std::optional<Options> parseOptions(const QStringList &args, QString &error);
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Error;
+    Options options;
+    QString text;  // the help or version text, or the error
+};
 
-// "2026-03-10", "10/03/2026" or "today"; an invalid QDate when none fits.
-QDate parseDate(const QString &text);
+// Parses the whole argument list, program name first. Options take their
+// value as "--name value" or "--name=value".
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// "2026-03-10", "10/03/2026", "today" or "yesterday" (also "hoje", "ontem")
+// seen from `today`; an invalid QDate when none fits.
+QDate parseDate(const QString &text, const QDate &today = QDate::currentDate());
+
+// An output path of one line's run: the placeholders filled in and a relative
+// path taken from `outputDir` when one is given.
+QString outputPath(const QString &pattern, const QString &outputDir, double line, const QDate &date);
 
 QString usage();
 

@@ -1,97 +1,153 @@
 #include "ReportExport.h"
 
-#include "data/U_Global_Library.h"
+#include "R211Workbook.h"
+#include "data/ModuleSession.h"
+#include "platform/db/DbError.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/report/Devices.h"
 #include "platform/report/OutputTarget.h"
-#include "platform/ui/LookupComboBox.h"
-#include "platform/ui/NullableDateEdit.h"
+#include "platform/report/ReportError.h"
 #include "reports/R211Csv.h"
-#include "reports/U_RMapeamentoRebaixamentoPHMaturacaoCamara.h"
+#include "reports/R211Run.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <memory>
 
 namespace r211export {
 namespace {
 
-bool lineOffered(dataset::ClientDataSet &lines, double line)
+// Output folders must exist; nothing is created outside what the user named.
+void requireFolder(const QString &folder)
 {
-    for (lines.first(); !lines.eof(); lines.next())
-        if (lines.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat() == line)
-            return true;
-    return false;
+    if (!QFileInfo(folder).isDir())
+        throw OutputError(QStringLiteral("folder does not exist: %1").arg(folder).toStdString());
 }
 
-// Output folders must exist; nothing is created outside what the user named.
 void requireFolderOf(const QString &path)
 {
-    if (report::isStandardOutput(path))
-        return;
-    const QFileInfo info(path);
-    if (!info.absoluteDir().exists())
-        throw report::OutputError(QStringLiteral("folder does not exist: %1").arg(info.absolutePath()).toStdString());
+    if (!report::isStandardOutput(path))
+        requireFolder(QFileInfo(path).absolutePath());
+}
+
+// The engine's file errors are output failures of this program.
+template <class Write>
+void writeOutput(Write &&write)
+{
+    try {
+        write();
+    } catch (const report::ReportError &e) {
+        throw OutputError(e.what());
+    }
+}
+
+struct LineOutputs {
+    QString pdf, pngDir, csv, xlsx;
+};
+
+LineOutputs outputsFor(const Options &o, double line)
+{
+    const auto path = [&](const QString &pattern) {
+        return pattern.isEmpty() ? QString() : outputPath(pattern, o.outputDir, line, o.date);
+    };
+    LineOutputs out{path(o.pdf), path(o.pngDir), path(o.csv), path(o.xlsx)};
+    for (const QString *file : {&out.pdf, &out.csv, &out.xlsx})
+        if (!file->isEmpty())
+            requireFolderOf(*file);
+    if (!out.pngDir.isEmpty())
+        requireFolder(out.pngDir);
+    return out;
+}
+
+QList<double> chosenLines(const Options &o, r211::ProductionLines &lines)
+{
+    lines.open();
+    if (o.allLines) {
+        const double company = data::parseCompanyCode(o.company);
+        const QList<double> ofCompany = lines.linesOfCompany(company);
+        if (ofCompany.isEmpty())
+            throw RequestError(QStringLiteral("company %1 has no production line this user may report")
+                                   .arg(o.company)
+                                   .toStdString());
+        return ofCompany;
+    }
+    const double line = o.line.value_or(lines.firstLine());
+    if (!lines.offers(line))
+        throw RequestError(QStringLiteral("unknown production line %1 (not among the lines this user may report)")
+                               .arg(line, 0, 'f', 0)
+                               .toStdString());
+    return {line};
 }
 
 }  // namespace
 
 Result runExport(const Options &o, const QString &password)
 {
-    if (report::isStandardOutput(o.pdf) && report::isStandardOutput(o.csv))
-        throw ExportError("only one output may go to the standard output (-)");
-    if (!o.pdf.isEmpty())
-        requireFolderOf(o.pdf);
-    if (!o.csv.isEmpty())
-        requireFolderOf(o.csv);
-    if (!o.pngDir.isEmpty() && !QFileInfo(o.pngDir).isDir())
-        throw report::OutputError(QStringLiteral("folder does not exist: %1").arg(o.pngDir).toStdString());
+    int toStandardOutput = 0;
+    for (const QString *path : {&o.pdf, &o.csv, &o.xlsx})
+        toStandardOutput += report::isStandardOutput(*path) ? 1 : 0;
+    if (toStandardOutput > 1)
+        throw RequestError("only one output may go to the standard output (-)");
+    // Every output folder of a single run is checked before the database is asked.
+    if (!o.allLines && o.line)
+        outputsFor(o, *o.line);
 
     db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
-    auto library = std::make_unique<TGlobal_Library>();
-    Global_Library = library.get();
-    struct Release {
-        std::unique_ptr<TGlobal_Library> &lib;
-        ~Release() { lib.reset(); }
-    } release{library};
-
-    // As the host's connection call: trimmed login, the company as given.
-    db::Connection &c = library->DBXConnection;
-    c.setDatabase(o.server.trimmed());
-    c.setUserName(o.user.trimmed());
-    c.setPassword(password.trimmed());
-    if (!o.company.isEmpty())
-        c.setParam(QString::fromLatin1(kDefaultCompanyParam), o.company);
-    c.open();
-
-    TF_RMapeamentoRebaixamentoPHMaturacaoCamara window;
-    window.FormShow(&window);
-    const double line = o.line.value_or(window.linhaProducao());
-    if (!lineOffered(window.cds_LinhaProducao, line))
-        throw ExportError(QStringLiteral("unknown production line %1 (not among the lines this user may report)")
-                              .arg(line, 0, 'f', 0)
-                              .toStdString());
-    window.DBLookupComboBoxLinha->setKeyValue(line);
-    window.cxDateEditDataAbate->setDate(o.date);
+    data::ModuleSession session({o.server, o.user, password, o.company});
+    r211::ProductionLines lines(&session.connection());
+    r211::ReportRun run(&session.connection());
 
     Result result;
-    result.destinations = window.PrepareReport();
-    result.rows = window.cds_Relatorio.recordCount();
-    // Generating the pages fills each row's destination counts.
-    const auto doc = window.ppRelatorio.generate();
-    result.pages = doc->pageCount();
+    for (const double line : chosenLines(o, lines)) {
+        const LineOutputs out = outputsFor(o, line);
+        result.destinations = run.prepare(line, o.date);
+        // Generating the pages fills each row's destination counts.
+        const auto doc = run.generate();
+        result.rows += run.cds_Relatorio.recordCount();
+        result.pages += doc->pageCount();
+        ++result.lines;
 
-    if (!o.pdf.isEmpty()) {
-        report::writePdf(*doc, o.pdf, window.ppRelatorio.pdfSettings());
-        result.written << o.pdf;
-    }
-    if (!o.pngDir.isEmpty())
-        result.written << report::writePngPages(*doc, QDir(o.pngDir).filePath(QStringLiteral("R211.png")));
-    if (!o.csv.isEmpty()) {
-        report::writeOutput(o.csv, r211::reportRowsAsCsv(window.cds_Relatorio));
-        result.written << o.csv;
+        if (!out.pdf.isEmpty()) {
+            writeOutput([&] { report::writePdf(*doc, out.pdf, run.ppRelatorio.pdfSettings()); });
+            result.written << out.pdf;
+        }
+        if (!out.pngDir.isEmpty())
+            writeOutput([&] {
+                result.written << report::writePngPages(*doc, QDir(out.pngDir).filePath(QStringLiteral("R211.png")));
+            });
+        if (!out.csv.isEmpty()) {
+            writeOutput([&] { report::writeOutput(out.csv, r211::reportRowsAsCsv(run.cds_Relatorio)); });
+            result.written << out.csv;
+        }
+        if (!out.xlsx.isEmpty()) {
+            writeOutput([&] {
+                report::writeOutputFromFile(out.xlsx, [&](const QString &scratch) { writeWorkbook(run, scratch); });
+            });
+            result.written << out.xlsx;
+        }
     }
     return result;
+}
+
+ExitStatus exitStatusOf(std::exception_ptr failure, QString &message)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ExportError &e) {
+        message = QString::fromUtf8(e.what());
+        return e.status();
+    } catch (const db::DbError &e) {
+        message = e.message();
+        return DatabaseFailure;
+    } catch (const report::OutputError &e) {
+        message = QString::fromUtf8(e.what());
+        return OutputFailure;
+    } catch (const std::exception &e) {
+        message = QStringLiteral("internal error: ") + QString::fromUtf8(e.what());
+        return InternalError;
+    } catch (...) {
+        message = QStringLiteral("internal error: an unknown exception");
+        return InternalError;
+    }
 }
 
 }  // namespace r211export

@@ -1,30 +1,61 @@
 #pragma once
-// One headless run of report R211 for scheduled jobs: the module's shared
-// connection set up as the host's connection call does, the report window's
-// own code path (hidden), and the outputs written whole or not at all.
+// Headless runs of report R211 for scheduled jobs: the module's session set
+// up by its connect rules, the report's widget-free run (the window's own
+// steps), and the outputs written whole or not at all.
 #include "ExportOptions.h"
 
 #include <QStringList>
+#include <exception>
 #include <stdexcept>
 
 namespace r211export {
 
-// A request the run cannot serve (an unknown line, an output it cannot write).
+// Exit statuses of r211-export, one per kind of failure.
+enum ExitStatus : int {
+    Written = 0,
+    BadRequest = 2,       // RequestError: options, dates, lines, password files
+    DatabaseFailure = 3,  // db::DbError: login, role, statements
+    OutputFailure = 4,    // OutputError: a file or folder that cannot be written
+    InternalError = 5,    // anything else: a fault of the program itself
+};
+
+// A failure the exporter recognises; each kind carries its exit status.
 class ExportError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    ExportError(ExitStatus status, const std::string &message) : std::runtime_error(message), m_status(status) {}
+    ExitStatus status() const { return m_status; }
+
+private:
+    ExitStatus m_status;
+};
+
+// A request the run cannot serve: an unknown line, an unreadable password file.
+class RequestError : public ExportError {
+public:
+    explicit RequestError(const std::string &message) : ExportError(BadRequest, message) {}
+};
+
+// An output that cannot be written: a missing folder, a failed write.
+class OutputError : public ExportError {
+public:
+    explicit OutputError(const std::string &message) : ExportError(OutputFailure, message) {}
 };
 
 struct Result {
     int rows = 0;
     int destinations = 0;
     int pages = 0;
+    int lines = 0;
     QStringList written;
 };
 
-// Runs the report. Database failures arrive as db::DbError, others as
-// ExportError or the report engine's errors. The role password reaches the
-// module's session set-up through its deployment setting.
+// Runs the report for the chosen line, or for every line of the company, and
+// writes the outputs of each. Failures arrive as RequestError, db::DbError,
+// OutputError, or (a fault) any other exception. The role password reaches
+// the module's session set-up through its deployment setting.
 Result runExport(const Options &options, const QString &password);
+
+// The exit status and the message for a failure that left runExport.
+ExitStatus exitStatusOf(std::exception_ptr failure, QString &message);
 
 }  // namespace r211export

@@ -1,16 +1,13 @@
-// r211-export: report R211 for a production line and a slaughter date,
-// written as PDF, PNG pages and/or CSV, without a window. Exit status 0 on
-// success, 2 for a bad request, 3 for a database failure, 4 for an output
-// failure.
+// r211-export: report R211 for a production line (or every line of a
+// company) and a slaughter date, written as PDF, PNG pages, CSV and/or XLSX,
+// without a window. Exit statuses: ReportExport.h (ExitStatus).
 #include "ExportOptions.h"
 #include "ReportExport.h"
-#include "platform/db/DbError.h"
 #include "platform/report/OutputTarget.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
-#include <QTextStream>
 #include <csignal>
 #include <cstdio>
 
@@ -20,13 +17,21 @@ QString firstLineOf(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw r211export::ExportError(QStringLiteral("cannot read %1").arg(path).toStdString());
+        throw r211export::RequestError(QStringLiteral("cannot read %1").arg(path).toStdString());
     return QString::fromUtf8(f.readLine()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
 }
 
 void say(FILE *to, const QString &text)
 {
     std::fputs(qPrintable(text + QLatin1Char('\n')), to);
+}
+
+bool writesToStandardOutput(const r211export::Options &o)
+{
+    for (const QString *path : {&o.pdf, &o.csv, &o.xlsx})
+        if (report::isStandardOutput(*path))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -40,43 +45,44 @@ int main(int argc, char **argv)
     std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
 
-    QString error;
-    const auto options = r211export::parseOptions(app.arguments().mid(1), error);
-    if (!options) {
-        say(stderr, QStringLiteral("r211-export: ") + error);
-        say(stderr, r211export::usage());
-        return 2;
+    using r211export::CommandLine;
+    const CommandLine command = r211export::parseCommandLine(app.arguments());
+    switch (command.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs(qPrintable(command.text), stdout);
+        return r211export::Written;
+    case CommandLine::Action::Error:
+        say(stderr, QStringLiteral("r211-export: ") + command.text);
+        std::fputs(qPrintable(r211export::usage()), stderr);
+        return r211export::BadRequest;
+    case CommandLine::Action::Run:
+        break;
     }
-    QLocale::setDefault(QLocale(options->locale));
+    const r211export::Options &options = command.options;
+    QLocale::setDefault(QLocale(options.locale));
+    // The run's summary never mixes with a file written to standard output.
+    FILE *summary = writesToStandardOutput(options) ? stderr : stdout;
 
     try {
         QString password = qEnvironmentVariable("R211_PASSWORD");
-        if (!options->passwordFile.isEmpty())
-            password = firstLineOf(options->passwordFile);
-        if (!options->rolePasswordFile.isEmpty())
-            qputenv("R211_ROLE_PASSWORD", firstLineOf(options->rolePasswordFile).toUtf8());
+        if (!options.passwordFile.isEmpty())
+            password = firstLineOf(options.passwordFile);
+        if (!options.rolePasswordFile.isEmpty())
+            qputenv("R211_ROLE_PASSWORD", firstLineOf(options.rolePasswordFile).toUtf8());
 
-        const auto result = r211export::runExport(*options, password);
-        // When an output went to the standard output, it carries nothing else.
-        FILE *summary = report::isStandardOutput(options->pdf) || report::isStandardOutput(options->csv) ? stderr : stdout;
-        say(summary, QStringLiteral("R211: %1 rows, %2 destinations, %3 pages")
-                        .arg(result.rows)
-                        .arg(result.destinations)
-                        .arg(result.pages));
+        const auto result = r211export::runExport(options, password);
+        say(summary, QStringLiteral("R211: %1 lines, %2 rows, %3 pages")
+                         .arg(result.lines)
+                         .arg(result.rows)
+                         .arg(result.pages));
         for (const QString &path : result.written)
             say(summary, path);
-        return 0;
-    } catch (const db::DbError &e) {
-        say(stderr, QStringLiteral("r211-export: ") + e.message());
-        return 3;
-    } catch (const report::OutputError &e) {
-        say(stderr, QStringLiteral("r211-export: ") + QString::fromUtf8(e.what()));
-        return 4;
-    } catch (const r211export::ExportError &e) {
-        say(stderr, QStringLiteral("r211-export: ") + QString::fromUtf8(e.what()));
-        return 2;
-    } catch (const std::exception &e) {
-        say(stderr, QStringLiteral("r211-export: ") + QString::fromUtf8(e.what()));
-        return 4;
+        return r211export::Written;
+    } catch (...) {
+        QString message;
+        const r211export::ExitStatus status = r211export::exitStatusOf(std::current_exception(), message);
+        say(stderr, QStringLiteral("r211-export: ") + message);
+        return status;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The module's shared connection pointed at the hand-worked plant, as
 // DBSyncXE leaves it: role on, NLS set, the default company selected.
-#include "data/U_Global_Library.h"
+#include "data/ModuleSession.h"
 #include "fixtures/R211HandFixture.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
@@ -15,23 +15,19 @@ public:
     {
         db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
         qputenv(kRolePasswordVariable, plant.rolePassword().toUtf8());
-        library = std::make_unique<TGlobal_Library>();
-        Global_Library = library.get();
-        db::Connection &c = library->DBXConnection;
-        c.setDatabase(plant.path());
-        c.setUserName(plant.user());
-        c.setPassword(plant.password());
-        c.setParam(QString::fromLatin1(kDefaultCompanyParam), QString::number(company));
-        c.open();
+        session = std::make_unique<data::ModuleSession>(
+            data::ConnectParameters{plant.path(), plant.user(), plant.password(), QString::number(company)});
+        library = &session->library();
     }
     ~R211Session()
     {
-        library.reset();
+        session.reset();
         qunsetenv(kRolePasswordVariable);
     }
 
     fixtures::r211::R211HandFixture plant;
-    std::unique_ptr<TGlobal_Library> library;
+    std::unique_ptr<data::ModuleSession> session;
+    TGlobal_Library *library = nullptr;
 };
 
 }  // namespace r211test

@@ -1,0 +1,175 @@
+#include "reports/R211Run.h"
+
+#include "data/ServerLookups.h"
+#include "reports/R211ColumnLayout.h"
+#include "reports/R211ReportLayout.h"
+#include "reports/R211Statements.h"
+
+#include <algorithm>
+
+namespace r211 {
+namespace {
+
+// The heading fields hold four characters, as the row statement's literal of
+// four blanks fixes them: a longer destination code is cut to its first four.
+constexpr int kSiglaWidth = 4;
+
+void bindDate(db::Query &q, const QDate &date)
+{
+    // An empty date passes the empty value, which matches no slaughter date.
+    if (date.isValid())
+        q.param(QStringLiteral("DATA_ABATE")).setAsDate(date);
+    else
+        q.param(QStringLiteral("DATA_ABATE")).setNull(db::ParamType::Date);
+}
+
+double lineOf(dataset::ClientDataSet &lines)
+{
+    return lines.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
+}
+
+}  // namespace
+
+ProductionLines::ProductionLines(db::Connection *connection) : Q_LinhaProducao(connection)
+{
+    Q_LinhaProducao.setSql(sqlLinhaProducao());
+    cds_LinhaProducao.setProvider(&Q_LinhaProducao);
+}
+
+void ProductionLines::open()
+{
+    cds_LinhaProducao.close();
+    cds_LinhaProducao.open();
+}
+
+double ProductionLines::firstLine()
+{
+    cds_LinhaProducao.first();
+    return cds_LinhaProducao.fieldByName(QStringLiteral("Id_Linha_Producao")).asFloat();
+}
+
+bool ProductionLines::offers(double line)
+{
+    for (cds_LinhaProducao.first(); !cds_LinhaProducao.eof(); cds_LinhaProducao.next())
+        if (lineOf(cds_LinhaProducao) == line)
+            return true;
+    return false;
+}
+
+QList<double> ProductionLines::linesOfCompany(double company)
+{
+    QList<double> lines;
+    for (cds_LinhaProducao.first(); !cds_LinhaProducao.eof(); cds_LinhaProducao.next())
+        if (cds_LinhaProducao.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() == company)
+            lines << lineOf(cds_LinhaProducao);
+    return lines;
+}
+
+QString ProductionLines::description(double line)
+{
+    for (cds_LinhaProducao.first(); !cds_LinhaProducao.eof(); cds_LinhaProducao.next())
+        if (lineOf(cds_LinhaProducao) == line)
+            return cds_LinhaProducao.fieldByName(QStringLiteral("DESCRICAO")).asString();
+    return {};
+}
+
+ReportRun::ReportRun(db::Connection *connection)
+    : Q_Relatorio(connection), Q_SiglasCabecalho(connection), Q_Totais(connection)
+{
+    Q_Relatorio.setSql(sqlRelatorio());
+    cds_Relatorio.setProvider(&Q_Relatorio);
+    Q_SiglasCabecalho.setSql(sqlSiglasCabecalho());
+    Q_Totais.setSql(sqlTotais());
+
+    buildReportLayout(ppRelatorio);
+    ppRelatorio.pipeline().setDataSet(&cds_Relatorio);
+    // Print-time events of a run on its own; a window puts its handlers here.
+    ppRelatorio.beforePrint = [this](report::Report &) { loadLogoOnce(); };
+    ppRelatorio.detail().beforePrint = [this](report::Band &) { PreencheTotais(m_date); };
+}
+
+int ReportRun::prepare(double line, const QDate &date)
+{
+    m_line = line;
+    m_date = date;
+    m_destinations.clear();
+
+    cds_Relatorio.close();
+    Q_Relatorio.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(line);
+    bindDate(Q_Relatorio, date);
+    cds_Relatorio.open();
+
+    Q_SiglasCabecalho.close();
+    Q_SiglasCabecalho.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(line);
+    bindDate(Q_SiglasCabecalho, date);
+    Q_SiglasCabecalho.open();
+    Q_SiglasCabecalho.first();
+
+    for (; !Q_SiglasCabecalho.eof(); Q_SiglasCabecalho.next()) {
+        m_destinations.append({Q_SiglasCabecalho.fieldByName(QStringLiteral("SIGLA")).asString(),
+                               Q_SiglasCabecalho.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asFloat()});
+        const int k = int(m_destinations.size());
+        if (k > maxDestinationColumns)
+            continue;  // the seventh and later destinations get no column
+        const QString sigla = m_destinations.last().sigla.left(kSiglaWidth);
+        const QString heading = QStringLiteral("CABECALHO") + QString::number(k);
+        for (cds_Relatorio.first(); !cds_Relatorio.eof(); cds_Relatorio.next()) {
+            cds_Relatorio.edit();
+            cds_Relatorio.fieldByName(heading).setValue(sigla);
+            cds_Relatorio.post();
+        }
+    }
+    const int destinations = int(m_destinations.size());
+    applyColumnLayout(ppRelatorio, computeColumnLayout(destinations));
+    cds_Relatorio.first();
+    return destinations;
+}
+
+QStringList ReportRun::columnHeadings() const
+{
+    QStringList headings;
+    for (qsizetype k = 0; k < std::min<qsizetype>(m_destinations.size(), maxDestinationColumns); ++k)
+        headings << m_destinations[k].sigla.left(kSiglaWidth);
+    return headings;
+}
+
+void ReportRun::PreencheTotais(const QDate &date)
+{
+    Q_SiglasCabecalho.first();
+    for (int k = 1; k <= maxDestinationColumns && !Q_SiglasCabecalho.eof(); ++k) {
+        Q_Totais.close();
+        Q_Totais.param(QStringLiteral("ID_CAMARA")).setAsFloat(cds_Relatorio.fieldByName(QStringLiteral("ID_CAMARA")).asFloat());
+        bindDate(Q_Totais, date);
+        Q_Totais.param(QStringLiteral("ID_LINHA_PRODUCAO"))
+            .setAsFloat(cds_Relatorio.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat());
+        Q_Totais.param(QStringLiteral("ID_DESTINO_ABATE"))
+            .setAsFloat(Q_SiglasCabecalho.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asFloat());
+        Q_Totais.open();
+        cds_Relatorio.edit();
+        // An empty sum (no such half) reads as 0.
+        cds_Relatorio.fieldByName(QStringLiteral("TOTAL") + QString::number(k))
+            .setValue(Q_Totais.fieldByName(QStringLiteral("QTDE")).asFloat());
+        cds_Relatorio.post();
+        Q_SiglasCabecalho.next();
+    }
+}
+
+void ReportRun::loadLogoOnce()
+{
+    auto *image = ppRelatorio.find<report::Image>(QStringLiteral("ppImage1"));
+    if (!image || !image->isVisible() || image->tag() != 0)
+        return;
+    // Tag first: a logo that fails to load is not tried again for this report.
+    image->setTag(1);
+    try {
+        const QImage logo = LogotipoEmpresa();
+        if (logo.isNull())
+            image->clearPicture();
+        else
+            image->setPicture(logo);
+    } catch (...) {
+        // The page prints without a logo.
+    }
+}
+
+}  // namespace r211
