@@ -1,5 +1,9 @@
+#include "ExportProcess.h"
 #include "fixtures/R211HandFixture.h"
 #include "host/export/ExportOptions.h"
+#include "host/export/ReportExport.h"
+#include "platform/db/DbError.h"
+#include "platform/report/ReportError.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,11 +26,7 @@ using fixtures::r211::R211HandFixture;
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using exporttest::Outcome;
 
 class R211Export : public ::testing::Test {
 protected:
@@ -40,18 +40,12 @@ protected:
     Outcome run(const QStringList &args, bool withPasswords = true,
                 const std::function<void()> &inChild = {})
     {
-        QProcess p;
-        if (inChild)
-            p.setChildProcessModifier(inChild);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (withPasswords) {
             env.insert("R211_PASSWORD", plant->password());
             env.insert("R211_ROLE_PASSWORD", plant->rolePassword());
         }
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(R211_EXPORT_PATH), args);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return exporttest::runExporter(args, env, inChild);
     }
 
     QStringList base(qint64 line, const QString &date) const
@@ -203,12 +197,93 @@ TEST_F(R211Export, RefusesBadRequestsWithoutTouchingOutputs)
     }
 }
 
-TEST(R211ExportOptions, ParsesDatesInBothForms)
+TEST(R211ExportOptions, ParsesDatesInEveryForm)
 {
-    EXPECT_EQ(r211export::parseDate("2026-03-10"), QDate(2026, 3, 10));
-    EXPECT_EQ(r211export::parseDate("10/03/2026"), QDate(2026, 3, 10));
-    EXPECT_EQ(r211export::parseDate("today"), QDate::currentDate());
-    EXPECT_FALSE(r211export::parseDate("10-03-2026").isValid());
+    const QDate today(2026, 3, 1);
+    const struct {
+        const char *text;
+        QDate date;
+    } cases[] = {
+        {"2026-03-10", QDate(2026, 3, 10)}, {"10/03/2026", QDate(2026, 3, 10)}, {"today", today},
+        {"Hoje", today},  {"yesterday", QDate(2026, 2, 28)}, {" ontem ", QDate(2026, 2, 28)},
+        {"10-03-2026", QDate()}, {"2026-02-30", QDate()}, {"tomorrow", QDate()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(r211export::parseDate(c.text, today), c.date) << c.text;
+}
+
+// The command line as users expect it: both value forms, help, version, and
+// every refusal on standard error with the usage and status 2.
+TEST_F(R211Export, CommandLineFormsAndRefusals)
+{
+    const auto &c = R211HandFixture::sixDestinations();
+    const QString csv = dir.filePath("r.csv");
+    struct Case {
+        const char *name;
+        QStringList args;
+        int status;
+        const char *out;  // expected on standard output
+        const char *err;  // expected on standard error
+    };
+    const QStringList login = {"--server=" + plant->path(), "--user", plant->user(), "--company=10"};
+    const std::vector<Case> cases = {
+        {"--name=value forms", login + QStringList{"--line=100", "--date=" + c.date.toString("yyyy-MM-dd"),
+                                                   "--csv=" + csv},
+         0, "R211: 1 lines", ""},
+        {"help", {"--help"}, 0, "--all-lines", ""},
+        {"help lists the exit statuses", {"-h"}, 0, "5 internal error", ""},
+        {"version", {"--version"}, 0, "r211-export 1.", ""},
+        {"unknown option", {"--colour"}, 2, "", "Unknown option 'colour'"},
+        {"usage follows an error", {"--colour"}, 2, "", "usage: r211-export"},
+        {"value missing", login + QStringList{"--date"}, 2, "", "Missing value after '--date'"},
+        {"stray argument", login + QStringList{"--date", "today", "--csv", csv, "extra"}, 2, "", "unexpected argument"},
+        {"nothing to write", login + QStringList{"--date", "today"}, 2, "", "nothing to write"},
+        {"password as --name=value", login + QStringList{"--password=x", "--date", "today", "--csv", csv}, 2, "",
+         "not taken from the command line"},
+        {"line and all lines", login + QStringList{"--line", "100", "--all-lines", "--date", "today", "--csv",
+                                                   dir.filePath("{line}.csv")},
+         2, "", "exclude each other"},
+        {"all lines without {line}", login + QStringList{"--all-lines", "--date", "today", "--csv", csv}, 2, "",
+         "every output name needs {line}"},
+        {"all lines without a company", {"--server", plant->path(), "--user", plant->user(), "--all-lines", "--date",
+                                         "today", "--csv", dir.filePath("{line}.csv")},
+         2, "", "--all-lines needs --company"},
+    };
+    for (const Case &k : cases) {
+        const Outcome r = run(k.args);
+        EXPECT_EQ(r.exitCode, k.status) << k.name << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QString::fromUtf8(k.out))) << k.name << ": " << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(k.err))) << k.name << ": " << r.err.toStdString();
+        if (k.status != 0)
+            EXPECT_TRUE(r.out.isEmpty()) << k.name << ": " << r.out.toStdString();
+    }
+}
+
+// Each kind of failure has its own exit status; a fault of the program is
+// never reported as a bad request or an output failure.
+TEST(R211ExportStatus, EachKindOfFailureHasItsStatus)
+{
+    using namespace r211export;
+    const struct {
+        const char *name;
+        std::exception_ptr failure;
+        ExitStatus status;
+        const char *message;
+    } cases[] = {
+        {"request", std::make_exception_ptr(RequestError("unknown production line 7")), BadRequest, "unknown production line 7"},
+        {"database", std::make_exception_ptr(db::DbError(1017, "invalid username/password; logon denied")),
+         DatabaseFailure, "ORA-01017"},
+        {"output", std::make_exception_ptr(OutputError("folder does not exist: /x")), OutputFailure, "folder does not exist"},
+        {"engine error outside writing", std::make_exception_ptr(report::ReportError("page")), InternalError,
+         "internal error: page"},
+        {"plain runtime error", std::make_exception_ptr(std::runtime_error("boom")), InternalError, "internal error: boom"},
+        {"not an exception class", std::make_exception_ptr(42), InternalError, "internal error"},
+    };
+    for (const auto &c : cases) {
+        QString message;
+        EXPECT_EQ(exitStatusOf(c.failure, message), c.status) << c.name;
+        EXPECT_TRUE(message.contains(QLatin1String(c.message))) << c.name << ": " << message.toStdString();
+    }
 }
 
 // Guards against an output replacing a FIFO or a device node with a regular
