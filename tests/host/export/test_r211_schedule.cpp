@@ -1,0 +1,121 @@
+// The daily report's service: its command line (as systemd would run it,
+// with the settings file's variables) against a small plant writes
+// yesterday's PDF and XLSX for every line of the configured company, and
+// nothing for another company's line.
+#include "ExportProcess.h"
+#include "WorkbookReader.h"
+#include "fixtures/PlantFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// The settings file's variables (KEY=VALUE lines, '#' comments).
+QMap<QString, QString> settingsOf(const QString &text)
+{
+    QMap<QString, QString> settings;
+    for (const QString &line : text.split(u'\n')) {
+        const QString l = line.trimmed();
+        if (l.isEmpty() || l.startsWith(u'#'))
+            continue;
+        settings.insert(l.section(u'=', 0, 0), l.section(u'=', 1));
+    }
+    return settings;
+}
+
+// ExecStart split into words, each ${NAME} replaced by its setting.
+QStringList commandOf(const QString &service, const QMap<QString, QString> &settings)
+{
+    QString exec;
+    for (const QString &line : service.split(u'\n'))
+        if (line.startsWith(QLatin1String("ExecStart=")))
+            exec = line.mid(10);
+    QStringList words = exec.split(u' ', Qt::SkipEmptyParts);
+    static const QRegularExpression variable(QStringLiteral("^\\$\\{(\\w+)\\}$"));
+    for (QString &w : words) {
+        const auto m = variable.match(w);
+        if (m.hasMatch()) {
+            EXPECT_TRUE(settings.contains(m.captured(1))) << "the settings file lacks " << m.captured(1).toStdString();
+            w = settings.value(m.captured(1));
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+TEST(R211Schedule, ServiceWritesYesterdaysFilesForEveryLineOfTheCompany)
+{
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    fixtures::PlantFixture plant;
+    plant.addCompany(10, QStringLiteral("2020"), QStringLiteral("Campo Grande"), QStringLiteral("MS"));
+    plant.addCompany(20, QStringLiteral("3030"), QStringLiteral("Dourados"), QStringLiteral("MS"));
+    plant.grantCompany(plant.user(), 10);
+    plant.grantCompany(plant.user(), 20);
+    plant.addLine(1, 10, QStringLiteral("ABATE A"), QStringLiteral("4507"), QStringLiteral("Planta Norte"));
+    plant.addLine(2, 10, QStringLiteral("ABATE B"), QStringLiteral("4507"), QStringLiteral("Planta Sul"));
+    plant.addLine(3, 20, QStringLiteral("ABATE SUINO"), QStringLiteral("999"), std::nullopt);
+    plant.addChamber(31, 1, QStringLiteral("CAMARA 01"));
+    plant.addDestination(1, QStringLiteral("UE"), 0);
+    plant.addLot(501, 1);
+    plant.addRecord(1001, 501, {}, {}, {});
+    for (qint64 line : {1, 2, 3}) {
+        plant.addOpening(10 * line, 31, line, yesterday);
+        plant.addItem(100 * line, 10 * line, 1001, 1);
+        plant.addOpening(10 * line + 1, 31, line, yesterday.addDays(-1));  // the day before: not reported
+    }
+
+    const QString service = readText(QStringLiteral(R211_SERVICE_FILE));
+    const QMap<QString, QString> example = settingsOf(readText(QStringLiteral(R211_SETTINGS_EXAMPLE)));
+    QTemporaryDir out;
+    QMap<QString, QString> settings = example;
+    settings["R211_SERVER"] = plant.path();
+    settings["R211_USER"] = plant.user();
+    settings["R211_COMPANY"] = QStringLiteral("10");
+    settings["R211_OUTPUT_DIR"] = out.path();
+    QStringList command = commandOf(service, settings);
+    ASSERT_FALSE(command.isEmpty());
+    ASSERT_TRUE(command.takeFirst().endsWith(QLatin1String("/r211-export")));
+
+    // The passwords reach the program only through the environment.
+    ASSERT_TRUE(example.contains("R211_PASSWORD") && example.contains("R211_ROLE_PASSWORD"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("R211_PASSWORD", plant.password());
+    env.insert("R211_ROLE_PASSWORD", plant.rolePassword());
+    const auto r = exporttest::runExporter(command, env);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    if (QDate::currentDate().addDays(-1) != yesterday)
+        GTEST_SKIP() << "the day changed while the report ran";
+
+    const QString day = yesterday.toString("yyyy-MM-dd");
+    QStringList expected;
+    for (int line : {1, 2})
+        expected << QStringLiteral("R211-%1-%2.pdf").arg(line).arg(day) << QStringLiteral("R211-%1-%2.xlsx").arg(line).arg(day);
+    expected.sort();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files, QDir::Name).join(' ').toStdString(), expected.join(' ').toStdString());
+
+    for (int line : {1, 2}) {
+        QFile pdf(out.filePath(QStringLiteral("R211-%1-%2.pdf").arg(line).arg(day)));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        const auto sheet = exporttest::readWorkbook(out.filePath(QStringLiteral("R211-%1-%2.xlsx").arg(line).arg(day)));
+        EXPECT_EQ(sheet.name.toStdString(),
+                  QStringLiteral("Linha %1 %2").arg(line).arg(yesterday.toString("dd-MM-yyyy")).toStdString());
+        // Yesterday's one opening of this line, with its one item under UE.
+        EXPECT_EQ(sheet.cells.value("A8").number.toStdString(), "1");
+        EXPECT_EQ(sheet.cells.value("F7").text.toStdString(), "UE");
+        EXPECT_EQ(sheet.cells.value("F8").number.toStdString(), "1");
+        EXPECT_FALSE(sheet.cells.contains("A9") && !sheet.cells.value("A9").isText()) << "one row only";
+    }
+}
