@@ -1,0 +1,96 @@
+// The report's widget-free run against the window's own path: for every
+// hand-worked case the same rows, destinations and pages, and no widget made.
+#include "R211Session.h"
+#include "platform/ui/LookupComboBox.h"
+#include "platform/ui/NullableDateEdit.h"
+#include "reports/R211Run.h"
+#include "reports/U_RMapeamentoRebaixamentoPHMaturacaoCamara.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using fixtures::r211::Case;
+using fixtures::r211::R211HandFixture;
+
+namespace {
+
+r211test::R211Session *session = nullptr;
+
+class R211WidgetFreeRun : public ::testing::TestWithParam<const Case *> {
+protected:
+    static void SetUpTestSuite() { session = new r211test::R211Session(); }
+    static void TearDownTestSuite()
+    {
+        delete session;
+        session = nullptr;
+    }
+};
+
+QStringList rowsOf(dataset::ClientDataSet &ds)
+{
+    QStringList rows;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QStringList cells;
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            cells << ds.field(i).asString();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// The page texts without the print time, which moves between two outputs.
+QStringList pageTexts(const report::Document &doc)
+{
+    static const QRegularExpression clock(QStringLiteral("\\d\\d:\\d\\d"));
+    QStringList texts;
+    for (const auto &page : doc.pages)
+        for (const QString &t : page.textStrings())
+            if (!t.contains(clock))
+                texts << t;
+    return texts;
+}
+
+}  // namespace
+
+TEST_P(R211WidgetFreeRun, GivesTheWindowsRowsAndPagesWithoutAWidget)
+{
+    const Case &c = *GetParam();
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+    r211::ReportRun run(&Global_Library->DBXConnection);
+    const int n = run.prepare(double(c.line), c.date);
+    const auto doc = run.generate();
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
+
+    TF_RMapeamentoRebaixamentoPHMaturacaoCamara window;
+    window.DBLookupComboBoxLinha->setKeyValue(double(c.line));
+    window.cxDateEditDataAbate->setDate(c.date);
+    EXPECT_EQ(window.PrepareReport(), n);
+    const auto windowDoc = window.ppRelatorio.generate();
+
+    EXPECT_EQ(n, int(c.destinations.size()));
+    EXPECT_EQ(run.line(), double(c.line));
+    EXPECT_EQ(run.date(), c.date);
+    EXPECT_EQ(rowsOf(run.cds_Relatorio), rowsOf(window.cds_Relatorio));
+    EXPECT_EQ(run.cds_Relatorio.recordCount(), int(c.rows.size()));
+    EXPECT_EQ(pageTexts(*doc), pageTexts(*windowDoc));
+    EXPECT_EQ(doc->pageCount(), windowDoc->pageCount());
+
+    // The column headings: the first six destinations, each as the rows carry it.
+    const QStringList headings = run.columnHeadings();
+    ASSERT_EQ(headings.size(), std::min<qsizetype>(c.destinations.size(), 6));
+    for (int k = 0; k < headings.size(); ++k) {
+        EXPECT_EQ(headings[k], run.destinations()[k].sigla.left(4));
+        if (!c.rows.empty())
+            EXPECT_EQ(run.cds_Relatorio.fieldByName(QStringLiteral("CABECALHO%1").arg(k + 1)).asString(), headings[k]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HandCases, R211WidgetFreeRun, ::testing::ValuesIn(R211HandFixture::allCases()),
+                         [](const ::testing::TestParamInfo<const Case *> &info) {
+                             std::string n = info.param->name;
+                             for (char &ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return n;
+                         });
