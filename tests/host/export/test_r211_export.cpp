@@ -311,6 +311,8 @@ TEST_F(R211Export, PipesDevicesAndLinksAreWrittenInPlace)
          [](const QByteArray &b) { return b.startsWith("%PDF-") && b.trimmed().endsWith("%%EOF"); }},
         {"png", [](const QString &t) { return QStringList{"--png-dir", QFileInfo(t).path()}; },
          [](const QByteArray &b) { return !QImage::fromData(b, "PNG").isNull(); }},
+        {"xlsx", [](const QString &t) { return QStringList{"--xlsx", t}; },
+         [](const QByteArray &b) { return b.startsWith("PK\x03\x04") && b.contains("xl/worksheets/sheet1.xml"); }},
     };
     enum class Node { Fifo, LinkToFifo, NullDevice, FullDevice };
     struct Target {
