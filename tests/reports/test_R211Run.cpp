@@ -81,8 +81,9 @@ TEST_P(R211WidgetFreeRun, GivesTheWindowsRowsAndPagesWithoutAWidget)
     ASSERT_EQ(headings.size(), std::min<qsizetype>(c.destinations.size(), 6));
     for (int k = 0; k < headings.size(); ++k) {
         EXPECT_EQ(headings[k], run.destinations()[k].sigla.left(4));
-        if (!c.rows.empty())
+        if (!c.rows.empty()) {
             EXPECT_EQ(run.cds_Relatorio.fieldByName(QStringLiteral("CABECALHO%1").arg(k + 1)).asString(), headings[k]);
+        }
     }
 }
 

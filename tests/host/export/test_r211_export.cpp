@@ -254,8 +254,9 @@ TEST_F(R211Export, CommandLineFormsAndRefusals)
         EXPECT_EQ(r.exitCode, k.status) << k.name << ": " << r.err.toStdString();
         EXPECT_TRUE(r.out.contains(QString::fromUtf8(k.out))) << k.name << ": " << r.out.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(k.err))) << k.name << ": " << r.err.toStdString();
-        if (k.status != 0)
+        if (k.status != 0) {
             EXPECT_TRUE(r.out.isEmpty()) << k.name << ": " << r.out.toStdString();
+        }
     }
 }
 

@@ -91,8 +91,9 @@ TEST_P(R211Workbook, EveryCellMatchesTheCsvOfTheSameRun)
     for (int k = 1; k <= 6 && !csv.rows.isEmpty(); ++k)
         if (!csv.value(0, qPrintable(QStringLiteral("CABECALHO%1").arg(k))).trimmed().isEmpty())
             destinations << csv.value(0, qPrintable(QStringLiteral("CABECALHO%1").arg(k)));
-    if (!csv.rows.isEmpty())
+    if (!csv.rows.isEmpty()) {
         ASSERT_EQ(destinations.size(), std::min<qsizetype>(c.destinations.size(), 6));
+    }
     QStringList fields = {"NUMERO_CAMARA", "DESCRICAO", "TOTAL_HABILITADO_ABATE", "TOTAL_PH_FORA_FAIXA",
                           "TOTAL_TEMPO_MATURACAO"};
     QStringList headings = {"Câmara", "Descrição", "Habilitados\nAbate", "PH Fora da\nFaixa", "Tempo de\nMaturação"};
@@ -157,9 +158,10 @@ TEST_P(R211Workbook, EveryCellMatchesTheCsvOfTheSameRun)
 
     // Group headings merged over their columns.
     EXPECT_TRUE(sheet.merges.contains("D6:E6"));
-    if (destinations.size() > 1)
+    if (destinations.size() > 1) {
         EXPECT_TRUE(sheet.merges.contains(QStringLiteral("F6:%1").arg(cellName(5, 4 + int(destinations.size())))))
             << sheet.merges.join(' ').toStdString();
+    }
     // Sheet named after line and date, panes frozen under the headings, A4
     // portrait with the heading rows on every page.
     EXPECT_EQ(sheet.name.toStdString(), QStringLiteral("Linha %1 %2").arg(c.line).arg(c.date.toString("dd-MM-yyyy")).toStdString());
