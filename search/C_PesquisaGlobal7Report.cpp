@@ -3,22 +3,17 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSetModel.h"
 #include "platform/db/Query.h"
-#include "search/ColumnSlots.h"
 #include "platform/ui/Dispatch.h"
 #include "platform/ui/MessageBoxes.h"
-#include "search/SearchWidgets.h"
+#include "search/ColumnSlots.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -29,11 +24,6 @@
 using search::ColumnSlotModel;
 
 namespace {
-
-bool isEnterKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 const QString kTickColumn = QStringLiteral("SEL");
 // 6956042 in the system's blue-green-red order: a dark blue.
@@ -60,36 +50,12 @@ enum TickMode { TickAll, TickNone, TickInverse };
 }  // namespace
 
 TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(QWidget *owner)
-    : QDialog(owner), m_query(std::make_unique<db::Query>())
+    : SearchDialogBase(QStringLiteral("F_PesquisaGlobal7Report"), owner)
 {
-    setObjectName(QStringLiteral("F_PesquisaGlobal7Report"));
-    cdsMain = new dataset::ClientDataSet(this);
-    cdsMain->setObjectName(QStringLiteral("cdsMain"));
-    cdsMain->setProvider(m_query.get());  // dspMain: the whole result is copied
     cxGrid1DBTableView1 = new ColumnSlotModel(cdsMain, this);
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
     createComponents();
     FormCreate();
-}
-
-TF_PesquisaGlobal7Report::~TF_PesquisaGlobal7Report()
-{
-    cdsMain->close();
-}
-
-void TF_PesquisaGlobal7Report::setConnection(db::Connection *connection)
-{
-    m_query->setConnection(connection);
-}
-
-db::Connection *TF_PesquisaGlobal7Report::connection() const
-{
-    return m_query->connection();
-}
-
-void TF_PesquisaGlobal7Report::handle(void (TF_PesquisaGlobal7Report::*handler)())
-{
-    ui::dispatch(this, [this, handler] { (this->*handler)(); });
 }
 
 QString TF_PesquisaGlobal7Report::slotName(int slot)
@@ -105,23 +71,9 @@ QString TF_PesquisaGlobal7Report::slotName(int slot)
 
 void TF_PesquisaGlobal7Report::createComponents()
 {
-    setWindowTitle(QStringLiteral("Pesquisa "));
     resize(526, 380);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-
-    auto *form = new QVBoxLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setSpacing(0);
-    // The designed client size holds, even where substituted fonts run wider.
-    form->setSizeConstraint(QLayout::SetNoConstraint);
-
-    // Tool strip: white margin, buttons, bottom line.
-    static_cast<search::ToolStrip &>(*this) = search::buildToolStrip(this);
-    form->addWidget(Panel_ToolBar);
 
     // Search panel: Panel5 (column, operator, word; activity below), Panel3 (case) at the right.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setMinimumHeight(57);
     auto *panelRow = new QHBoxLayout(Panel1);
     panelRow->setContentsMargins(3, 2, 2, 2);
@@ -133,22 +85,8 @@ void TF_PesquisaGlobal7Report::createComponents()
     panel5->setSpacing(2);
     auto *searchRow = new QHBoxLayout;
     searchRow->setSpacing(3);
-    ComboBox1 = new QComboBox(Panel5);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setFixedWidth(145);
-    ComboBox2 = new QComboBox(Panel5);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setFixedWidth(81);
-    ComboBox2->addItems(search::operatorTexts());
-    Word_Search = new QLineEdit(Panel5);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    Word_Search->setMaximumWidth(196);  // gives way to wider substituted fonts
-    Word_Search->setMinimumWidth(120);
-    searchRow->addWidget(ComboBox1);
-    searchRow->addWidget(ComboBox2);
-    searchRow->addWidget(Word_Search);
-    searchRow->addStretch();
     panel5->addLayout(searchRow);
+    addSearchRow(searchRow);
     pnlAtivo = new QFrame(Panel5);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
     pnlAtivo->setFixedHeight(22);
@@ -169,21 +107,8 @@ void TF_PesquisaGlobal7Report::createComponents()
     Panel3->setObjectName(QStringLiteral("Panel3"));
     auto *cases = new QVBoxLayout(Panel3);
     cases->setContentsMargins(0, 0, 0, 0);
-    cases->setSpacing(0);
-    const QFont radioFont(QStringLiteral("Tahoma"), 7, QFont::Bold);
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel3);
-    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel3);
-    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel3);
-    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    for (QRadioButton *radio : {RadioMaiuscula, RadioMinuscula, RadioIdentico}) {
-        radio->setFont(radioFont);
-        cases->addWidget(radio);
-    }
-    RadioMaiuscula->setChecked(true);
+    addCaseChoice(cases);
     panelRow->addWidget(Panel3);
-    form->addWidget(Panel1);
 
     // The list with its eleven slots.
     cxGrid1 = new QTableView(this);
@@ -194,12 +119,12 @@ void TF_PesquisaGlobal7Report::createComponents()
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     cxGrid1->verticalHeader()->setVisible(false);
-    cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     QHeaderView *titles = cxGrid1->horizontalHeader();
     titles->setMinimumSectionSize(20);
     cxGrid1->setColumnWidth(ColumnSlotModel::kTickSlot, 41);
     cxGrid1->setColumnHidden(ColumnSlotModel::kActivitySlot, true);
-    form->addWidget(cxGrid1, 1);
+    formLayout()->addWidget(cxGrid1, 1);
+    setList(cxGrid1);
 
     // Tick all / none / inverse.
     pnlMultiplasSelecao = new QFrame(this);
@@ -223,44 +148,10 @@ void TF_PesquisaGlobal7Report::createComponents()
     }
     ticks->addStretch();
     pnlMultiplasSelecao->setVisible(false);
-    form->addWidget(pnlMultiplasSelecao);
-
-    // Commands.
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->addAction(QStringLiteral("&Localizar"));
-    Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
-    Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
-    N1 = PopupMenu1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    OK1 = PopupMenu1->addAction(QStringLiteral("OK"));
-    OK1->setObjectName(QStringLiteral("OK1"));
-    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Cancela1 = PopupMenu1->addAction(QStringLiteral("Cancela"));
-    Cancela1->setObjectName(QStringLiteral("Cancela1"));
-    Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
-    for (QAction *action : {Pesquisar1, OK1, Cancela1}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = PopupMenu2->addAction(QStringLiteral("Localizar"));
-    Localizar1->setObjectName(QStringLiteral("Localizar1"));
-    Localizar1->setShortcut(QKeySequence(Qt::Key_Return));
-    Word_Search->setContextMenuPolicy(Qt::CustomContextMenu);
-    Word_Search->installEventFilter(this);
+    formLayout()->addWidget(pnlMultiplasSelecao);
 
     // Handlers.
     using F = TF_PesquisaGlobal7Report;
-    connect(B_OK, &QToolButton::clicked, this, [this] { handle(&F::B_OKClick); });
-    connect(B_Cancela, &QToolButton::clicked, this, [this] { handle(&F::B_CancelaClick); });
-    connect(B_Localiza, &QToolButton::clicked, this, [this] { handle(&F::B_LocalizaClick); });
-    connect(Pesquisar1, &QAction::triggered, this, [this] { handle(&F::Pesquisar1Click); });
-    connect(OK1, &QAction::triggered, this, [this] { handle(&F::OK1Click); });
-    connect(Cancela1, &QAction::triggered, this, [this] { handle(&F::Cancela1Click); });
-    connect(Localizar1, &QAction::triggered, this, [this] { handle(&F::Localizar1Click); });
-    connect(Word_Search, &QLineEdit::textChanged, this, [this] { handle(&F::Word_SearchChange); });
     // A change of a box's state, by the user or by code, runs its handler.
     connect(chkAtivos, &QCheckBox::toggled, this, [this] { handle(&F::chkAtivosClick); });
     connect(chkInativos, &QCheckBox::toggled, this, [this] { handle(&F::chkInativosClick); });
@@ -268,19 +159,7 @@ void TF_PesquisaGlobal7Report::createComponents()
     connect(b_SelecionarTodos, &QToolButton::clicked, this, [this] { handle(&F::b_SelecionarTodosClick); });
     connect(b_DesmarcarTodos, &QToolButton::clicked, this, [this] { handle(&F::b_DesmarcarTodosClick); });
     connect(b_InverterSelecao, &QToolButton::clicked, this, [this] { handle(&F::b_InverterSelecaoClick); });
-    connect(cxGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenu1->exec(cxGrid1->viewport()->mapToGlobal(pos)); });
-    connect(Word_Search, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenu2->exec(Word_Search->mapToGlobal(pos)); });
     connect(cdsMain, &dataset::ClientDataSet::opened, this, [this] { fitColumns(); });
-
-    // The list's current row is the data set's current row.
-    connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (cdsMain->isActive() && current.isValid() && current.row() + 1 != cdsMain->recNo())
-                    cdsMain->setRecNo(current.row() + 1);
-            });
-    connect(cdsMain, &dataset::ClientDataSet::currentChanged, this, [this] { showCurrentRow(); });
 
     setTabOrder(ComboBox1, ComboBox2);
     setTabOrder(ComboBox2, Word_Search);
@@ -290,41 +169,11 @@ void TF_PesquisaGlobal7Report::createComponents()
     setTabOrder(RadioMaiuscula, cxGrid1);
 }
 
-void TF_PesquisaGlobal7Report::contextMenuEvent(QContextMenuEvent *event)
-{
-    PopupMenu1->exec(event->globalPos());
-}
-
-bool TF_PesquisaGlobal7Report::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Word_Search) {
-        // Enter in the search box searches; it must not reach the form's OK1.
-        if (event->type() == QEvent::ShortcutOverride
-            && isEnterKey(static_cast<QKeyEvent *>(event)->key())) {
-            event->accept();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            bool handled = false;
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            ui::dispatch(this, [&] { handled = Word_SearchKeyDown(key); });
-            if (handled || isEnterKey(key))
-                return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 // ---- parameters and statement ---------------------------------------------
 
 void TF_PesquisaGlobal7Report::LimparParametros()
 {
     parametrosPesquisa = TParametrosPesquisa{};
-}
-
-search::Predicate TF_PesquisaGlobal7Report::Predicado(const QString &operador, const QString &valor)
-{
-    return search::Predicado(operador, valor);
 }
 
 void TF_PesquisaGlobal7Report::MontarConsulta()
@@ -333,9 +182,7 @@ void TF_PesquisaGlobal7Report::MontarConsulta()
     m_query->setSql(QStringList{QStringLiteral("SELECT T.*  FROM ("), parametrosPesquisa.Sql,
                                 QStringLiteral(") T "), search::kWhereMarker, search::kOrderMarker});
     cdsMain->open();
-    m_resultColumns.clear();
-    for (int i = 0; i < cdsMain->fieldCount(); ++i)
-        m_resultColumns << cdsMain->field(i).name();
+    readResultColumns();
     showCurrentRow();
 }
 
@@ -436,21 +283,6 @@ QStringList TF_PesquisaGlobal7Report::resultTexts()
     return texts;
 }
 
-int TF_PesquisaGlobal7Report::runModal()
-{
-    setWindowModality(Qt::ApplicationModal);
-    setResult(0);
-    show();
-    activateWindow();
-    handle(&TF_PesquisaGlobal7Report::FormShow);
-    if (isVisible()) {
-        QEventLoop loop;
-        connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::DialogExec);
-    }
-    return result();
-}
-
 void TF_PesquisaGlobal7Report::done(int result)
 {
     FormCloseQuery(result);
@@ -472,29 +304,14 @@ void TF_PesquisaGlobal7Report::fitColumns()
         cxGrid1->setColumnWidth(1, 50);
 }
 
-void TF_PesquisaGlobal7Report::showCurrentRow()
+int TF_PesquisaGlobal7Report::columnOnNewRow(const QModelIndex &current) const
 {
-    if (!cdsMain->isActive() || cdsMain->isEmpty())
-        return;
-    const int row = cdsMain->recNo() - 1;
-    const QModelIndex current = cxGrid1->currentIndex();
-    if (current.isValid() && current.row() == row)
-        return;
-    cxGrid1->setCurrentIndex(cxGrid1DBTableView1->index(row, current.isValid() ? current.column() : 1));
+    return current.isValid() ? current.column() : 1;  // slot 0 is the tick box
 }
 
 bool TF_PesquisaGlobal7Report::activityShown() const
 {
     return m_activityShown;
-}
-
-search::CaseChoice TF_PesquisaGlobal7Report::caseChoice() const
-{
-    if (RadioMaiuscula->isChecked())
-        return search::CaseChoice::Upper;
-    if (RadioMinuscula->isChecked())
-        return search::CaseChoice::Lower;
-    return search::CaseChoice::Exact;
 }
 
 // ---- handlers ----------------------------------------------------------
@@ -521,51 +338,6 @@ bool TF_PesquisaGlobal7Report::FormCloseQuery(int result)
     return true;
 }
 
-void TF_PesquisaGlobal7Report::B_OKClick()
-{
-    done(QDialog::Accepted);
-}
-
-void TF_PesquisaGlobal7Report::B_CancelaClick()
-{
-    done(QDialog::Rejected);
-}
-
-void TF_PesquisaGlobal7Report::OK1Click()
-{
-    B_OK->click();
-}
-
-void TF_PesquisaGlobal7Report::Cancela1Click()
-{
-    B_Cancela->click();
-}
-
-void TF_PesquisaGlobal7Report::Pesquisar1Click()
-{
-    B_LocalizaClick();
-}
-
-void TF_PesquisaGlobal7Report::Localizar1Click()
-{
-    runSearch();
-    if (isVisible())
-        cxGrid1->setFocus();
-}
-
-bool TF_PesquisaGlobal7Report::Word_SearchKeyDown(int key)
-{
-    if (!isEnterKey(key))
-        return false;
-    Localizar1Click();
-    return true;
-}
-
-void TF_PesquisaGlobal7Report::Word_SearchChange()
-{
-    B_Localiza->setEnabled(!Word_Search->text().isEmpty());
-}
-
 void TF_PesquisaGlobal7Report::chkAtivosClick()
 {
     vAtualizandoCheck = true;
@@ -578,11 +350,6 @@ void TF_PesquisaGlobal7Report::chkInativosClick()
     vAtualizandoCheck = true;
     struct Clear { bool &flag; ~Clear() { flag = false; } } clear{vAtualizandoCheck};
     B_LocalizaClick();
-}
-
-void TF_PesquisaGlobal7Report::B_LocalizaClick()
-{
-    runSearch();
 }
 
 void TF_PesquisaGlobal7Report::runSearch()

@@ -1,6 +1,7 @@
 // The single-selection search dialog against a real plant database, driven
 // with QTest keys and mouse clicks while Open blocks.
 #include "search/C_PesquisaGlobal7.h"
+#include "search/C_PesquisaGlobal7Report.h"
 
 #include "SearchTestSupport.h"
 #include "platform/dataset/ClientDataSet.h"
@@ -265,5 +266,48 @@ TEST_F(PesquisaGlobal7, EnterOutsideTheSearchBoxAcceptsAndEscCancels)
         if (c.accepted) {
             EXPECT_EQ(result.toLongLong(), 1) << c.control;
         }
+    }
+}
+
+// Guards against a title click that drops the search's filter line, so the
+// list shows every row again.
+TEST_F(PesquisaGlobal7, TitleClickAfterASearchKeepsTheRowsFilteredAndOrdersThem)
+{
+    std::vector<qint64> before, after;
+    QStringList lines;
+    whenShown(dialog, [&] {
+        searchFor(QStringLiteral("cot"));  // Cota 100%, Cota_1, CotaX1: the search aborts, the list stays
+        for (int r = 0; r < dialog.cdsMain->recordCount(); ++r)
+            before.push_back(dialog.cdsMain->valueAt(r, 0).toLongLong());
+        QHeaderView *titles = dialog.DBGrid1->horizontalHeader();
+        const int x = titles->sectionViewportPosition(0) + titles->sectionSize(0) / 2;
+        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, QPoint(x, titles->height() / 2));
+        for (int r = 0; r < dialog.cdsMain->recordCount(); ++r)
+            after.push_back(dialog.cdsMain->valueAt(r, 0).toLongLong());
+        lines = dialog.query()->sql();
+        dialog.Cancela1->trigger();
+    });
+    EXPECT_TRUE(dialog.Open(kDestinations, 1, 3, 1, pgWordSearch, QStringLiteral("DESCRICAO")).isNull());
+    EXPECT_EQ(before, (std::vector<qint64>{5, 7, 6}));  // by DESCRICAO: ' ' < 'X' < '_'
+    EXPECT_EQ(after, (std::vector<qint64>{5, 6, 7}));   // by ID_DESTINO_ABATE, still filtered
+    const QStringList expected = {QStringLiteral("SELECT * FROM ("), kDestinations, QStringLiteral(")"),
+                                  search::kWhereMarker, QStringLiteral("WHERE Upper(\"DESCRICAO\") LIKE :PALAVRA"),
+                                  search::kOrderMarker, QStringLiteral("ORDER BY \"ID_DESTINO_ABATE\"")};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(SearchDialogs, ToolStripButtonsAndSeparatorSitAtTheTopOfTheirBar)
+{
+    TF_PesquisaGlobal7 single;
+    TF_PesquisaGlobal7Report multi;
+    for (QDialog *dialog : {static_cast<QDialog *>(&single), static_cast<QDialog *>(&multi)}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        auto &strip = dynamic_cast<search::ToolStrip &>(*dialog);
+        for (QWidget *w : {static_cast<QWidget *>(strip.B_OK), static_cast<QWidget *>(strip.B_Cancela),
+                           static_cast<QWidget *>(strip.ToolButton2), static_cast<QWidget *>(strip.B_Localiza)})
+            EXPECT_EQ(w->geometry().top(), 0) << dialog->objectName().toStdString() << " "
+                                              << w->objectName().toStdString();
+        dialog->hide();
     }
 }
