@@ -1,12 +1,17 @@
 #!/bin/sh
-# The main job: installs what is missing, builds, makes a demo plant database
-# whose data runs up to today, and opens the host with the R211 window. On a
-# machine without a display it writes today's report as PDF and PNG instead
-# and prints where they are.
+# The main job: installs what is missing, builds the module and the three
+# programs (nothing else), makes a demo plant database whose data runs up to
+# today, and opens the host with the R211 window. On a machine without a
+# display it writes today's report as PDF and PNG instead and prints where
+# they are.
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-"$ROOT/scripts/install-deps.sh"
-"$ROOT/scripts/build.sh" "$ROOT/build"
+BUILD="$ROOT/build"
+"$ROOT/scripts/install-deps.sh" main
+# The same build folder as the tests', configured once; later runs leave the
+# configuring to the build tool, which repeats it when a CMake file changed.
+[ -f "$BUILD/build.ninja" ] || cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
+cmake --build "$BUILD" -j "$(nproc)" --target r211 r211-host r211-export plantdb
 
 OUT="$ROOT/out/demo"
 DB="$OUT/plant.db"

@@ -1,16 +1,30 @@
 #!/bin/sh
-# Installs every Debian package the project needs, only those missing.
+# Installs the Debian packages the project needs, only those missing.
+#   scripts/install-deps.sh        everything: build, tests, sanitizers, fuzzing, package
+#   scripts/install-deps.sh main   only what the main job needs to build and run the programs
 # Runs as root (or through sudo when available).
 set -eu
 
-PACKAGES="
-cmake ninja-build g++ clang libclang-rt-14-dev
+# To configure the project and build and run the module and its programs.
+# The test and benchmark libraries are here because the one build folder is
+# configured with them; they are small.
+MAIN="
+cmake ninja-build g++
 qt6-base-dev qt6-base-dev-tools libgl-dev
-libsqlite3-dev sqlite3 libxlsxwriter-dev pkgconf unzip
+libsqlite3-dev libxlsxwriter-dev pkgconf
 googletest libgtest-dev libbenchmark-dev
 fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-wine fontconfig
-poppler-utils xvfb xauth
 "
+# Tests (PDF text, workbook parts, a display server), fuzzing (clang, libFuzzer), and the
+# Debian package (dpkg-shlibdeps, and file, which CPack uses to find programs).
+MORE="
+sqlite3 unzip clang libclang-rt-14-dev
+poppler-utils xvfb xauth
+dpkg-dev file
+"
+
+PACKAGES="$MAIN"
+[ "${1:-all}" = main ] || PACKAGES="$MAIN $MORE"
 
 missing=""
 for p in $PACKAGES; do

@@ -87,9 +87,5 @@ QString defaultModulePath()
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("libr211.so");
     if (QFileInfo::exists(beside))
         return beside;
-#ifdef R211_BUILD_TREE_MODULE
-    return QStringLiteral(R211_BUILD_TREE_MODULE);
-#else
-    return beside;
-#endif
+    return QStringLiteral("libr211.so");
 }

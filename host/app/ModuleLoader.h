@@ -34,5 +34,7 @@ private:
 };
 
 // Where the module is looked for when --module is not given: beside the host
-// program, then the build tree the host was built in.
+// program, else by its file name alone, which dlopen looks up in the program's
+// RUNPATH (the module's folder in the build tree, the library folder next to
+// the installed program's folder) and the system's library folders.
 QString defaultModulePath();

@@ -1,0 +1,71 @@
+#!/bin/sh
+# Builds the Debian package, unpacks it into a temporary root (never into the
+# system) and checks it: control fields, the files in their places, the
+# systemd units left disabled, and the unpacked programs at work on a small
+# plant database, each finding what it needs without environment variables.
+#   package_test.sh BUILD_DIR BINDIR LIBDIR INCLUDEDIR DOCDIR MANDIR  (full install paths)
+set -eu
+BUILD=$1 BINDIR=$2 LIBDIR=$3 INCLUDEDIR=$4 DOCDIR=$5 MANDIR=$6
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+ROOT="$tmp/root"
+fail() { echo "FAILED: $*" >&2; exit 1; }
+step() {
+  log="$tmp/$1.log"
+  shift
+  "$@" >"$log" 2>&1 || { cat "$log"; fail "$*"; }
+}
+
+step cpack cpack --config "$BUILD/CPackConfig.cmake" -B "$tmp/pkg"
+set -- "$tmp"/pkg/r211_*.deb
+[ -f "$1" ] || fail "no package written"
+DEB=$1
+
+# Control fields: name, version with the Debian revision, libraries found by
+# dpkg-shlibdeps, the fonts named by hand, a description with a long part.
+dpkg-deb -f "$DEB" Package Version Depends Description >"$tmp/control"
+grep -qx "Package: r211" "$tmp/control" || fail "package name: $(cat "$tmp/control")"
+grep -Eq "^Version: [0-9]+\.[0-9]+(\.[0-9]+)?-1$" "$tmp/control" || fail "version: $(cat "$tmp/control")"
+for dep in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libc6 fonts-liberation2; do
+  grep "^Depends:" "$tmp/control" | grep -q "$dep" || fail "no dependency on $dep: $(cat "$tmp/control")"
+done
+[ "$(grep -c '^ ' "$tmp/control")" -ge 2 ] || fail "description without a long part: $(cat "$tmp/control")"
+
+dpkg-deb -x "$DEB" "$ROOT"
+for f in "$BINDIR/r211-host" "$BINDIR/r211-export" "$BINDIR/plantdb" "$LIBDIR/libr211.so" \
+  "$INCLUDEDIR/r211/r211_exports.h" "$LIBDIR/cmake/R211/R211Config.cmake" "$DOCDIR/copyright" \
+  "$DOCDIR/README.md" "$MANDIR/man1/r211-host.1.gz" "$MANDIR/man1/r211-export.1.gz" "$MANDIR/man1/plantdb.1.gz"; do
+  [ -f "$ROOT$f" ] || fail "missing from the package: $f"
+done
+for page in r211-host r211-export plantdb; do
+  gzip -dc "$ROOT$MANDIR/man1/$page.1.gz" | grep -q "^\.TH" || fail "$page.1.gz is not a manual page"
+done
+# Units ship disabled: no .wants links, and the maintainer scripts (ldconfig
+# for the module) touch no unit.
+if find "$ROOT" -name '*.wants' | grep -q .; then fail "the package enables a unit"; fi
+dpkg-deb -e "$DEB" "$tmp/control.d"
+if grep -Eq "systemctl|deb-systemd" "$tmp/control.d"/*; then fail "a maintainer script handles a unit"; fi
+
+# The unpacked programs, with a clean environment: nothing points them at the
+# build tree or at the unpacked root.
+run() {
+  env -i PATH=/usr/bin:/bin HOME="$tmp" QT_QPA_PLATFORM=offscreen PLANTDB_PASSWORD=Senha_demo1 \
+    R211_PASSWORD=Senha_demo1 R211_ROLE_PASSWORD=Papel_demo1 "$@"
+}
+DB="$tmp/plant.db"
+step plantdb run "$ROOT$BINDIR/plantdb" demo "$DB" --days 1 --end 2026-06-30
+step check run "$ROOT$BINDIR/plantdb" check "$DB"
+grep -q "2026-06-30" "$tmp/check.log" || { cat "$tmp/check.log"; fail "plantdb check shows no slaughter date"; }
+step export run "$ROOT$BINDIR/r211-export" --server "$DB" --user OPERADOR --company 1 --date 2026-06-30 \
+  --pdf "$tmp/r211.pdf" --csv "$tmp/r211.csv"
+[ "$(head -c 5 "$tmp/r211.pdf")" = "%PDF-" ] || fail "r211-export wrote no PDF"
+[ "$(wc -l <"$tmp/r211.csv")" -ge 2 ] || fail "r211-export wrote no CSV rows"
+
+# r211-host finds the unpacked module through its RUNPATH; without that
+# module it finds none.
+step host run "$ROOT$BINDIR/r211-host" --smoke --server "$DB" --user OPERADOR --company 1
+rm "$ROOT$LIBDIR/libr211.so"
+if run "$ROOT$BINDIR/r211-host" --smoke --server "$DB" --user OPERADOR --company 1 >"$tmp/nohost.log" 2>&1; then
+  fail "r211-host ran without the unpacked module"
+fi
+echo "package $(basename "$DEB") unpacked and run"
