@@ -43,6 +43,11 @@ done
 # Units ship disabled: no .wants links, and the maintainer scripts (ldconfig
 # for the module) touch no unit.
 if find "$ROOT" -name '*.wants' | grep -q .; then fail "the package enables a unit"; fi
+# Each service's program is one the package installs.
+find "$ROOT" -name '*.service' | while read -r unit; do
+  program=$(sed -n 's/^ExecStart=-\{0,1\}\([^ ]*\).*/\1/p' "$unit")
+  [ -n "$program" ] && [ -x "$ROOT$program" ] || fail "$(basename "$unit") runs $program, which the package lacks"
+done
 dpkg-deb -e "$DEB" "$tmp/control.d"
 if grep -Eq "systemctl|deb-systemd" "$tmp/control.d"/*; then fail "a maintainer script handles a unit"; fi
 
