@@ -26,7 +26,7 @@ DEB=$1
 dpkg-deb -f "$DEB" Package Version Depends Description >"$tmp/control"
 grep -qx "Package: r211" "$tmp/control" || fail "package name: $(cat "$tmp/control")"
 grep -Eq "^Version: [0-9]+\.[0-9]+(\.[0-9]+)?-1$" "$tmp/control" || fail "version: $(cat "$tmp/control")"
-for dep in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libc6 fonts-liberation2; do
+for dep in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libxlsxwriter4 libc6 fonts-liberation2; do
   grep "^Depends:" "$tmp/control" | grep -q "$dep" || fail "no dependency on $dep: $(cat "$tmp/control")"
 done
 [ "$(grep -c '^ ' "$tmp/control")" -ge 2 ] || fail "description without a long part: $(cat "$tmp/control")"
@@ -62,9 +62,10 @@ step plantdb run "$ROOT$BINDIR/plantdb" demo "$DB" --days 1 --end 2026-06-30
 step check run "$ROOT$BINDIR/plantdb" check "$DB"
 grep -q "2026-06-30" "$tmp/check.log" || { cat "$tmp/check.log"; fail "plantdb check shows no slaughter date"; }
 step export run "$ROOT$BINDIR/r211-export" --server "$DB" --user OPERADOR --company 1 --date 2026-06-30 \
-  --pdf "$tmp/r211.pdf" --csv "$tmp/r211.csv"
+  --pdf "$tmp/r211.pdf" --csv "$tmp/r211.csv" --xlsx "$tmp/r211.xlsx"
 [ "$(head -c 5 "$tmp/r211.pdf")" = "%PDF-" ] || fail "r211-export wrote no PDF"
 [ "$(wc -l <"$tmp/r211.csv")" -ge 2 ] || fail "r211-export wrote no CSV rows"
+[ "$(head -c 2 "$tmp/r211.xlsx")" = "PK" ] || fail "r211-export wrote no workbook"
 
 # r211-host finds the unpacked module through its RUNPATH; without that
 # module it finds none.
