@@ -123,9 +123,9 @@ void openReportWindow(bool modal)
 
 void releaseReportWindows()
 {
-    if (!ModuleApplication::acquired())
+    if (!ModuleOwnership::acquired())
         return;
-    const auto windows = ModuleApplication::ownerWindow()->findChildren<ReportWindow *>(Qt::FindDirectChildrenOnly);
+    const auto windows = ModuleOwnership::ownerWindow()->findChildren<ReportWindow *>(Qt::FindDirectChildrenOnly);
     for (const QPointer<ReportWindow> window : windows) {
         if (!window)
             continue;
