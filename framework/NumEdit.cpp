@@ -20,6 +20,7 @@ constexpr QChar kBackspace(8);
 constexpr QChar kCtrlC(3);
 constexpr QChar kCtrlV(22);
 constexpr QChar kCtrlX(24);
+constexpr QChar kCtrlBackspace(127);
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
@@ -248,15 +249,26 @@ void TNumEdit::keyPressEvent(QKeyEvent *e)
 {
     emit keyDown(e->key(), e->modifiers());
 
-    // Only keys that type a character are filtered; navigation, Delete, function
-    // keys and Alt chords go to the edit unchanged.
+    // Only keys that type a character are filtered; navigation, Delete and
+    // function keys go to the edit unchanged.
     QChar k;
     bool clipboardKey = false;
     const auto mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (isControlLetter(e)) {
         k = QChar(char16_t(e->key() - Qt::Key_A + 1));
         clipboardKey = k == kCtrlC || k == kCtrlV || k == kCtrlX;
-    } else if (mods != Qt::NoModifier) {
+    } else if (mods == Qt::ControlModifier && e->key() == Qt::Key_Backspace) {
+        // Ctrl+Backspace types the DEL character; the edit would delete a word.
+        k = kCtrlBackspace;
+    } else if ((mods & ~Qt::GroupSwitchModifier) != Qt::NoModifier) {
+        // A chord that carries text (Alt+A, Alt+5 as X11 delivers them) would
+        // type it past the filter: refused like any key outside the table.
+        // Window shortcuts (access keys) never arrive here.
+        if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
+            e->accept();
+            beep();
+            return;
+        }
         QLineEdit::keyPressEvent(e);
         return;
     } else if (e->key() == Qt::Key_Backspace) {

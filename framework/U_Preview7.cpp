@@ -250,8 +250,18 @@ void TCF_Preview7::run(void (TCF_Preview7::*handler)())
     ui::dispatch(this, [this, handler] { (this->*handler)(); });
 }
 
+QPointer<TCF_Preview7> CF_Preview7;
+
 void TCF_Preview7::Execute(report::Report *Report)
 {
+    // Cleared when the run ends, also on failure; a preview run from inside
+    // this one hands the reference back when it ends.
+    const QPointer<TCF_Preview7> outer = CF_Preview7;
+    CF_Preview7 = this;
+    struct Restore {
+        QPointer<TCF_Preview7> outer;
+        ~Restore() { CF_Preview7 = outer; }
+    } restore{outer};
     ppViewer1->setReport(Report);
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();

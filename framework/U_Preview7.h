@@ -4,6 +4,7 @@
 // printing and a status line. The caller sets the report's device to the
 // screen, calls Execute (modal, maximised) and releases the window.
 #include <QDialog>
+#include <QPointer>
 
 class QComboBox;
 class QFrame;
@@ -26,7 +27,8 @@ public:
     ~TCF_Preview7() override;
 
     // Binds the report to the viewer and shows the window modally; the
-    // report is rendered when the page field is first entered.
+    // report is rendered when the page field is first entered. CF_Preview7
+    // points to this window while it runs.
     void Execute(report::Report *Report);
 
     // Handlers, as the form description binds them.
@@ -87,3 +89,7 @@ private:
 
     bool Executed = false;
 };
+
+// The module-wide reference to the preview window: the one whose Execute is
+// running, none between runs.
+extern QPointer<TCF_Preview7> CF_Preview7;

@@ -1,7 +1,8 @@
 // The numeric edit's key filter on random key sequences, typed with QTest on
 // the offscreen platform into a shown, focused TNumEdit. Whatever is typed,
 // the edit holds only digits, "-" and the decimal separator, at most one
-// separator, none when Decimals is 0, and never more than Decimals places.
+// separator, none when Decimals is 0, and never more than Decimals places;
+// a chord that carries text (Alt+A) and Ctrl+Backspace leave it unchanged.
 #include "fuzz/FuzzSupport.h"
 #include "framework/NumEdit.h"
 
@@ -30,7 +31,15 @@ const Key kKeys[] = {
     {Qt::Key_End, 0, Qt::ShiftModifier}, {Qt::Key_Left, 0, Qt::ShiftModifier},
     {Qt::Key_A, 0, Qt::ControlModifier}, {Qt::Key_Z, 0, Qt::ControlModifier},
     {Qt::Key_Return, 0, {}}, {Qt::Key_Escape, 0, {}}, {Qt::Key_3, '3', Qt::KeypadModifier},
+    // Chords that carry text, and Ctrl+Backspace: refused, the text unchanged.
+    {Qt::Key_A, 'a', Qt::AltModifier}, {Qt::Key_Comma, ',', Qt::AltModifier}, {Qt::Key_5, '5', Qt::AltModifier},
+    {Qt::Key_Backspace, 0, Qt::ControlModifier},
 };
+
+bool refusedChord(const Key &k)
+{
+    return k.mods.testFlag(Qt::AltModifier) || (k.key == Qt::Key_Backspace && k.mods == Qt::ControlModifier);
+}
 
 QApplication &app()
 {
@@ -69,11 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     for (size_t i = 1; i < size && i < 200; ++i) {
         const Key &k = kKeys[data[i] % (sizeof kKeys / sizeof kKeys[0])];
+        const QString before = edit->text();
         if (k.ch)
             QTest::keyClick(edit, k.ch, k.mods);
         else
             QTest::keyClick(edit, k.key, k.mods);
         const QString t = edit->text();
+        if (refusedChord(k))
+            fuzz::check(t == before, "a refused chord changed the text", before + QStringLiteral(" -> ") + t);
         int seps = 0;
         for (QChar c : t) {
             fuzz::check((c >= u'0' && c <= u'9') || c == u'-' || c == sep, "a character the filter refuses", t);

@@ -95,6 +95,9 @@ void openReport(bool modal)
 
 void libExit()
 {
+    // The windows hold the connection that goes below; a host that calls
+    // LibExit with a window still open must not see it read freed memory.
+    releaseReportWindows();
     delete F_PesquisaGlobal7.data();
     F_PesquisaGlobal7.clear();
     delete F_PesquisaGlobal7Report.data();

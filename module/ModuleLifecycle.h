@@ -30,8 +30,9 @@ void dbSyncXE(const char *block);
 void setEmpresa(double codigoEmpresa);
 // Ex_F_RMapeamentoRebaixamentoPHMaturacaoCamara.
 void openReport(bool modal);
-// LibExit: the two dialogs, Global_Library (closing its connections), then
-// the shut-downs in reverse order.
+// LibExit: the report windows still alive (they use the connection), the two
+// dialogs, Global_Library (closing its connections), then the shut-downs in
+// reverse order.
 void libExit();
 
 }  // namespace module

@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
-#include <memory>
 
 namespace module {
 
@@ -22,7 +21,41 @@ qint64 wallClockMs(const QDateTime &dt)
     return QDateTime(dt.date(), dt.time(), Qt::UTC).toMSecsSinceEpoch();
 }
 
-// Shows the window modally and waits until it is hidden or closed.
+using ReportWindow = TF_RMapeamentoRebaixamentoPHMaturacaoCamara;
+
+// Releases a non-modal report window once it has closed: nothing reopens it,
+// so keeping it would only hold its memory until unload. One closed from
+// inside its own command (its handler still on the stack) is left alone.
+class ReleaseWhenClosed : public QObject {
+public:
+    explicit ReleaseWhenClosed(ReportWindow *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Checked once the close has been handled (it may be refused).
+        if (event->type() == QEvent::Close)
+            QMetaObject::invokeMethod(this, &ReleaseWhenClosed::releaseIfClosed, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void releaseIfClosed()
+    {
+        if (m_window->isVisible() || m_window->commandRunning())
+            return;
+        if (F_RMapeamentoRebaixamentoPHMaturacaoCamara == m_window)
+            F_RMapeamentoRebaixamentoPHMaturacaoCamara.clear();
+        m_window->deleteLater();
+    }
+
+    ReportWindow *m_window;
+};
+
+// Shows the window modally and waits until it is hidden, closed or destroyed.
 void showModal(QWidget *window)
 {
     if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -41,11 +74,14 @@ void showModal(QWidget *window)
         }
     } watcher;
     watcher.loop = &loop;
+    const QPointer<QWidget> alive(window);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     window->installEventFilter(&watcher);
     window->show();
     if (window->isVisible())
         loop.exec();
-    window->removeEventFilter(&watcher);
+    if (alive)
+        window->removeEventFilter(&watcher);
 }
 
 }  // namespace
@@ -70,14 +106,37 @@ void openReportWindow(bool modal)
     const QDateTime local = QDateTime::currentDateTime();
 
     if (!modal) {
+        new ReleaseWhenClosed(window);
         window->show();
         return;
     }
-    const std::unique_ptr<QWidget> destroyOnReturn(window);
+    // LibExit, called by the host while the window is up, may destroy it first.
+    struct DestroyOnReturn {
+        QPointer<QWidget> window;
+        ~DestroyOnReturn() { delete window.data(); }
+    } destroyOnReturn{window};
     if (!serverClockAgrees(server, local))
         ui::showWarning(owner, QString::fromUtf8(kClockWarningText));
     else
         showModal(window);
+}
+
+void releaseReportWindows()
+{
+    if (!ModuleOwnership::acquired())
+        return;
+    const auto windows = ModuleOwnership::ownerWindow()->findChildren<ReportWindow *>(Qt::FindDirectChildrenOnly);
+    for (const QPointer<ReportWindow> window : windows) {
+        if (!window)
+            continue;
+        // From here on its statements fail with the data layer's "not
+        // connected" error, which its handlers show in the error box.
+        window->detachFromConnection();
+        // A window inside a command of its own (a preview or dialog open) is
+        // on the stack: it stays, refusing, until it is closed or unloaded.
+        if (!window->commandRunning())
+            delete window.data();
+    }
 }
 
 }  // namespace module

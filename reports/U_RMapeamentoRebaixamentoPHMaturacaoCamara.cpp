@@ -37,6 +37,12 @@ TF_RMapeamentoRebaixamentoPHMaturacaoCamara::TF_RMapeamentoRebaixamentoPHMaturac
 
 TF_RMapeamentoRebaixamentoPHMaturacaoCamara::~TF_RMapeamentoRebaixamentoPHMaturacaoCamara() = default;
 
+void TF_RMapeamentoRebaixamentoPHMaturacaoCamara::detachFromConnection()
+{
+    for (db::Query *q : {&Q_LinhaProducao, &Q_Relatorio, &Q_SiglasCabecalho, &Q_Totais})
+        q->setConnection(nullptr);
+}
+
 // The window's form description: controls, queries, data sets, the page, and
 // which handler each event calls.
 void TF_RMapeamentoRebaixamentoPHMaturacaoCamara::createComponents()

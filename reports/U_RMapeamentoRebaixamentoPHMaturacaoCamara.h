@@ -35,6 +35,10 @@ public:
     // Returns the number of destinations of the run.
     int PrepareReport();
 
+    // The module's connection is going away: the window's statements let go
+    // of it, and each later one fails with the data layer's "not connected".
+    void detachFromConnection();
+
     // Parameter controls.
     QLabel *Label1 = nullptr;
     ui::LookupComboBox *DBLookupComboBoxLinha = nullptr;

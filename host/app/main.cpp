@@ -3,6 +3,7 @@
 // passwords never do (R211_PASSWORD, R211_ROLE_PASSWORD, or a prompt).
 #include "host/app/HostWindow.h"
 #include "host/app/ModuleLoader.h"
+#include "host/ProgramMessages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -28,6 +29,7 @@ QString secret(const char *variable, const QString &prompt, bool mayPrompt)
 
 int main(int argc, char **argv)
 {
+    host::dropMissingRuntimeFolderNotice();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("r211-host"));
     // The plant works in Brazilian Portuguese; a machine without a locale

@@ -3,6 +3,7 @@
 // without a window. Exit statuses: ReportExport.h (ExitStatus).
 #include "ExportOptions.h"
 #include "ReportExport.h"
+#include "host/ProgramMessages.h"
 #include "platform/report/OutputTarget.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ bool writesToStandardOutput(const r211export::Options &o)
 
 int main(int argc, char **argv)
 {
+    host::dropMissingRuntimeFolderNotice();
     // No window is shown: run on the offscreen platform unless one is chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

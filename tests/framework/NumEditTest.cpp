@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -52,21 +54,35 @@ struct KeyCase {
     const char *before;
     int caret;  // -1: all text selected
     int decimals;
-    const char *keys;  // \b Backspace, \r Enter, \x1b Escape
+    // \b Backspace, \r Enter, \x1b Escape; "{Alt+x}" and "{Ctrl+x}" hold the
+    // modifier while x is typed, with the text it carries.
+    const char *keys;
     const char *after;
     int caretAfter;  // -1: not checked
     int beeps;
 };
 
+void typeKey(QWidget *w, char k, Qt::KeyboardModifiers mods)
+{
+    switch (k) {
+    case '\b': QTest::keyClick(w, Qt::Key_Backspace, mods); break;
+    case '\r': QTest::keyClick(w, Qt::Key_Return, mods); break;
+    case '\x1b': QTest::keyClick(w, Qt::Key_Escape, mods); break;
+    default: QTest::keyClick(w, k, mods); break;
+    }
+}
+
 void typeKeys(QWidget *w, const char *keys)
 {
     for (const char *k = keys; *k; ++k) {
-        switch (*k) {
-        case '\b': QTest::keyClick(w, Qt::Key_Backspace); break;
-        case '\r': QTest::keyClick(w, Qt::Key_Return); break;
-        case '\x1b': QTest::keyClick(w, Qt::Key_Escape); break;
-        default: QTest::keyClick(w, *k); break;
+        if (*k != '{') {
+            typeKey(w, *k, Qt::NoModifier);
+            continue;
         }
+        const std::string chord(k + 1, std::strchr(k, '}'));
+        const auto plus = chord.find('+');
+        typeKey(w, chord[plus + 1], chord.substr(0, plus) == "Alt" ? Qt::AltModifier : Qt::ControlModifier);
+        k += chord.size() + 1;
     }
 }
 
@@ -116,6 +132,16 @@ const KeyCase kKeyTable[] = {
     {"12", 2, 0, "\r", "12", -1, 1},
     {"12", 2, 0, "\x1b", "12", -1, 1},
     {"12", 2, 0, " ", "12", -1, 1},
+    // A wholly selected text is replaced, whatever it holds.
+    {"12,34", -1, 2, ",", ",", 1, 0},
+    {"-5", -1, 0, "7", "7", -1, 0},
+    // Guards against chords that carry text, and Ctrl+Backspace (a word
+    // deleted), getting past the filter.
+    {"12", 2, 0, "{Alt+a}", "12", -1, 1},
+    {"12", 2, 0, "{Alt+,}", "12", -1, 1},
+    {"12", 2, 0, "{Alt+5}", "12", -1, 1},
+    {"12,34", 5, 2, "{Ctrl+\b}", "12,34", 5, 1},
+    {"12,34", 2, 2, "{Ctrl+\b}", "12,34", 2, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, NumEditKeys,

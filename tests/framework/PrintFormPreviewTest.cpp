@@ -23,13 +23,19 @@ TEST(PrintFormPreview, ShowsTheReportModallyAndReleasesTheWindow)
     TCF_Print_Form7 form;
     form.show();
     QPointer<TCF_Preview7> preview;
+    QPointer<TCF_Preview7> referenceWhileRunning;
+    EXPECT_TRUE(CF_Preview7.isNull());
     QTimer::singleShot(0, &form, [&] {
         QTRY_VERIFY(qobject_cast<TCF_Preview7 *>(QApplication::activeModalWidget()) != nullptr);
         preview = qobject_cast<TCF_Preview7 *>(QApplication::activeModalWidget());
+        referenceWhileRunning = CF_Preview7;
         preview->close();
     });
     form.Preview(&form, &report);
     ASSERT_FALSE(preview.isNull());
+    // The module-wide reference names the preview while it runs, none after.
+    EXPECT_EQ(referenceWhileRunning.data(), preview.data());
+    EXPECT_TRUE(CF_Preview7.isNull());
     EXPECT_TRUE(preview->executed());
     EXPECT_FALSE(preview->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

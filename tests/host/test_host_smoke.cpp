@@ -18,6 +18,8 @@ HostRun runHost(const testplant::TinyPlant &plant, const QString &rolePassword, 
     QProcess host;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // As on a machine without a desktop session.
+    env.remove("XDG_RUNTIME_DIR");
     env.insert("R211_PASSWORD", plant.password());
     env.insert("R211_ROLE_PASSWORD", rolePassword);
     host.setProcessEnvironment(env);
@@ -37,7 +39,8 @@ TEST(HostSmoke, ConnectsOpensAndTearsDown)
     plant.addCompany(1);
     const HostRun run = runHost(plant, plant.rolePassword());
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-    EXPECT_TRUE(run.output.contains("smoke run ok")) << run.output.toStdString();
+    // Nothing but its own message (no notice about a missing XDG_RUNTIME_DIR).
+    EXPECT_EQ(run.output.toStdString(), "r211-host: smoke run ok\n");
 }
 
 TEST(HostSmoke, RefusedSessionEndsWithTheModulesErrorAndNoSecret)

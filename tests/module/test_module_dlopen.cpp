@@ -4,7 +4,10 @@
 #include "TinyPlant.h"
 #include "module/r211_exports.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QTest>
+#include <QToolButton>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -50,6 +53,23 @@ std::string raised(F &&call)
         return e.what()[0] ? e.what() : "(empty message)";
     }
     return {};
+}
+
+// The module's report windows alive in the process, found as a host could.
+std::vector<QWidget *> reportWindows()
+{
+    std::vector<QWidget *> found;
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("F_RMapeamentoRebaixamentoPHMaturacaoCamara"))
+            found.push_back(w);
+    return found;
+}
+
+// Lets queued work and deferred deletions run, as the host's loop would.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class ModuleDlopen : public ::testing::Test {
@@ -144,5 +164,42 @@ TEST_F(ModuleDlopen, RefusalsReachTheHostAsExceptions)
     EXPECT_EQ(raised([&] { m.DBSyncXE(0, 0, block.constData()); }), "");
     m.LibExit();
     EXPECT_NE(raised([&] { m.SetEmpresa(1); }), "");  // torn down
+    m.unload();
+}
+
+// Guards against each closed non-modal window living on, hidden, until the
+// module is unloaded (memory that grows with every opening).
+TEST_F(ModuleDlopen, ClosedNonModalWindowsAreReleased)
+{
+    Module m;
+    m.load();
+    const QByteArray block = plant.parameterBlock("1");
+    ASSERT_EQ(raised([&] { m.DBSyncXE(0, 0, block.constData()); }), "");
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_EQ(raised([&] { m.Ex_F_R211(0, 0); }), "") << i;
+        const auto open = reportWindows();
+        ASSERT_EQ(open.size(), 1u) << i;
+        ASSERT_TRUE(open[0]->isVisible());
+        auto *sair = open[0]->findChild<QToolButton *>(QStringLiteral("B_Sair"));
+        ASSERT_NE(sair, nullptr);
+        QTest::mouseClick(sair, Qt::LeftButton);
+        settle();
+    }
+    EXPECT_TRUE(reportWindows().empty());
+
+    // Left open at LibExit: released there; the host goes on and can load the
+    // module again.
+    ASSERT_EQ(raised([&] { m.Ex_F_R211(0, 0); }), "");
+    ASSERT_EQ(raised([&] { m.Ex_F_R211(0, 0); }), "");
+    ASSERT_EQ(reportWindows().size(), 2u);
+    EXPECT_EQ(raised([&] { m.LibExit(); }), "");
+    EXPECT_TRUE(reportWindows().empty());
+    settle();
+    m.unload();
+    m.load();
+    ASSERT_EQ(raised([&] { m.DBSyncXE(0, 0, block.constData()); }), "");
+    ASSERT_EQ(raised([&] { m.Ex_F_R211(0, 0); }), "");
+    EXPECT_EQ(reportWindows().size(), 1u);
+    m.LibExit();
     m.unload();
 }

@@ -2,6 +2,8 @@
 // DBSyncXE while a non-modal report window is open.
 #include "data/U_Global_Library.h"
 #include "fixtures/R211HandFixture.h"
+#include "framework/NumEdit.h"
+#include "framework/U_Preview7.h"
 #include "module/ModuleLifecycle.h"
 #include "module/ParameterBlock.h"
 #include "module/ReportOpening.h"
@@ -16,6 +18,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using fixtures::r211::R211HandFixture;
@@ -161,4 +164,69 @@ TEST_F(ModuleFaults, SecondConnectionSetUpWhileANonModalWindowIsOpen)
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("ORA-"))) << boxes[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("3.pdf"))));
     w->ppRelatorio.setPrinter(nullptr);
+}
+
+// Guards against a report window reading the connection that LibExit freed
+// (a host tearing the module down with windows still open): an idle window
+// is destroyed; one inside its own command (its preview up) stays: the
+// preview still prints the rows it holds, and the window's next command is
+// refused with the error box.
+TEST_F(ModuleFaults, LibExitWithReportWindowsOpen)
+{
+    const auto &run = R211HandFixture::sixDestinations();
+    module::dbSyncXE(blockFor(plant->path(), plant->user(), plant->password(), QStringLiteral("10")).constData());
+    module::openReport(false);
+    const QPointer<Window> idle = module::F_RMapeamentoRebaixamentoPHMaturacaoCamara.data();
+    module::openReport(false);
+    const QPointer<Window> busy = module::F_RMapeamentoRebaixamentoPHMaturacaoCamara.data();
+    ASSERT_TRUE(idle && busy && idle != busy);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(busy));
+    busy->DBLookupComboBoxLinha->setKeyValue(double(run.line));
+    busy->cxDateEditDataAbate->setDate(run.date);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("impresso.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    busy->ppRelatorio.setPrinter(&printer);
+    busy->ppRelatorio.setShowPrintDialog(false);
+
+    ui::MessageCapture boxes;
+    bool tornDownInPreview = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        TCF_Preview7 *preview = CF_Preview7.data();
+        if (!preview || !preview->executed())
+            return;
+        poll.stop();
+        module::libExit();
+        tornDownInPreview = true;
+        EXPECT_TRUE(idle.isNull());
+        EXPECT_FALSE(busy.isNull());
+        // Printing from the preview lays the pages out again (their print-time
+        // events included) from the rows in memory.
+        QTest::mouseClick(preview->B_Imprime, Qt::LeftButton);
+        preview->close();
+    });
+    poll.start();
+    QTest::mouseClick(busy->B_Visualiza, Qt::LeftButton);
+    EXPECT_TRUE(tornDownInPreview);
+    ASSERT_FALSE(busy.isNull());
+    EXPECT_FALSE(busy->commandRunning());
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_TRUE(QFile::exists(pdf));
+
+    QTest::mouseClick(busy->B_Visualiza, Qt::LeftButton);
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].kind, ui::MessageKind::Error);
+    EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("ORA-03114"))) << boxes.messages()[0].text.toStdString();
+    EXPECT_TRUE(CF_Preview7.isNull()) << "no preview was opened";
+
+    // Closed, it is released.
+    busy->ppRelatorio.setPrinter(nullptr);
+    QTest::mouseClick(busy->B_Sair, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(busy.isNull());
 }

@@ -444,3 +444,46 @@ TEST_F(R211Export, FullDiskKeepsTheEarlierFile)
     EXPECT_EQ(contentOf(pdf), earlier);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"r211.pdf"}) << "no temporary file is left";
 }
+
+// Guards against Qt's notice about a missing XDG_RUNTIME_DIR (every start on a
+// machine without a desktop session) reaching the program's output, without
+// hiding Qt's real warnings about the runtime folder.
+TEST_F(R211Export, PrintsOnlyItsOwnMessages)
+{
+    const auto &c = R211HandFixture::sixDestinations();
+    const QStringList request = base(c.line, c.date.toString("yyyy-MM-dd")) + QStringList{"--csv", dir.filePath("r.csv")};
+    const QString wrongPermissions = dir.filePath("runtime");
+    ASSERT_TRUE(QDir().mkpath(wrongPermissions));
+    ASSERT_TRUE(QFile::setPermissions(wrongPermissions, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                            | QFileDevice::ExeGroup));
+    struct Case {
+        const char *name;
+        QString runtimeDir;  // empty: unset
+        QString stderrHolds;  // empty: nothing at all
+    };
+    const std::vector<Case> cases = {
+        {"no runtime folder", QString(), QString()},
+        {"runtime folder open to others", wrongPermissions, "wrong permissions on runtime directory"},
+    };
+    for (const Case &k : cases) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("R211_PASSWORD", plant->password());
+        env.insert("R211_ROLE_PASSWORD", plant->rolePassword());
+        env.remove("XDG_RUNTIME_DIR");
+        if (!k.runtimeDir.isEmpty())
+            env.insert("XDG_RUNTIME_DIR", k.runtimeDir);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(R211_EXPORT_PATH), request);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << k.name;
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        if (k.stderrHolds.isEmpty()) {
+            EXPECT_EQ(err, QString()) << k.name;
+        } else {
+            EXPECT_TRUE(err.contains(k.stderrHolds)) << k.name << ": " << err.toStdString();
+        }
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).startsWith("R211: ")) << k.name;
+    }
+}
