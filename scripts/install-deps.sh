@@ -6,7 +6,7 @@ set -eu
 PACKAGES="
 cmake ninja-build g++ clang libclang-rt-14-dev
 qt6-base-dev qt6-base-dev-tools libgl-dev
-libsqlite3-dev sqlite3 libxlsxwriter-dev pkgconf unzip
+libsqlite3-dev sqlite3 libxlsxwriter-dev pkgconf unzip libsodium-dev
 googletest libgtest-dev libbenchmark-dev
 fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-wine fontconfig
 poppler-utils xvfb xauth
