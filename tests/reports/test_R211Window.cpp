@@ -171,6 +171,7 @@ TEST_F(R211Window, FormShowPreselectsTheCurrentCompanysFirstLineAndToday)
         EXPECT_EQ(w.cxDateEditDataAbate->date(), QDate::currentDate());
         EXPECT_EQ(w.DBLookupComboBoxLinha->count(), int(list.size()));
         EXPECT_FALSE(w.DBLookupComboBoxLinha->isEditable());
+        EXPECT_FALSE(w.DBLookupComboBoxLinha->hasFrame()) << "the line look-up has no border";
         // For whoever changes the window: R211_SNAPSHOT_DIR=/tmp/x keeps a picture of it.
         if (const QString dir = qEnvironmentVariable("R211_SNAPSHOT_DIR"); !dir.isEmpty())
             w.grab().save(QDir(dir).filePath(QStringLiteral("r211-window-%1.png").arg(company)));
