@@ -1,5 +1,6 @@
 #include "data/FormatSettings.h"
 
+#include "platform/dataset/DataSetModel.h"
 #include "platform/text/TextRules.h"
 
 namespace data {
@@ -22,6 +23,9 @@ QString shortDatePattern()
 void setShortDatePattern(const QString &pattern)
 {
     currentShortDatePattern() = pattern;
+    // Grids show dates in the module's pattern, with the separator of the
+    // locale in force when they show.
+    dataset::DataSetModel::setDateFormat([] { return shortDateFormat(); });
 }
 
 QString qtFormat(const QString &pattern, const QLocale &locale)

@@ -1,7 +1,9 @@
 #pragma once
 // The module's data module: the one connection every query runs on, the
 // set-up of each new session on it (role, NLS parameters, current company),
-// the company switch and the notification log.
+// the company switch, the notification log, and the shared grid styles and
+// image lists.
+#include "data/GridStyles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TypeMapping.h"
 
@@ -32,6 +34,11 @@ class TGlobal_Library : public QObject {
 public:
     explicit TGlobal_Library(QObject *owner = nullptr);
     ~TGlobal_Library() override;
+
+    // Grid cell styles cxStyle1 to cxStyle23 and the style sheets Default and Default2.
+    const data::StyleRepository Main_StyleRepository = data::mainStyleRepository();
+    const std::vector<QImage> ImageListPneus = data::outlineImages();
+    const std::vector<QImage> ImageListVeiculos = data::outlineImages();
 
     // The connection of every query in the module ("Global_Library.DBXConnection").
     db::Connection DBXConnection{QStringLiteral("Ora")};

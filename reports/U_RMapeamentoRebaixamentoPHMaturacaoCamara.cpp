@@ -59,6 +59,7 @@ void TF_RMapeamentoRebaixamentoPHMaturacaoCamara::createComponents()
     DBLookupComboBoxLinha = new ui::LookupComboBox(this);
     DBLookupComboBoxLinha->setObjectName(QStringLiteral("DBLookupComboBoxLinha"));
     DBLookupComboBoxLinha->setGeometry(112, 100, 353, 21);
+    DBLookupComboBoxLinha->setFrame(false);  // bevel width 0
     DBLookupComboBoxLinha->setListSource(&cds_LinhaProducao, QStringLiteral("ID_LINHA_PRODUCAO"),
                                          QStringLiteral("DESCRICAO"));
 

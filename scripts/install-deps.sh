@@ -11,7 +11,7 @@ set -eu
 MAIN="
 cmake ninja-build g++
 qt6-base-dev qt6-base-dev-tools libgl-dev
-libsqlite3-dev libxlsxwriter-dev pkgconf
+libsqlite3-dev libxlsxwriter-dev pkgconf libsodium-dev
 googletest libgtest-dev libbenchmark-dev
 fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-wine fontconfig
 "

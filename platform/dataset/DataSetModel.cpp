@@ -8,6 +8,19 @@
 
 namespace dataset {
 
+namespace {
+std::function<QString()> &dateFormat()
+{
+    static std::function<QString()> format = [] { return QStringLiteral("dd/MM/yyyy"); };
+    return format;
+}
+}  // namespace
+
+void DataSetModel::setDateFormat(std::function<QString()> format)
+{
+    dateFormat() = std::move(format);
+}
+
 DataSetModel::DataSetModel(ClientDataSet *ds, QObject *parent) : QAbstractTableModel(parent), m_ds(ds)
 {
     connect(ds, &ClientDataSet::opened, this, [this] { beginResetModel(); endResetModel(); });
@@ -47,11 +60,11 @@ QString DataSetModel::displayText(const QVariant &v)
         return loc.toString(d, 'g', 15);
     }
     case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return v.toDate().toString(dateFormat()());
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
-                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        const QString date = dateFormat()();
+        return dt.time() == QTime(0, 0) ? dt.toString(date) : dt.toString(date + QStringLiteral(" HH:mm:ss"));
     }
     case QMetaType::QByteArray:
         return QStringLiteral("(BLOB)");

@@ -5,6 +5,7 @@
 #include "ClientDataSet.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 
 namespace dataset {
 
@@ -26,8 +27,13 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // Text of a value as grids show it: integral numbers without decimals,
-    // dates in the short date pattern, null as empty.
+    // dates in the date format below, null as empty.
     static QString displayText(const QVariant &v);
+
+    // The Qt date format of every grid, asked each time a date is shown (so
+    // a change of the default locale shows at once); dates with a time of day
+    // add " HH:mm:ss". Until one is set: "dd/MM/yyyy".
+    static void setDateFormat(std::function<QString()> format);
 
 private:
     ClientDataSet *m_ds;

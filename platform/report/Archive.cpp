@@ -35,7 +35,7 @@ void writeItem(QDataStream &out, const PageItem &item)
 {
     if (const auto *t = std::get_if<TextRun>(&item)) {
         out << quint8(KindText) << t->boxLeft << t->boxTop << t->boxWidth << t->boxHeight << t->x
-            << t->y << t->text << quint32(t->color) << quint16(t->font) << quint8(t->align);
+            << t->y << t->text << quint32(t->color) << quint16(t->font) << quint8(t->align) << t->clip;
     } else if (const auto *l = std::get_if<LineItem>(&item)) {
         out << quint8(KindLine) << l->x1 << l->y1 << l->x2 << l->y2 << l->widthPt << quint32(l->color);
     } else if (const auto *r = std::get_if<RectItem>(&item)) {
@@ -46,7 +46,7 @@ void writeItem(QDataStream &out, const PageItem &item)
     }
 }
 
-PageItem readItem(QDataStream &in, const Document &doc)
+PageItem readItem(QDataStream &in, const Document &doc, quint16 version)
 {
     quint8 kind = 0;
     in >> kind;
@@ -58,6 +58,8 @@ PageItem readItem(QDataStream &in, const Document &doc)
         quint8 align = 0;
         in >> t.boxLeft >> t.boxTop >> t.boxWidth >> t.boxHeight >> t.x >> t.y >> t.text >> color
             >> font >> align;
+        if (version >= 2)
+            in >> t.clip;
         if (font >= doc.fonts.size() || align > quint8(TextAlign::Right))
             damaged();
         t.color = color;
@@ -167,7 +169,7 @@ std::shared_ptr<Document> readArchive(QIODevice &device)
         const quint32 items = readCount(in);
         page.items.reserve(std::min<quint32>(items, 4096));
         for (quint32 i = 0; i < items; ++i) {
-            page.items.push_back(readItem(in, *doc));
+            page.items.push_back(readItem(in, *doc, version));
             if (in.status() != QDataStream::Ok)
                 damaged();
         }

@@ -69,7 +69,7 @@ bool operator==(const TextRun &a, const TextRun &b)
     return a.boxLeft == b.boxLeft && a.boxTop == b.boxTop && a.boxWidth == b.boxWidth
         && a.boxHeight == b.boxHeight && a.x == b.x && a.y == b.y && a.text == b.text
         && a.color == b.color && a.font == b.font && a.align == b.align
-        && a.awaitsPageCount == b.awaitsPageCount;
+        && a.awaitsPageCount == b.awaitsPageCount && a.clip == b.clip;
 }
 
 bool operator==(const LineItem &a, const LineItem &b)

@@ -33,6 +33,9 @@ struct TextRun {
     TextAlign align = TextAlign::Left;
     // "Page N of M": the text is completed once the page count is known.
     bool awaitsPageCount = false;
+    // The frame is fixed (the element does not grow with its text): ink that
+    // would fall outside the box is cut at its edges on every device.
+    bool clip = false;
 };
 
 struct LineItem {

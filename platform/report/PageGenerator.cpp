@@ -245,6 +245,7 @@ void PageGenerator::addText(const TextElement &e, const QString &text, double le
     run.color = e.textColor().rgba();
     run.align = e.alignment();
     run.awaitsPageCount = awaitsCount;
+    run.clip = !e.autoSize();
     double width = e.width();
     if (e.autoSize()) {
         const double textWidth = measureText(e.font(), text).widthMm;

@@ -13,6 +13,16 @@ QRectF luRect(float x, float y, float w, float h)
     return QRectF(mmToLayoutUnits(x), mmToLayoutUnits(y), mmToLayoutUnits(w), mmToLayoutUnits(h));
 }
 
+// True when the run's text, as measured for layout, reaches past its box.
+bool overflowsBox(const TextRun &t, const FontStyle &style)
+{
+    constexpr float kSlackMm = 0.01f;
+    const TextExtent e = measureText(style, t.text);
+    const double top = t.y - e.ascentMm;
+    return t.x < t.boxLeft - kSlackMm || t.x + e.widthMm > t.boxLeft + t.boxWidth + kSlackMm
+        || top < t.boxTop - kSlackMm || top + e.heightMm > t.boxTop + t.boxHeight + kSlackMm;
+}
+
 QPen penOf(QRgb color, float widthPt)
 {
     QPen pen{QColor::fromRgba(color)};
@@ -56,7 +66,16 @@ void paintPage(QPainter &painter, const Document &doc, const Page &page, const Q
                 currentTextColor = t->color;
                 textPen = true;
             }
-            painter.drawText(QPointF(mmToLayoutUnits(t->x), mmToLayoutUnits(t->y)), t->text);
+            const QPointF origin(mmToLayoutUnits(t->x), mmToLayoutUnits(t->y));
+            // Only a run that does not fit pays for a clip (a PDF writes each one).
+            if (t->clip && overflowsBox(*t, doc.fonts[t->font])) {
+                painter.save();
+                painter.setClipRect(luRect(t->boxLeft, t->boxTop, t->boxWidth, t->boxHeight), Qt::IntersectClip);
+                painter.drawText(origin, t->text);
+                painter.restore();
+            } else {
+                painter.drawText(origin, t->text);
+            }
         } else if (const auto *l = std::get_if<LineItem>(&item)) {
             painter.setPen(penOf(l->color, l->widthPt));
             textPen = false;

@@ -10,6 +10,7 @@
 #include "module/ReportOpening.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 #include "reports/U_RMapeamentoRebaixamentoPHMaturacaoCamara.h"
 #include "search/C_PesquisaGlobal7.h"
 #include "search/C_PesquisaGlobal7Report.h"
@@ -86,6 +87,28 @@ TEST_F(ModuleCore, UnchangedBlockWithoutCompanyKeepsTheSession)
     module::setEmpresa(5);
     sync("");
     EXPECT_EQ(currentCompany(), 5.0);
+}
+
+// Guards against a session set-up that leaves out the NLS step or runs it
+// before the role: the settings show after DBSyncXE, and not at all when the
+// role's password is wrong.
+TEST_F(ModuleCore, NlsSettingsFollowTheRoleOnEveryNewSession)
+{
+    plant.admin().defineRoutine(QStringLiteral("ZARKO.NLS_DATE_FORMAT"), db::sqlite::RoutineKind::GetSessionVariable,
+                                QStringLiteral("NLS_DATE_FORMAT"));
+    const auto dateFormat = [] {
+        db::Query q(&Global_Library->DBXConnection);
+        q.setSql(QStringLiteral("SELECT ZARKO.NLS_DATE_FORMAT \"F\" FROM DUAL"));
+        q.open();
+        return q.fieldByName("F").value();
+    };
+    sync("1");
+    EXPECT_EQ(dateFormat().toString(), QStringLiteral("DD/MM/YYYY"));
+
+    qputenv(kRolePasswordVariable, "OutraSenha9");
+    EXPECT_THROW(sync("1"), db::DbError);  // a new session, refused at the role
+    ASSERT_TRUE(Global_Library->DBXConnection.isOpen());
+    EXPECT_TRUE(dateFormat().isNull()) << dateFormat().toString().toStdString();
 }
 
 TEST_F(ModuleCore, RefusalsReachTheCaller)

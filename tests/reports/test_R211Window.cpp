@@ -1,4 +1,5 @@
 #include "R211Session.h"
+#include "data/ServerLookups.h"
 #include "framework/U_Preview7.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/LookupComboBox.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -171,6 +173,7 @@ TEST_F(R211Window, FormShowPreselectsTheCurrentCompanysFirstLineAndToday)
         EXPECT_EQ(w.cxDateEditDataAbate->date(), QDate::currentDate());
         EXPECT_EQ(w.DBLookupComboBoxLinha->count(), int(list.size()));
         EXPECT_FALSE(w.DBLookupComboBoxLinha->isEditable());
+        EXPECT_FALSE(w.DBLookupComboBoxLinha->hasFrame()) << "the line look-up has no border";
         // For whoever changes the window: R211_SNAPSHOT_DIR=/tmp/x keeps a picture of it.
         if (const QString dir = qEnvironmentVariable("R211_SNAPSHOT_DIR"); !dir.isEmpty())
             w.grab().save(QDir(dir).filePath(QStringLiteral("r211-window-%1.png").arg(company)));
@@ -218,6 +221,54 @@ TEST_F(R211Window, VisualizaPreviewsAndImprimePrints)
     EXPECT_FALSE(w->commandRunning());
 }
 
+// Guards against a logo fetched again for a later output, and a failed fetch
+// tried again: the logo is fetched once per window (its tag set before the
+// fetch); a failure prints the page without a logo and without an error.
+TEST_F(R211Window, LogoIsFetchedOncePerWindowAndAFailureIsNotRetried)
+{
+    const Case &c = R211HandFixture::sixDestinations();
+    const auto logoOnPage = [](const report::Document &doc) -> QSize {
+        const auto images = doc.pages.at(0).images();
+        return images.empty() ? QSize() : doc.images.at(size_t(images[0]->image)).size();
+    };
+    const QSize logo = data::decodeBitmap(R211HandFixture::logo(fixtures::r211::kCompanyWithLogo)).size();
+    ASSERT_TRUE(logo.isValid());
+    {
+        auto w = windowFor(c);
+        w->PrepareReport();
+        EXPECT_EQ(logoOnPage(*w->ppRelatorio.generate()), logo);
+        // The session's company has no logo now: a second fetch would clear the picture.
+        session->library->SetEmpresa(fixtures::r211::kCompanyWithoutLogo);
+        for (int output = 2; output <= 4; ++output)
+            EXPECT_EQ(logoOnPage(*w->ppRelatorio.generate()), logo) << "output " << output;
+    }
+    {
+        // A PNG where a bitmap belongs: the fetch fails.
+        session->library->SetEmpresa(fixtures::r211::kCompanyOtherFormat);
+        auto w = windowFor(c);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->DBLookupComboBoxLinha->setKeyValue(double(c.line));
+        w->cxDateEditDataAbate->setDate(c.date);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("r211.pdf"));
+        w->ppRelatorio.setPrinter(&printer);
+        w->ppRelatorio.setShowPrintDialog(false);
+        ui::MessageCapture boxes;
+        QTest::mouseClick(w->B_Imprime, Qt::LeftButton);
+        EXPECT_TRUE(boxes.messages().empty()) << "no error for a logo that cannot be read";
+        EXPECT_GT(QFileInfo(dir.filePath("r211.pdf")).size(), 0);
+        ASSERT_TRUE(w->ppRelatorio.cachedDocument());
+        EXPECT_FALSE(logoOnPage(*w->ppRelatorio.cachedDocument()).isValid());
+        // The company's bitmap is readable again: the failed fetch is not repeated.
+        session->library->SetEmpresa(fixtures::r211::kCompanyWithLogo);
+        EXPECT_FALSE(logoOnPage(*w->ppRelatorio.generate()).isValid());
+        w->ppRelatorio.setPrinter(nullptr);
+    }
+}
+
 // A database error during a run ends it, is shown, frees the guard, and the window stays.
 TEST_F(R211Window, DatabaseErrorIsShownAndTheNextCommandRuns)
 {
@@ -252,16 +303,25 @@ TEST(R211Page, DestinationColumnsFollowTheNumberOfDestinations)
 {
     report::Report r;
     r211::buildReportLayout(r);
+    // Left edges of the "MI" column's heading text, count and sum (inches):
+    // L1 + W - 0.01, L1 + W - 0.03, L1 + W - 0.03, with L1 = 4.3671 and W the
+    // destination area's width (0.5908 for n <= 1, else the boxes' widths).
     struct Case {
         int n;
         double retMILeftIn;
         double ret1WidthIn;
+        double cabMILeftIn, totalMILeftIn, sumMILeftIn;
     };
-    for (const Case c : {Case{0, 4.9379, 0.5908}, Case{1, 4.9379, 0.5908}, Case{2, 5.2013, 0.4271},
-                         Case{6, 6.9097, 0.4271}}) {
+    for (const Case c : {Case{0, 4.9379, 0.5908, 4.9479, 4.9279, 4.9279}, Case{1, 4.9379, 0.5908, 4.9479, 4.9279, 4.9279},
+                         Case{2, 5.2013, 0.4271, 5.2113, 5.1913, 5.1913},
+                         Case{6, 6.9097, 0.4271, 6.9196, 6.8996, 6.8996}}) {
         r211::applyColumnLayout(r, r211::computeColumnLayout(c.n));
         EXPECT_NEAR(r.findElement("ppRetMI")->leftInches(), c.retMILeftIn, 1e-4) << c.n;
         EXPECT_NEAR(r.findElement("ppRet1")->widthInches(), c.ret1WidthIn, 1e-4) << c.n;
+        // Guards against a wrong offset of one of the "MI" texts.
+        EXPECT_NEAR(r.findElement("ppTxtCabMI")->leftInches(), c.cabMILeftIn, 1e-4) << c.n;
+        EXPECT_NEAR(r.findElement("ppTxtTotalMI")->leftInches(), c.totalMILeftIn, 1e-4) << c.n;
+        EXPECT_NEAR(r.findElement("ppSumMI")->leftInches(), c.sumMILeftIn, 1e-4) << c.n;
         for (int k = 1; k <= 6; ++k)
             for (const char *prefix : {"ppRet", "ppTxtCab", "ppTxtTotal", "ppLn", "ppSum"})
                 EXPECT_EQ(r.findElement(QString::fromLatin1(prefix) + QString::number(k))->isVisible(), k <= c.n)

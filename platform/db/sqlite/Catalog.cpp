@@ -6,14 +6,30 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QtEndian>
+#include <sodium.h>
+#include <stdexcept>
 
 namespace db::sqlite::catalog {
 
 namespace {
-// Cost of one password check; stored per row so it can be raised later.
-constexpr int kIterations = 60000;
-constexpr int kSaltBytes = 16;
-constexpr int kHashBytes = 32;
+const QByteArray kArgon2idPrefix = QByteArrayLiteral("$argon2id$");
+
+void initSodium()
+{
+    // Safe to call more than once; fails only when no random source can be opened.
+    if (sodium_init() < 0)
+        throw std::runtime_error("the password library could not start");
+}
+
+QByteArray argon2idString(const QByteArray &password)
+{
+    initSodium();
+    char encoded[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(encoded, password.constData(), quint64(password.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::runtime_error("out of memory while hashing a password");
+    return QByteArray(encoded);
+}
 
 const char *const kCreateSql =
     "BEGIN;"
@@ -84,23 +100,40 @@ QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int 
 PasswordHash hashPassword(const QString &password)
 {
     PasswordHash h;
-    h.salt.resize(kSaltBytes);
-    QRandomGenerator::system()->generate(h.salt.begin(), h.salt.end());
-    h.iterations = kIterations;
-    h.hash = pbkdf2Sha256(password.toUtf8(), h.salt, h.iterations, kHashBytes);
+    h.salt = QByteArrayLiteral("");  // kept in the encoded string; the column wants a value
+    h.hash = argon2idString(password.toUtf8());
+    h.iterations = 0;
     return h;
 }
 
 bool verifyPassword(const QString &password, const PasswordHash &stored)
 {
+    const QByteArray utf8 = password.toUtf8();
+    if (stored.hash.startsWith(kArgon2idPrefix)) {
+        initSodium();
+        // constData() of a QByteArray is terminated, as libsodium expects.
+        return crypto_pwhash_str_verify(stored.hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
+    }
     if (stored.iterations <= 0 || stored.hash.isEmpty())
         return false;
-    const QByteArray h = pbkdf2Sha256(password.toUtf8(), stored.salt, stored.iterations, int(stored.hash.size()));
+    const QByteArray h = pbkdf2Sha256(utf8, stored.salt, stored.iterations, int(stored.hash.size()));
     // Compare without an early exit.
     unsigned char diff = 0;
     for (int i = 0; i < h.size(); ++i)
         diff |= static_cast<unsigned char>(h[i] ^ stored.hash[i]);
     return diff == 0;
+}
+
+void verifyNothing(const QString &password)
+{
+    // A hash of random bytes made once per process: no password matches it.
+    static const QByteArray unmatched = [] {
+        initSodium();
+        QByteArray random(32, '\0');
+        randombytes_buf(random.data(), size_t(random.size()));
+        return argon2idString(random.toHex());
+    }();
+    verifyPassword(password, PasswordHash{{}, unmatched, 0});
 }
 
 }  // namespace db::sqlite::catalog

@@ -25,15 +25,24 @@ void create(sqlite3 *db);
 // is not a SQLite database or is damaged.
 bool present(sqlite3 *db);
 
+// A catalog row's password columns. Two kinds are stored:
+// - Argon2id (what hashPassword makes): HASH holds libsodium's encoded string
+//   ("$argon2id$v=19$m=...,t=...,p=...$salt$hash", parameters and salt
+//   included), SALT is empty and ITERATIONS 0;
+// - PBKDF2-HMAC-SHA256, written by earlier versions: SALT, HASH and
+//   ITERATIONS as their names say. Such rows keep verifying; setting the
+//   password again replaces them with the Argon2id kind.
 struct PasswordHash {
     QByteArray salt;
     QByteArray hash;
     int iterations = 0;
 };
 
-// PBKDF2-HMAC-SHA256 with a random 16-byte salt.
+// Argon2id with libsodium's interactive limits and a random salt.
 PasswordHash hashPassword(const QString &password);
 bool verifyPassword(const QString &password, const PasswordHash &stored);
+// Spends the time of one verification, for a login that does not exist.
+void verifyNothing(const QString &password);
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations, int length);
 
 }  // namespace db::sqlite::catalog

@@ -44,7 +44,7 @@ void checkLogin(SessionCore &c, const QString &user, const QString &password)
     }
     // An unknown user costs the same check as a wrong password.
     if (rc != SQLITE_ROW) {
-        catalog::verifyPassword(password, catalog::PasswordHash{QByteArray(16, '\0'), QByteArray(32, '\0'), 60000});
+        catalog::verifyNothing(password);
         throw invalidLogon();
     }
     if (!catalog::verifyPassword(password, stored))

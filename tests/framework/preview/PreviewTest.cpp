@@ -231,6 +231,20 @@ TEST_F(PreviewTest, CtrlPPrintsAndEscCloses)
     EXPECT_FALSE(form.isVisible());
 }
 
+// Guards against "Ir para página ..." (Ctrl+G) that only works where the
+// focus already is: from any other control it moves the focus to the page field.
+TEST_F(PreviewTest, CtrlGMovesTheFocusToThePageFieldFromElsewhere)
+{
+    showPreview();
+    for (QWidget *from : std::initializer_list<QWidget *>{form.AdrockComboBox1, form.ppViewer1}) {
+        from->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), from) << from->objectName().toStdString();
+        QTest::keyClick(from, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), form.NumEdit1) << "from " << from->objectName().toStdString();
+    }
+    EXPECT_EQ(report.generationCount(), 1);  // entering the field again renders nothing
+}
+
 TEST_F(PreviewTest, NavigationButtons)
 {
     showPreview();

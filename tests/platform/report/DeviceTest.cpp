@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -171,4 +172,120 @@ TEST_F(DeviceTest, DeviceAndPipeTargetsAreWrittenNotReplaced)
     EXPECT_THROW(writeArchiveFile(*doc, full), ReportError);
     ASSERT_EQ(stat(full.toLocal8Bit().constData(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device node is still there";
+}
+
+namespace {
+
+// A page rasterised from a PDF, as a reader shows it.
+QImage rasterisedPdf(const QString &pdf, const QString &prefix, int dpi)
+{
+    QProcess p;
+    p.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, prefix});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QImage();
+    return QImage(prefix + ".png");
+}
+
+bool isInk(QRgb pixel) { return qRed(pixel) < 200 || qGreen(pixel) < 200 || qBlue(pixel) < 200; }
+
+struct InkCount {
+    int inside = 0;   // per box, in the order given
+    int outside = 0;  // anywhere else on the page
+};
+
+// Counts dark pixels inside each box (mm on the paper, widened by one pixel
+// for antialiasing) and outside all of them.
+std::vector<int> inkInBoxes(const QImage &image, const std::vector<QRectF> &boxesMm, double dpi, int *outside)
+{
+    const double pxPerMm = dpi / 25.4;
+    std::vector<QRect> boxes;
+    for (const QRectF &b : boxesMm)
+        boxes.push_back(QRect(QPoint(int(std::floor(b.left() * pxPerMm)) - 1, int(std::floor(b.top() * pxPerMm)) - 1),
+                              QPoint(int(std::ceil(b.right() * pxPerMm)) + 1, int(std::ceil(b.bottom() * pxPerMm)) + 1)));
+    std::vector<int> inside(boxes.size(), 0);
+    *outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isInk(image.pixel(x, y)))
+                continue;
+            bool in = false;
+            for (size_t i = 0; i < boxes.size(); ++i)
+                if (boxes[i].contains(x, y)) {
+                    ++inside[i];
+                    in = true;
+                }
+            if (!in)
+                ++*outside;
+        }
+    return inside;
+}
+
+}  // namespace
+
+// Guards against fixed-width texts that run over their neighbours: a text
+// element that does not grow is cut at its frame, sideways and vertically,
+// by every device, while an auto-sized one shows all of its text.
+TEST(FixedFrames, TextIsCutAtTheFrameOnEveryDevice)
+{
+    auto rows = makeRows(0);
+    Report r;
+    r.setPaperSizeCode(9);
+    r.setMargins(QMarginsF(6.35, 6.35, 6.35, 6.35));
+    r.pipeline().setDataSet(rows.get());
+    r.header().setHeight(120.0);
+    r.detail().setHeight(5.0);
+    const QString longText = QStringLiteral("CAMARA DE MATURACAO E RESFRIAMENTO 0001");
+    struct Case {
+        const char *name;
+        TextAlign align;
+        double left, top, width, height, points;
+    };
+    const std::vector<Case> fixed = {
+        {"ppEsquerda", TextAlign::Left, 60, 5, 20, 4, 8},     // runs out on the right
+        {"ppDireita", TextAlign::Right, 60, 25, 20, 4, 8},    // runs out on the left
+        {"ppCentro", TextAlign::Center, 60, 45, 20, 4, 8},    // runs out on both sides
+        {"ppBaixa", TextAlign::Left, 60, 65, 40, 2.5, 16},    // taller than its frame
+    };
+    std::vector<QRectF> boxes;
+    for (const Case &c : fixed) {
+        auto &l = r.header().add<Label>(c.name, c.left, c.top, c.width, c.height);  // fixed width
+        l.setCaption(c.points > 10 ? QStringLiteral("Ágil gjpq Ç") : longText);
+        l.setFont("Arial", c.points);
+        l.setAlignment(c.align);
+        boxes.push_back(QRectF(6.35 + c.left, 6.35 + c.top, c.width, c.height));
+    }
+    // Auto-sized: the frame takes the text's width, nothing is cut.
+    auto &grows = r.header().add<Label>("ppCresce", 60, 90, 10, 4);
+    grows.setCaption(longText);
+    grows.setAutoSize(true);
+    const auto doc = r.generate();
+    ASSERT_EQ(doc->pageCount(), 1);
+    const auto texts = doc->pages[0].texts();
+    ASSERT_EQ(texts.size(), fixed.size() + 1);
+    boxes.push_back(QRectF(texts.back()->boxLeft, texts.back()->boxTop, texts.back()->boxWidth, texts.back()->boxHeight));
+    ASSERT_GT(boxes.back().width(), 40.0) << "the auto-sized frame grows with its text";
+
+    QTemporaryDir dir;
+    constexpr int dpi = 150;
+    const QString pdf = dir.filePath("molduras.pdf");
+    writePdf(*doc, pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("impressora.pdf"));
+    printDocument(*doc, printer);
+    const QStringList png = writePngPages(*doc, dir.filePath("molduras.png"), dpi);
+    ASSERT_EQ(png.size(), 1);
+    const std::vector<std::pair<const char *, QImage>> devices = {
+        {"png", QImage(png[0])},
+        {"pdf", rasterisedPdf(pdf, dir.filePath("pdf"), dpi)},
+        {"printer", rasterisedPdf(dir.filePath("impressora.pdf"), dir.filePath("impressora"), dpi)},
+    };
+    for (const auto &[device, image] : devices) {
+        ASSERT_FALSE(image.isNull()) << device;
+        int outside = 0;
+        const std::vector<int> inside = inkInBoxes(image, boxes, dpi, &outside);
+        EXPECT_EQ(outside, 0) << device << ": ink outside the frames";
+        for (size_t i = 0; i < inside.size(); ++i)
+            EXPECT_GT(inside[i], 20) << device << ": frame " << i << " shows its text";
+    }
 }

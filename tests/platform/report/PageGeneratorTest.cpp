@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QFile>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -117,6 +119,18 @@ TEST_F(PageGeneratorTest, SummaryMovesToNewPageWhenItDoesNotFit)
     EXPECT_TRUE(findText(doc->pages[1], QStringLiteral("Totais")));
     EXPECT_TRUE(findText(doc->pages[1], QStringLiteral("Relatório de Teste")));
     EXPECT_TRUE(findText(doc->pages[1], QStringLiteral("Página 2 de 2")));
+    // Guards against the page the summary leaves losing its footer.
+    const double footerTop = 297.0 - 6.35 - 5.0;
+    for (const auto &[page, caption] : {std::pair{0, "Página 1 de 2"}, std::pair{1, "Página 2 de 2"}}) {
+        const TextRun *pageSet = findText(doc->pages[size_t(page)], QString::fromUtf8(caption));
+        ASSERT_TRUE(pageSet) << caption;
+        EXPECT_NEAR(pageSet->boxTop, footerTop + 0.5, 1e-3) << caption;
+        EXPECT_TRUE(findText(doc->pages[size_t(page)], QStringLiteral("Página %1").arg(page + 1))) << caption;
+        const auto lines = doc->pages[size_t(page)].lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const LineItem *l) {
+            return std::abs(l->y1 - footerTop) < 1e-3 && std::abs(l->y2 - footerTop) < 1e-3;
+        })) << "the footer's rule on page " << page + 1;
+    }
 }
 
 TEST_F(PageGeneratorTest, RunTimeGeometryAndVisibility)
