@@ -42,6 +42,10 @@ struct SessionCore {
     [[noreturn]] void raise(int rc);
 };
 
+// The server's arithmetic and the functions that differ from SQLite's
+// namesakes (OracleFunctions.cpp).
+void registerOracleFunctions(SessionCore &core);
+
 // Marks the driver's own statements: the authorizer lets them through.
 class InternalScope {
 public:

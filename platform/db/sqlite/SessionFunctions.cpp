@@ -286,6 +286,7 @@ void SessionCore::registerFunctions()
     add(db, "mod", 2, this, fnMod, true);
     add(db, "upper", 1, this, fnUpper, true);
     add(db, "lower", 1, this, fnLower, true);
+    registerOracleFunctions(*this);
     for (const auto &[name, routine] : routines) {
         if (!routine.isFunction())
             continue;
