@@ -71,7 +71,7 @@ QDateTime storedDate(const QString &text)
         return QDateTime();
     QDateTime dt = QDateTime::fromString(text, kDateFormat);
     if (dt.isValid())
-        dt.setTimeZone(QTimeZone::UTC);
+        dt.setTimeZone(QTimeZone::utc());
     return dt;
 }
 
@@ -264,7 +264,7 @@ QDateTime truncDate(const QDateTime &dt, DateUnit unit)
 {
     const QDate d = dt.date();
     const QTime t = dt.time();
-    const auto at = [](QDate day, QTime time) { return QDateTime(day, time, QTimeZone::UTC); };
+    const auto at = [](QDate day, QTime time) { return QDateTime(day, time, QTimeZone::utc()); };
     switch (unit) {
     case DateUnit::Year: return at(QDate(d.year(), 1, 1), QTime(0, 0));
     case DateUnit::Quarter: return at(QDate(d.year(), (d.month() - 1) / 3 * 3 + 1, 1), QTime(0, 0));
@@ -299,7 +299,7 @@ QDateTime roundDate(const QDateTime &dt, DateUnit unit)
     const QDateTime start = truncDate(dt, unit);
     QDateTime middle;
     switch (unit) {
-    case DateUnit::Year: middle = QDateTime(QDate(start.date().year(), 7, 1), QTime(0, 0), QTimeZone::UTC); break;
+    case DateUnit::Year: middle = QDateTime(QDate(start.date().year(), 7, 1), QTime(0, 0), QTimeZone::utc()); break;
     case DateUnit::Quarter: middle = start.addMonths(1).addDays(15); break;
     case DateUnit::Month: middle = start.addDays(15); break;
     default: middle = start.addSecs(start.secsTo(nextUnit(start, unit)) / 2); break;
