@@ -7,6 +7,7 @@ PACKAGES="
 cmake ninja-build g++ clang libclang-rt-14-dev
 qt6-base-dev qt6-base-dev-tools libgl-dev
 libsqlite3-dev sqlite3 libxlsxwriter-dev pkgconf unzip
+postgresql-15 postgresql-15-orafce libpq-dev
 googletest libgtest-dev libbenchmark-dev
 fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-wine fontconfig
 poppler-utils xvfb xauth

@@ -42,6 +42,7 @@ constexpr int InsufficientPrivileges = 1031;  // write refused on a read-only se
 constexpr int InvalidNumber = 1722;
 constexpr int CorruptDatabase = 1578;         // not a database, or damaged
 constexpr int EndOfFileOnChannel = 3113;
+constexpr int UserRequestedCancel = 1013;   // statement timeout or cancel
 }  // namespace ora
 
 }  // namespace db
