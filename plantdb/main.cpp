@@ -225,9 +225,9 @@ int cmdDemo(const Request &r)
         // A new file is created owner-only; an old one is narrowed before it is written.
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !f.setPermissions(ownerOnly))
             throw std::runtime_error("cannot write the credentials file");
-        f.write(QStringLiteral("PLANTDB_USER=%1\nPLANTDB_PASSWORD=%2\nR211_ROLE_PASSWORD=%3\n")
-                    .arg(user, *userPw, *rolePw).toUtf8());
-        if (!f.flush())
+        const QByteArray text = QStringLiteral("PLANTDB_USER=%1\nPLANTDB_PASSWORD=%2\nR211_ROLE_PASSWORD=%3\n")
+                                    .arg(user, *userPw, *rolePw).toUtf8();
+        if (f.write(text) != text.size() || !f.flush())
             throw std::runtime_error("cannot write the credentials file");
         out(QStringLiteral("generated passwords are stored in %1 (readable by its owner only)\n").arg(credPath));
     }
