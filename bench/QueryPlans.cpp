@@ -1,6 +1,6 @@
 #include "bench/QueryPlans.h"
 
-#include "platform/db/sqlite/SqlTranslator.h"
+#include "platform/db/sqlite/SqliteDialect.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -13,9 +13,9 @@ namespace {
 // The plan only needs the session functions to exist; they never run here.
 void noCall(sqlite3_context *ctx, int, sqlite3_value **) { sqlite3_result_null(ctx); }
 
-db::sqlite::TranslationContext contextOf(sqlite3 *db)
+db::sql::ServerNames contextOf(sqlite3 *db)
 {
-    db::sqlite::TranslationContext ctx;
+    db::sql::ServerNames ctx;
     sqlite3_stmt *stmt = nullptr;
     sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%.%'", -1, &stmt,
                        nullptr);
@@ -40,7 +40,7 @@ QString queryPlan(const QString &databasePath, const QStringList &oracleSql)
         sqlite3_close_v2(db);
         throw std::runtime_error("cannot open " + databasePath.toStdString());
     }
-    const db::sqlite::Translation t = db::sqlite::translate(oracleSql.join(QLatin1Char('\n')), contextOf(db));
+    const db::sql::Translation t = db::sqlite::translate(oracleSql.join(QLatin1Char('\n')), contextOf(db));
     static const QRegularExpression functionCall(QStringLiteral("\\b(ora_\\w+)\\s*\\("));
     for (auto it = functionCall.globalMatch(t.sql); it.hasNext();)
         sqlite3_create_function_v2(db, it.next().captured(1).toUtf8().constData(), -1, SQLITE_UTF8, nullptr,

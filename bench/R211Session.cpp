@@ -1,6 +1,5 @@
 #include "bench/R211Session.h"
 
-#include "platform/db/sqlite/SqliteDriver.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,7 +8,6 @@ namespace bench {
 
 ModuleSession::ModuleSession(const PlantLogin &login, qint64 company)
 {
-    db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
     qputenv(kRolePasswordVariable, login.rolePassword.toUtf8());
     m_session.emplace(data::ConnectParameters{login.path, login.user, login.password, QString::number(company)});
 }

@@ -6,8 +6,8 @@
 //   plant object and every comment of the input is still there, unchanged.
 #include "fuzz/FuzzSupport.h"
 #include "platform/db/DbError.h"
-#include "platform/db/sqlite/SqlTokenizer.h"
-#include "platform/db/sqlite/SqlTranslator.h"
+#include "platform/db/sql/SqlTokenizer.h"
+#include "platform/db/sqlite/SqliteDialect.h"
 
 #include <QString>
 #include <algorithm>
@@ -15,22 +15,19 @@
 #include <cstdint>
 #include <map>
 
-using namespace db::sqlite;
+using namespace db::sql;
+using db::sqlite::translate;
 
 namespace {
 
-const TranslationContext &context()
+const ServerNames &context()
 {
-    static const TranslationContext ctx = [] {
-        TranslationContext c;
+    static const ServerNames ctx = [] {
+        ServerNames c;
         c.schemas = {QStringLiteral("ZARKO"), QStringLiteral("ZARKO_PEC"), QStringLiteral("ZARKO_FIS")};
         c.tables = {QStringLiteral("ZARKO_PEC.LOTE"), QStringLiteral("ZARKO_FIS.EMPRESA")};
-        c.routines[QStringLiteral("ZARKO.PKG_ZARKO.GET_EMPRESA")] =
-            Routine{QStringLiteral("ZARKO.PKG_ZARKO.GET_EMPRESA"), RoutineKind::GetSessionVariable,
-                    QStringLiteral("EMPRESA")};
-        c.routines[QStringLiteral("ZARKO.PKG_ZARKO.SET_EMPRESA")] =
-            Routine{QStringLiteral("ZARKO.PKG_ZARKO.SET_EMPRESA"), RoutineKind::SetSessionVariable,
-                    QStringLiteral("EMPRESA")};
+        c.routines[QStringLiteral("ZARKO.PKG_ZARKO.GET_EMPRESA")] = RoutineShape::Function;
+        c.routines[QStringLiteral("ZARKO.PKG_ZARKO.SET_EMPRESA")] = RoutineShape::Procedure;
         return c;
     }();
     return ctx;

@@ -7,7 +7,6 @@
 #include "module/ModuleOwnership.h"
 #include "module/ParameterBlock.h"
 #include "module/ReportOpening.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/ui/StartupRegistry.h"
 #include "search/C_PesquisaGlobal7.h"
 #include "search/C_PesquisaGlobal7Report.h"
@@ -38,7 +37,6 @@ void load()
     if (g_loaded)
         return;
     integration::buildFieldMaps();
-    db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
     ModuleOwnership::acquire();
     ui::StartupRegistry::instance().runStartup();
 

@@ -3,20 +3,15 @@
 #include "plantdb/ServerObjects.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "platform/db/sqlite/SqlTokenizer.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sql/SqlTokenizer.h"
 
 #include <cmath>
-#include <mutex>
 #include <stdexcept>
 
 namespace plantdb {
 
 void configureSession(db::Connection &connection, const SessionLogin &login)
 {
-    static std::once_flag registered;
-    std::call_once(registered, [] { db::sqlite::registerSqliteDriver(QStringLiteral("Ora")); });
-
     // The role password becomes part of the SET ROLE text: only a plain word may go there.
     if (!isPlainWord(login.rolePassword))
         throw std::invalid_argument("role password not accepted: only letters, digits, '_', '$' and '#' are allowed");
@@ -42,8 +37,8 @@ void configureSession(db::Connection &connection, const SessionLogin &login)
 
 bool returnsRows(const QString &statement)
 {
-    for (const auto &t : db::sqlite::tokenize(statement)) {
-        using db::sqlite::TokenKind;
+    for (const auto &t : db::sql::tokenize(statement)) {
+        using db::sql::TokenKind;
         if (t.kind == TokenKind::Whitespace || t.kind == TokenKind::LineComment || t.kind == TokenKind::BlockComment)
             continue;
         if (t.kind == TokenKind::Punct && t.text == QLatin1String("("))

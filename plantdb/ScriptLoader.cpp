@@ -2,7 +2,7 @@
 
 #include "plantdb/PreparedInsert.h"
 #include "plantdb/Schema.h"
-#include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/sql/SqlTokenizer.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
 #include <QDateTime>
@@ -13,8 +13,8 @@
 
 namespace plantdb {
 
-using db::sqlite::Token;
-using db::sqlite::TokenKind;
+using db::sql::Token;
+using db::sql::TokenKind;
 
 ScriptError::ScriptError(int line, const QString &what)
     : std::runtime_error(QStringLiteral("line %1: %2").arg(line).arg(what).toStdString()), m_line(line)
@@ -35,7 +35,7 @@ class TokenCursor {
 public:
     explicit TokenCursor(const QString &script) : m_script(script)
     {
-        for (const Token &t : db::sqlite::tokenize(script))
+        for (const Token &t : db::sql::tokenize(script))
             if (t.kind != TokenKind::Whitespace && t.kind != TokenKind::LineComment
                 && t.kind != TokenKind::BlockComment)
                 m_tokens.push_back(t);

@@ -3,7 +3,6 @@
 #include "R211Workbook.h"
 #include "data/ModuleSession.h"
 #include "platform/db/DbError.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/report/Devices.h"
 #include "platform/report/OutputTarget.h"
 #include "platform/report/ReportError.h"
@@ -91,7 +90,6 @@ Result runExport(const Options &o, const QString &password)
     if (!o.allLines && o.line)
         outputsFor(o, *o.line);
 
-    db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
     data::ModuleSession session({o.server, o.user, password, o.company});
     r211::ProductionLines lines(&session.connection());
     r211::ReportRun run(&session.connection());

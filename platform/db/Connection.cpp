@@ -21,6 +21,7 @@ void Connection::closeForWrite() { close(); }
 void Connection::setDatabase(const QString &v)
 {
     closeForWrite();
+    m_driver.reset();  // another Database value may need another driver
     m_settings.database = v;
 }
 
@@ -73,7 +74,7 @@ void Connection::open()
     if (m_session)
         return;
     if (!m_driver)
-        m_driver = createDriver(m_driverId);
+        m_driver = createDriver(m_driverId, m_settings.database);
     // A failing connect throws here and leaves the connection closed.
     m_session = m_driver->connect(m_settings);
     ++m_generation;

@@ -42,6 +42,21 @@ constexpr int InsufficientPrivileges = 1031;  // write refused on a read-only se
 constexpr int InvalidNumber = 1722;
 constexpr int CorruptDatabase = 1578;         // not a database, or damaged
 constexpr int EndOfFileOnChannel = 3113;
+constexpr int MissingKeyword = 905;
+constexpr int MissingRightParenthesis = 907;
+constexpr int InvalidNumberOfArguments = 909;
+constexpr int InvalidCharacter = 911;
+constexpr int NotEnoughArguments = 938;
+constexpr int BindVariableDoesNotExist = 1006;
+constexpr int LiteralDoesNotMatchFormat = 1861;
+constexpr int DivisorIsZero = 1476;
+constexpr int InternalError = 600;
+constexpr int PlsqlCompilationError = 6550;  // a block calling what it cannot
+constexpr int PlsqlCallError = 6553;         // SQL calling a procedure as a function
+constexpr int CannotCreateDatabaseFile = 1119;
+constexpr int UserDoesNotExist = 1918;
+constexpr int RoleDoesNotExist = 1919;
+constexpr int UserOrRoleDoesNotExist = 1917;
 }  // namespace ora
 
 }  // namespace db

@@ -1,7 +1,7 @@
 #pragma once
-// The interface a database driver offers to Connection and Query. A driver is
-// registered under a driver id ("Ora" for the plant's server); a session is one
-// open login; a statement is one prepared SQL text with named parameters.
+// The interface a database driver offers to Connection and Query. A driver
+// serves a driver id ("Ora" for the plant's server); a session is one open
+// login; a statement is one prepared SQL text with named parameters.
 #include "DataType.h"
 
 #include <QString>
@@ -63,9 +63,23 @@ public:
     virtual std::unique_ptr<DriverSession> connect(const ConnectSettings &settings) = 0;
 };
 
-// Driver registry by driver id (case-insensitive).
+// The driver registry (DriverRegistry.cpp). The plant server's connections
+// ("Ora") choose their driver by the Database value: a PostgreSQL URL or a
+// libpq key=value string is a server, anything else an SQLite file. The
+// built-in drivers are registered once, by the registry itself; code above
+// this layer never names a driver.
+enum class ServerKind { SqliteFile, PostgreSql };
+ServerKind serverKindOf(const QString &database);
+
 using DriverFactory = std::function<std::unique_ptr<Driver>()>;
+// The driver of one kind of server under the plant server's id (the
+// built-in list calls this; a new server's driver adds itself there).
+void registerServerDriver(ServerKind kind, DriverFactory factory);
+// A driver of its own id, which takes every Database value (a test's wrapper).
 void registerDriver(const QString &driverId, DriverFactory factory);
-std::unique_ptr<Driver> createDriver(const QString &driverId);  // throws DbError when unknown
+// Throws DbError when no driver serves the id and Database value; the
+// Database value never goes into the message (a connection string may hold
+// a password).
+std::unique_ptr<Driver> createDriver(const QString &driverId, const QString &database);
 
 }  // namespace db

@@ -1,6 +1,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/DbError.h"
-#include "platform/db/SqlParamScanner.h"
+#include "platform/db/sql/SqlTokenizer.h"
 
 #include <cmath>
 
@@ -161,7 +161,7 @@ void Query::setSql(const QStringList &lines)
     m_sql = lines;
     // Parameters follow the text; a value already given to a name that stays is kept.
     std::map<QString, Param> params;
-    for (const QString &name : scanParameterNames(sqlText())) {
+    for (const QString &name : sql::parameterNames(sqlText())) {
         auto old = m_params.find(name);
         Param p = old != m_params.end() ? old->second : Param();
         p.m_name = name;
@@ -197,28 +197,26 @@ void Query::clearSql() { setSql(QStringList()); }
 
 QString Query::sqlText() const { return m_sql.join(QLatin1Char('\n')); }
 
+// A name as the caller gives it ("empresa", ":Empresa") to the server's name.
 static QString normalParamName(const QString &name)
 {
     QString n = name.trimmed();
     if (n.startsWith(QLatin1Char(':')))
         n.remove(0, 1);
-    return n.toUpper();
+    return sql::upperName(n);
 }
 
 Param &Query::param(const QString &name)
 {
     auto it = m_params.find(normalParamName(name));
     if (it == m_params.end())
-        throw DbError(1006, QStringLiteral("bind variable does not exist: %1").arg(name));
+        throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist: %1").arg(name));
     return it->second;
 }
 
 std::vector<QString> Query::paramNames() const
 {
-    std::vector<QString> names;
-    for (const QString &n : scanParameterNames(sqlText()))
-        names.push_back(n);
-    return names;
+    return sql::parameterNames(sqlText());
 }
 
 void Query::prepare()
@@ -235,8 +233,9 @@ void Query::prepare()
 
 void Query::bindAll()
 {
+    // The driver's names and the query's follow the same rule (upperName).
     for (const QString &name : m_stmt->parameterNames()) {
-        auto it = m_params.find(name);
+        auto it = m_params.find(normalParamName(name));
         if (it == m_params.end() || !it->second.isBound())
             throw DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
         m_stmt->bind(name, it->second.type(), it->second.value());

@@ -4,7 +4,6 @@
 #include "data/U_Global_Library.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 #include "TinyPlant.h"
 
 #include <QCoreApplication>
@@ -30,7 +29,6 @@ class GlobalLibrary : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
         qputenv(kRolePasswordVariable, plant.rolePassword().toUtf8());
         plant.addCompany(1, testplant::bmpBytes(8, 4));
         plant.addCompany(2, testplant::bmpBytes(16, 6));

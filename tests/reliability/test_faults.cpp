@@ -9,7 +9,6 @@
 #include "data/U_Global_Library.h"
 #include "fixtures/R211HandFixture.h"
 #include "platform/db/DbError.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/report/Devices.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/LookupComboBox.h"
@@ -43,7 +42,6 @@ class Faults : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
         plant = new R211HandFixture;
     }
     static void TearDownTestSuite()

@@ -3,7 +3,6 @@
 // DBSyncXE leaves it: role on, NLS set, the default company selected.
 #include "data/ModuleSession.h"
 #include "fixtures/R211HandFixture.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 
 #include <memory>
 
@@ -13,7 +12,6 @@ class R211Session {
 public:
     explicit R211Session(double company = fixtures::r211::kCompanyWithLogo)
     {
-        db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
         qputenv(kRolePasswordVariable, plant.rolePassword().toUtf8());
         session = std::make_unique<data::ModuleSession>(
             data::ConnectParameters{plant.path(), plant.user(), plant.password(), QString::number(company)});

@@ -46,7 +46,7 @@ int changedRows(sqlite3 *db) { return sqlite3_changes(db); }
 ServerAdmin ServerAdmin::create(const QString &path)
 {
     if (QFileInfo::exists(path))
-        throw DbError(1119, QStringLiteral("error in creating database file: the file already exists"));
+        throw DbError(ora::CannotCreateDatabaseFile, QStringLiteral("error in creating database file: the file already exists"));
     sqlite3 *db = openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     ServerAdmin admin(db);
     catalog::create(db);
@@ -133,7 +133,7 @@ void ServerAdmin::setPassword(const QString &user, const QString &password)
              .arg(QLatin1String(catalog::kUsers)),
          {user.trimmed().toUpper(), h.salt, h.hash, h.iterations});
     if (changedRows(m_db) == 0)
-        throw DbError(1918, QStringLiteral("user '%1' does not exist").arg(user.trimmed().toUpper()));
+        throw DbError(ora::UserDoesNotExist, QStringLiteral("user '%1' does not exist").arg(user.trimmed().toUpper()));
 }
 
 void ServerAdmin::createRole(const QString &role, const QString &password)
@@ -151,7 +151,7 @@ void ServerAdmin::setRolePassword(const QString &role, const QString &password)
              .arg(QLatin1String(catalog::kRoles)),
          {role.trimmed().toUpper(), h.salt, h.hash, h.iterations});
     if (changedRows(m_db) == 0)
-        throw DbError(1919, QStringLiteral("role '%1' does not exist").arg(role.trimmed().toUpper()));
+        throw DbError(ora::RoleDoesNotExist, QStringLiteral("role '%1' does not exist").arg(role.trimmed().toUpper()));
 }
 
 void ServerAdmin::grantRole(const QString &role, const QString &user)
@@ -172,7 +172,7 @@ void ServerAdmin::grantRole(const QString &role, const QString &user)
     bindVariant(st.get(), 1, r);
     bindVariant(st.get(), 2, u);
     if (sqlite3_step(st.get()) != SQLITE_ROW)
-        throw DbError(1917, QStringLiteral("user or role '%1'/'%2' does not exist").arg(u, r));
+        throw DbError(ora::UserOrRoleDoesNotExist, QStringLiteral("user or role '%1'/'%2' does not exist").arg(u, r));
 }
 
 void ServerAdmin::defineRoutine(const QString &fullName, RoutineKind kind, const QString &target)

@@ -2,9 +2,9 @@
 // The state of one driver session, shared by the session object and every
 // statement prepared on it: the SQLite handle (closed when the last owner
 // goes), the login, the role state, session variables, the clock offset and
-// the routines and schemas known to the file.
+// the names and routines known to the file.
 #include "platform/db/DbError.h"
-#include "platform/db/sqlite/SqlTranslator.h"
+#include "platform/db/sqlite/SqliteDialect.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 
 #include <QVariant>
@@ -20,7 +20,8 @@ struct SessionCore {
     QString enabledRole;                // empty while no role is on
     std::map<QString, QVariant> vars;   // session variables by upper-case name
     qint64 clockOffsetSeconds = 0;
-    TranslationContext context;
+    sql::ServerNames names;             // what the translation resolves against
+    std::map<QString, Routine> routines;  // by full upper-case name
     int internalDepth = 0;              // > 0 while the driver runs its own statements
     Denial lastDenial = Denial::None;
     std::optional<DbError> pendingError;  // raised inside a SQL function

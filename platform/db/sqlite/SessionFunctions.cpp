@@ -272,13 +272,6 @@ void add(sqlite3 *db, const char *name, int nArg, void *data, void (*fn)(sqlite3
 
 }  // namespace
 
-QString Routine::sqlName() const
-{
-    QString n = name;
-    n.replace(QLatin1Char('.'), QLatin1String("__"));
-    return QStringLiteral("ora_r_") + n;
-}
-
 void SessionCore::registerFunctions()
 {
     // Session getters and the clock are never deterministic.
@@ -293,11 +286,11 @@ void SessionCore::registerFunctions()
     add(db, "mod", 2, this, fnMod, true);
     add(db, "upper", 1, this, fnUpper, true);
     add(db, "lower", 1, this, fnLower, true);
-    for (const auto &[name, routine] : context.routines) {
+    for (const auto &[name, routine] : routines) {
         if (!routine.isFunction())
             continue;
         auto *call = new RoutineCall{this, routine};
-        add(db, routine.sqlName().toUtf8().constData(), -1, call, fnRoutine, false,
+        add(db, routineFunctionName(routine.name).toUtf8().constData(), -1, call, fnRoutine, false,
             [](void *p) { delete static_cast<RoutineCall *>(p); });
     }
 }

@@ -63,8 +63,8 @@ void loadContext(SessionCore &c)
             const QString name = columnText(st.get(), 0);
             const qsizetype dot = name.indexOf(QLatin1Char('.'));
             if (dot > 0 && !catalog::isCatalogTable(name)) {
-                c.context.schemas.insert(name.left(dot).toUpper());
-                c.context.tables.insert(name.toUpper());
+                c.names.schemas.insert(name.left(dot).toUpper());
+                c.names.tables.insert(name.toUpper());
             }
         }
         if (rc != SQLITE_DONE)
@@ -80,8 +80,9 @@ void loadContext(SessionCore &c)
         while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
             Routine r{columnText(st.get(), 0).toUpper(), RoutineKind(sqlite3_column_int(st.get(), 1)),
                       columnText(st.get(), 2)};
-            c.context.schemas.insert(r.name.section(QLatin1Char('.'), 0, 0));
-            c.context.routines.emplace(r.name, r);
+            c.names.schemas.insert(r.name.section(QLatin1Char('.'), 0, 0));
+            c.names.routines.emplace(r.name, r.isFunction() ? sql::RoutineShape::Function : sql::RoutineShape::Procedure);
+            c.routines.emplace(r.name, r);
         }
         if (rc != SQLITE_DONE)
             c.raise(rc);
@@ -132,9 +133,6 @@ public:
 
 }  // namespace
 
-void registerSqliteDriver(const QString &driverId)
-{
-    registerDriver(driverId, [] { return std::make_unique<SqliteDriver>(); });
-}
+std::unique_ptr<Driver> makeSqliteDriver() { return std::make_unique<SqliteDriver>(); }
 
 }  // namespace db::sqlite

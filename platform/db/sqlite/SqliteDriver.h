@@ -15,8 +15,9 @@ struct sqlite3;
 
 namespace db::sqlite {
 
-// Registers the driver under driverId (the plant's connections use "Ora").
-void registerSqliteDriver(const QString &driverId = QStringLiteral("Ora"));
+// The driver; the registry (platform/db) chooses it for a Database value that
+// names a file.
+std::unique_ptr<Driver> makeSqliteDriver();
 
 // How a server routine behaves. Routines are named in full, dotted, upper case
 // ("ZARKO.PKG_ZARKO.GET_EMPRESA").

@@ -64,8 +64,8 @@ DbError sqliteError(int rc, const QString &msg, Denial denial)
     if (msg.contains(QStringLiteral("syntax error")) || msg.contains(QStringLiteral("incomplete input")))
         return DbError(ora::InvalidSqlStatement, QStringLiteral("invalid SQL statement (%1)").arg(msg));
     if (msg.contains(QStringLiteral("wrong number of arguments")))
-        return DbError(909, QStringLiteral("invalid number of arguments (%1)").arg(msg));
-    return DbError(600, QStringLiteral("internal error code, arguments: [%1]").arg(msg));
+        return DbError(ora::InvalidNumberOfArguments, QStringLiteral("invalid number of arguments (%1)").arg(msg));
+    return DbError(ora::InternalError, QStringLiteral("internal error code, arguments: [%1]").arg(msg));
 }
 
 void throwSqliteError(sqlite3 *db, int rc, Denial denial)

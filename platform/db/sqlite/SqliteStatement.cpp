@@ -1,6 +1,6 @@
 #include "platform/db/sqlite/SqliteStatement.h"
 #include "platform/db/sqlite/Catalog.h"
-#include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/sql/SqlTokenizer.h"
 #include "platform/db/sqlite/SqliteUtil.h"
 #include "platform/text/TextRules.h"
 
@@ -9,6 +9,10 @@
 #include <algorithm>
 
 namespace db::sqlite {
+
+using sql::BlockArg;
+using sql::Translation;
+using sql::upperName;
 
 namespace {
 
@@ -29,28 +33,6 @@ bool looksLikeStoredDate(const QString &text)
 {
     static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
     return text.size() == 19 && re.match(text).hasMatch() && parseStoredDate(text).isValid();
-}
-
-// An unaliased result column is named after its text; give back the Oracle
-// words the translation replaced (SYSDATE, USER, dotted routine names).
-QString oracleColumnName(QString name)
-{
-    if (!name.contains(QLatin1String("ora_")))
-        return name;
-    name.replace(QLatin1String("ora_sysdate()"), QLatin1String("SYSDATE"));
-    name.replace(QLatin1String("ora_user()"), QLatin1String("USER"));
-    static const QRegularExpression routine(QStringLiteral("ora_r_([A-Za-z0-9_$#]+)(\\(\\))?"));
-    QString out;
-    qsizetype last = 0;
-    for (auto it = routine.globalMatch(name); it.hasNext();) {
-        const auto m = it.next();
-        out += name.mid(last, m.capturedStart() - last);
-        QString dotted = m.captured(1);
-        dotted.replace(QLatin1String("__"), QLatin1String("."));
-        out += dotted;
-        last = m.capturedEnd();
-    }
-    return out + name.mid(last);
 }
 
 // Normalises a bound value: dates to the stored text, '' to NULL, floats to double.
@@ -76,7 +58,7 @@ QVariant normalisedBinding(ParamType type, const QVariant &value)
         if (value.typeId() == QMetaType::QString) {
             const QDateTime dt = parseStoredDate(value.toString().trimmed());
             if (!dt.isValid())
-                throw DbError(1861, QStringLiteral("literal does not match format string"));
+                throw DbError(ora::LiteralDoesNotMatchFormat, QStringLiteral("literal does not match format string"));
             return canonicalDateText(dt);
         }
         return value;
@@ -90,10 +72,10 @@ QVariant normalisedBinding(ParamType type, const QVariant &value)
 
 class SqlStatement : public DriverStatement {
 public:
-    SqlStatement(std::shared_ptr<SessionCore> core, const QString &sql) : m_core(std::move(core))
+    SqlStatement(std::shared_ptr<SessionCore> core, const Translation &t) : m_core(std::move(core))
     {
         SessionCore &c = *m_core;
-        const QByteArray utf8 = sql.toUtf8();
+        const QByteArray utf8 = t.sql.toUtf8();
         const char *tail = nullptr;
         c.lastDenial = Denial::None;
         const int rc = sqlite3_prepare_v3(c.db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
@@ -111,13 +93,17 @@ public:
             if (!name || name[0] != ':') {
                 sqlite3_finalize(m_stmt);
                 m_stmt = nullptr;
-                throw DbError(911, QStringLiteral("invalid character"));
+                throw DbError(ora::InvalidCharacter, QStringLiteral("invalid character"));
             }
             m_names.push_back(QString::fromUtf8(name + 1));
         }
         const int cols = sqlite3_column_count(m_stmt);
         for (int i = 0; i < cols; ++i) {
-            const QString name = oracleColumnName(QString::fromUtf8(sqlite3_column_name(m_stmt, i)));
+            // The server's name where the translation knows it (an expression
+            // is named as the caller wrote it, not as it was rewritten).
+            QString name = t.columnName(i, cols);
+            if (name.isEmpty())
+                name = QString::fromUtf8(sqlite3_column_name(m_stmt, i));
             const char *decl = sqlite3_column_decltype(m_stmt, i);
             m_declared.push_back(decl != nullptr);
             m_columns.push_back(decl ? columnInfoFromDecltype(name, QString::fromUtf8(decl))
@@ -136,7 +122,7 @@ public:
         const QByteArray key = (QLatin1Char(':') + upperName(name)).toUtf8();
         const int index = sqlite3_bind_parameter_index(m_stmt, key.constData());
         if (index == 0)
-            throw DbError(1006, QStringLiteral("bind variable does not exist"));
+            throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist"));
         const int rc = bindVariant(m_stmt, index, normalisedBinding(type, value));
         if (rc != SQLITE_OK)
             m_core->raise(rc);
@@ -302,15 +288,15 @@ class BlockStatement : public StatementWithoutRows {
 public:
     BlockStatement(std::shared_ptr<SessionCore> core, Translation t) : m_core(std::move(core)), m_t(std::move(t))
     {
-        auto it = m_core->context.routines.find(m_t.routine);
-        if (it == m_core->context.routines.end())
-            throw DbError(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(m_t.routine));
+        auto it = m_core->routines.find(m_t.routine);
+        if (it == m_core->routines.end())
+            throw DbError(ora::PlsqlCompilationError, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(m_t.routine));
         m_routine = it->second;
         if (m_routine.isFunction())
-            throw DbError(6550, QStringLiteral("PLS-00221: '%1' is not a procedure or is undefined").arg(m_t.routine));
+            throw DbError(ora::PlsqlCompilationError, QStringLiteral("PLS-00221: '%1' is not a procedure or is undefined").arg(m_t.routine));
         const size_t wanted = m_routine.kind == RoutineKind::SetSessionVariable ? 1 : 0;
         if (m_t.args.size() != wanted)
-            throw DbError(6550, QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'")
+            throw DbError(ora::PlsqlCompilationError, QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'")
                                     .arg(m_t.routine));
         for (const BlockArg &a : m_t.args)
             if (a.isParam && std::find(m_names.begin(), m_names.end(), a.param) == m_names.end())
@@ -322,7 +308,7 @@ public:
     void bind(const QString &name, ParamType type, const QVariant &value) override
     {
         if (std::find(m_names.begin(), m_names.end(), upperName(name)) == m_names.end())
-            throw DbError(1006, QStringLiteral("bind variable does not exist"));
+            throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist"));
         m_values[upperName(name)] = normalisedBinding(type, value);
     }
 
@@ -381,7 +367,7 @@ public:
     std::vector<QString> parameterNames() const override { return {}; }
     void bind(const QString &, ParamType, const QVariant &) override
     {
-        throw DbError(1006, QStringLiteral("bind variable does not exist"));
+        throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist"));
     }
 
     bool execute() override
@@ -480,13 +466,13 @@ std::unique_ptr<DriverStatement> makeStatement(const std::shared_ptr<SessionCore
 {
     if (core->closed)
         throw notConnected();
-    Translation t = translate(oracleSql, core->context);
+    Translation t = translate(oracleSql, core->names);
     switch (t.kind) {
     case Translation::Kind::Block: return std::make_unique<BlockStatement>(core, std::move(t));
     case Translation::Kind::SetRole: return std::make_unique<SetRoleStatement>(core, std::move(t));
     case Translation::Kind::Sql: break;
     }
-    return std::make_unique<SqlStatement>(core, t.sql);
+    return std::make_unique<SqlStatement>(core, t);
 }
 
 }  // namespace db::sqlite

@@ -32,7 +32,7 @@ class CountingDriver : public db::Driver {
 public:
     std::unique_ptr<db::DriverSession> connect(const db::ConnectSettings &s) override
     {
-        return std::make_unique<CountingSession>(db::createDriver(QStringLiteral("Ora"))->connect(s));
+        return std::make_unique<CountingSession>(db::createDriver(QStringLiteral("Ora"), s.database)->connect(s));
     }
 };
 
@@ -211,6 +211,78 @@ TEST_F(ConnectionQuery, UnaliasedColumnsKeepTheirOracleNames)
     EXPECT_EQ(q.fieldByName(QStringLiteral("user")).asString(), QStringLiteral("ZARKO_APP"));
     EXPECT_NE(q.findField(QStringLiteral("ZARKO.PKG_ZARKO.GET_EMPRESA")), nullptr);
     EXPECT_NE(q.findField(QStringLiteral("ZARKO.PERMISSAO_EMPRESA(1)")), nullptr);
+}
+
+// Result columns are named as the plant server names them, from the
+// statement as written, never from the text the translation produced.
+TEST_F(ConnectionQuery, ResultColumnsAreNamedAsTheServerNamesThem)
+{
+    const struct {
+        const char *sql;
+        const char *names;  // '|'-separated
+    } rows[] = {
+        {"SELECT NVL(NULL, 1), 'a' || 'b', DECODE(1, 1, 'x'), 1 + 2 \"Soma\", trim(user) usuario FROM DUAL",
+         "NVL(NULL, 1)|'a' || 'b'|DECODE(1, 1, 'x')|Soma|USUARIO"},
+        {"SELECT DISTINCT zarko_mat.camara.id_camara, zarko_mat.camara.descricao AS d, numero_camara"
+         " FROM zarko_mat.camara",
+         "ID_CAMARA|D|NUMERO_CAMARA"},
+        {"SELECT 1 antes, c.*, 2 depois FROM zarko_mat.camara c", "ANTES|ID_CAMARA|NUMERO_CAMARA|DESCRICAO|DEPOIS"},
+        {"SELECT x FROM (SELECT SYSDATE x FROM DUAL) UNION ALL SELECT SYSDATE FROM DUAL", "X"},
+    };
+    for (const auto &row : rows) {
+        db::Query q(conn.get());
+        q.setSql(QString::fromUtf8(row.sql));
+        q.open();
+        QStringList names;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            names << q.field(i).name();
+        EXPECT_EQ(names.join(QLatin1Char('|')).toStdString(), std::string(row.names)) << row.sql;
+    }
+}
+
+// A parameter whose name upper-cases differently letter by letter and as a
+// whole ("ß") is still one slot for the query and the driver.
+TEST_F(ConnectionQuery, ParameterWithALetterThatHasNoSingleUpperCase)
+{
+    db::Query q(conn.get());
+    q.setSql(QStringLiteral("SELECT :maße + 1 FROM DUAL"));
+    q.param(QStringLiteral("Maße")).setAsFloat(2);
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), 3);
+}
+
+// The Database value chooses the server: a PostgreSQL URL or a libpq
+// connection string is a server, anything else an SQLite file.
+TEST(DriverRegistry, DatabaseValueChoosesTheServer)
+{
+    using K = db::ServerKind;
+    const struct {
+        const char *database;
+        K kind;
+    } rows[] = {
+        {"postgresql://zarko@/planta?host=/tmp", K::PostgreSql},
+        {"  POSTGRES://h/planta", K::PostgreSql},
+        {"host=/tmp dbname=planta", K::PostgreSql},
+        {"dbname = planta", K::PostgreSql},
+        {"/var/lib/plant/plant.db", K::SqliteFile},
+        {"plant.db", K::SqliteFile},
+        {"dir/host=x.db", K::SqliteFile},
+        {"postgresql.db", K::SqliteFile},
+        {"", K::SqliteFile},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(db::serverKindOf(QString::fromUtf8(row.database)), row.kind) << row.database;
+}
+
+TEST(DriverRegistry, AnUnknownDriverIdIsRefusedWithoutTheDatabaseValue)
+{
+    try {
+        db::createDriver(QStringLiteral("Nenhum"), QStringLiteral("host=/tmp password=segredo"));
+        ADD_FAILURE() << "no error";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.code(), db::ora::CannotResolveConnectIdentifier);
+        EXPECT_FALSE(e.message().contains(QLatin1String("segredo"))) << e.message().toStdString();
+    }
 }
 
 TEST_F(ConnectionQuery, ValuesInTheirNaturalTypes)

@@ -11,7 +11,6 @@ namespace dbtest {
 
 PlantDb::PlantDb()
 {
-    db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
     m_path = m_dir.filePath(QStringLiteral("plant.db"));
     m_admin = std::make_unique<ServerAdmin>(ServerAdmin::create(m_path));
     ServerAdmin &a = *m_admin;

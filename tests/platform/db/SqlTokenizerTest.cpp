@@ -1,12 +1,12 @@
 // The SQL tokenizer: every character in exactly one token; literals, quoted
 // identifiers and comments stay whole.
-#include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/sql/SqlTokenizer.h"
 
 #include <gtest/gtest.h>
 
-using db::sqlite::Token;
-using db::sqlite::TokenKind;
-using db::sqlite::tokenize;
+using db::sql::Token;
+using db::sql::TokenKind;
+using db::sql::tokenize;
 
 namespace {
 
@@ -69,5 +69,30 @@ INSTANTIATE_TEST_SUITE_P(Table, Kinds, ::testing::Values(
                         {TokenKind::Operator, "||"}, {TokenKind::Number, "3"}}},
     KindCase{"'open", {{TokenKind::Unknown, "'open"}}},
     KindCase{"ação", {{TokenKind::Identifier, "ação"}}}));
+
+}  // namespace
+
+namespace {
+
+// Parameter names follow the one upper-case rule of names, so the query's
+// slots and the driver's always meet (a second scanner once mapped "ß" to "SS").
+TEST(ParameterNames, FoundByTheTokenizerWithTheNameRule)
+{
+    const struct {
+        const char *sql;
+        std::vector<const char *> names;
+    } rows[] = {
+        {"SELECT :a, :A, :b FROM DUAL", {"A", "B"}},
+        {"SELECT ':x', \":y\", /* :z */ :w -- :v\n FROM DUAL", {"W"}},
+        {"SELECT :maße, :ação FROM DUAL", {"MAßE", "AÇÃO"}},
+        {"BEGIN ZARKO.PKG_ZARKO.SET_EMPRESA(:empresa); END;", {"EMPRESA"}},
+    };
+    for (const auto &row : rows) {
+        std::vector<QString> expected;
+        for (const char *n : row.names)
+            expected.push_back(QString::fromUtf8(n));
+        EXPECT_EQ(db::sql::parameterNames(QString::fromUtf8(row.sql)), expected) << row.sql;
+    }
+}
 
 }  // namespace

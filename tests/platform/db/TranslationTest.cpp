@@ -4,7 +4,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/db/sqlite/SqlTranslator.h"
+#include "platform/db/sqlite/SqliteDialect.h"
 
 #include <QDate>
 #include <vector>
@@ -178,7 +178,7 @@ TEST(OracleClock, SysdateIsLocalTimePlusTheConfiguredOffset)
 // Names are resolved only against what the file holds.
 TEST(OracleNames, UnknownDottedRoutineIsAnInvalidIdentifier)
 {
-    db::sqlite::TranslationContext ctx;
+    db::sql::ServerNames ctx;
     ctx.schemas = {QStringLiteral("ZARKO"), QStringLiteral("ZARKO_PEC")};
     ctx.tables = {QStringLiteral("ZARKO_PEC.LOTE")};
     for (const char *sql : {"SELECT ZARKO.PKG_ZARKO.NAO_EXISTE FROM DUAL", "SELECT ZARKO.NAO_EXISTE(1) FROM DUAL",
@@ -203,7 +203,7 @@ TEST(OracleNames, UnknownDottedRoutineIsAnInvalidIdentifier)
 // travel in front of the new text, a line comment on its own line.
 TEST(OracleNames, CommentsInsideRewrittenCallsAreKept)
 {
-    db::sqlite::TranslationContext ctx;
+    db::sql::ServerNames ctx;
     const struct {
         const char *oracle;
         std::vector<const char *> comments;
@@ -228,7 +228,7 @@ TEST(OracleNames, CommentsInsideRewrittenCallsAreKept)
 // the two, and upper case keeps every letter one letter.
 TEST(OracleNames, RewrittenPiecesStaySeparateTokens)
 {
-    db::sqlite::TranslationContext ctx;
+    db::sql::ServerNames ctx;
     ctx.schemas = {QStringLiteral("ZARKO_PEC")};
     ctx.tables = {QStringLiteral("ZARKO_PEC.LOTE")};
     const struct {
@@ -247,16 +247,16 @@ TEST(OracleNames, RewrittenPiecesStaySeparateTokens)
 
 TEST(OracleNames, BlocksAndSetRoleAreRecognisedNotHandedOn)
 {
-    db::sqlite::TranslationContext ctx;
+    db::sql::ServerNames ctx;
     auto block = db::sqlite::translate(QStringLiteral("BEGIN ZARKO.PKG_ZARKO.SET_EMPRESA(:empresa); END;"), ctx);
-    EXPECT_EQ(block.kind, db::sqlite::Translation::Kind::Block);
+    EXPECT_EQ(block.kind, db::sql::Translation::Kind::Block);
     EXPECT_EQ(block.routine, QStringLiteral("ZARKO.PKG_ZARKO.SET_EMPRESA"));
     ASSERT_EQ(block.args.size(), 1u);
     EXPECT_EQ(block.args[0].param, QStringLiteral("EMPRESA"));
     auto noArgs = db::sqlite::translate(QStringLiteral("BEGIN ZARKO.SET_NLS_PARAMETERS; END;"), ctx);
     EXPECT_TRUE(noArgs.args.empty());
     auto role = db::sqlite::translate(QStringLiteral("SET ROLE zarko_user IDENTIFIED BY p@ss w"), ctx);
-    EXPECT_EQ(role.kind, db::sqlite::Translation::Kind::SetRole);
+    EXPECT_EQ(role.kind, db::sql::Translation::Kind::SetRole);
     EXPECT_EQ(role.role, QStringLiteral("ZARKO_USER"));
     EXPECT_EQ(role.rolePassword, QStringLiteral("p@ss w"));
     for (const char *sql : {"BEGIN X.Y; Z.W; END;", "DECLARE x NUMBER; BEGIN NULL; END;", "BEGIN X.Y(a + 1); END;",

@@ -1,6 +1,8 @@
-#include "platform/db/sqlite/SqlTokenizer.h"
+#include "platform/db/sql/SqlTokenizer.h"
 
-namespace db::sqlite {
+#include <algorithm>
+
+namespace db::sql {
 
 static bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
 static bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
@@ -98,4 +100,17 @@ QString upperName(const QString &name)
     return out;
 }
 
-}  // namespace db::sqlite
+std::vector<QString> parameterNames(const QString &sql)
+{
+    std::vector<QString> names;
+    for (const Token &t : tokenize(sql)) {
+        if (t.kind != TokenKind::BindParam)
+            continue;
+        const QString name = upperName(t.text.mid(1));
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace db::sql

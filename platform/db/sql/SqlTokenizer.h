@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-namespace db::sqlite {
+namespace db::sql {
 
 enum class TokenKind {
     Whitespace,
@@ -34,4 +34,9 @@ std::vector<Token> tokenize(const QString &sql);
 // letter and a combining mark, which no longer read back as one name).
 QString upperName(const QString &name);
 
-}  // namespace db::sqlite
+// The named parameters (":name") of a statement, as the server names them
+// (upperName, without ':'), each once, in order of first appearance. Names
+// inside literals, quoted names and comments are not parameters.
+std::vector<QString> parameterNames(const QString &sql);
+
+}  // namespace db::sql

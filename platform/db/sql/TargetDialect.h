@@ -1,0 +1,63 @@
+#pragma once
+// What a database engine must say for the pieces of the plant server's SQL
+// that it spells differently. The translation recognises those pieces on the
+// statement tree and asks the dialect for their text; everything else (names,
+// literals, comments, operators it has not recognised) is written as it came.
+// Arguments and operands reach the dialect already written in the target's
+// SQL; a dialect puts them in place and never parses them.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace db::sql {
+
+class TargetDialect {
+public:
+    virtual ~TargetDialect() = default;
+
+    // An unquoted name (a keyword or an identifier) as the server keeps it:
+    // `upper` is already upper case. The default writes it unquoted.
+    virtual QString name(const QString &upper) const { return upper; }
+    // A table of a schema known to the server, both upper case.
+    virtual QString table(const QString &schema, const QString &table) const = 0;
+    // A column named with its schema and table: SCHEMA.TABLE.COLUMN.
+    virtual QString tableColumn(const QString &schema, const QString &table, const QString &column) const
+    {
+        return this->table(schema, table) + QLatin1Char('.') + name(column);
+    }
+    // A call of a server function routine ("ZARKO.PKG_ZARKO.GET_EMPRESA"),
+    // written with or without parentheses; `args` are empty for none.
+    virtual QString routineCall(const QString &routine, const QStringList &args) const = 0;
+
+    // The server's clock (a date-time to the second) and the session's login.
+    virtual QString sysdate() const = 0;
+    virtual QString user() const = 0;
+    // What stands for the one-row table DUAL wherever it is named.
+    virtual QString dual() const = 0;
+    // The literal '': the plant server has no empty string, it is NULL.
+    virtual QString emptyString() const { return QStringLiteral("NULL"); }
+
+    virtual QString nvl(const QString &value, const QString &otherwise) const = 0;
+    // DECODE(x, s1, r1, ..., default): x evaluated once, NULL matches NULL,
+    // the first match wins and only its result is evaluated.
+    virtual QString decode(const QString &x, const std::vector<std::pair<QString, QString>> &cases,
+                           const std::optional<QString> &otherwise) const = 0;
+    // a || b: a NULL operand counts as ''; an empty result is NULL; numbers
+    // print as the plant server prints them (2.0 -> 2, 0.5 -> .5).
+    virtual QString concat(const QString &left, const QString &right) const = 0;
+    // a + b and a - b inside a chain that also concatenates (one level, left to right).
+    virtual QString additive(const QString &left, const QString &op, const QString &right) const
+    {
+        return QStringLiteral("(%1 %2 %3)").arg(left, op, right);
+    }
+
+    // Written after an ORDER BY item that names no NULLS order: the plant
+    // server sorts NULLs last ascending and first descending. Empty when the
+    // target already does.
+    virtual QString nullOrdering(bool descending) const = 0;
+    virtual QString minus() const { return QStringLiteral("EXCEPT"); }
+};
+
+}  // namespace db::sql
