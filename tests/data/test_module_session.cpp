@@ -4,7 +4,6 @@
 #include "data/ModuleSession.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 #include "TinyPlant.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +22,6 @@ class ModuleSession : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        db::sqlite::registerSqliteDriver(QStringLiteral("Ora"));
         qputenv(kRolePasswordVariable, plant.rolePassword().toUtf8());
         plant.addCompany(7);
     }
