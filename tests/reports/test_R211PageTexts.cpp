@@ -2,6 +2,7 @@
 // description, a long place in the SIF line and a destination code of more
 // than four characters, as the plant's database may hold them.
 #include "R211Session.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/report/PagePainter.h"
 #include "platform/ui/LookupComboBox.h"
 #include "platform/ui/NullableDateEdit.h"
