@@ -116,15 +116,15 @@ QVariant opt(const char *text) { return text ? QVariant(QString::fromUtf8(text))
 
 class Loader {
 public:
-    Loader(db::sqlite::ServerAdmin &admin, RowCounts &counts) : m_admin(admin), m_counts(counts) {}
+    Loader(const SinkFactory &sinks, RowCounts &counts) : m_sinks(sinks), m_counts(counts) {}
 
-    PreparedInsert &into(const char *schema, const char *table, const QStringList &columns)
+    RowSink &into(const char *schema, const char *table, const QStringList &columns)
     {
         const Table *t = findTable(QString::fromLatin1(schema), QString::fromLatin1(table));
-        m_inserts.push_back({t->qualifiedName(), std::make_unique<PreparedInsert>(m_admin.handle(), *t, columns)});
+        m_inserts.push_back({t->qualifiedName(), m_sinks(*t, columns)});
         return *m_inserts.back().second;
     }
-    void insert(PreparedInsert &ins, const std::vector<QVariant> &values)
+    void insert(RowSink &ins, const std::vector<QVariant> &values)
     {
         ins.insert(values);
         for (auto &[name, p] : m_inserts)
@@ -133,9 +133,9 @@ public:
     }
 
 private:
-    db::sqlite::ServerAdmin &m_admin;
+    const SinkFactory &m_sinks;
     RowCounts &m_counts;
-    std::vector<std::pair<QString, std::unique_ptr<PreparedInsert>>> m_inserts;
+    std::vector<std::pair<QString, std::unique_ptr<RowSink>>> m_inserts;
 };
 
 int weightedDestination(Random &rnd)
@@ -164,16 +164,16 @@ QVariant classification(Random &rnd, double share)
 
 void fillDays(Loader &ld, Random &rnd, const DemoOptions &o, const Sizes &sz)
 {
-    PreparedInsert &lotIns = ld.into("ZARKO_PEC", "LOTE_ABATE", {"ID_LOTE_ABATE", "NUMERO_LOTE", "ID_DESTINO_ABATE"});
-    PreparedInsert &recIns = ld.into("ZARKO_PEC", "REGISTRO_ABATE",
+    RowSink &lotIns = ld.into("ZARKO_PEC", "LOTE_ABATE", {"ID_LOTE_ABATE", "NUMERO_LOTE", "ID_DESTINO_ABATE"});
+    RowSink &recIns = ld.into("ZARKO_PEC", "REGISTRO_ABATE",
                                      {"ID_REGISTRO_ABATE", "ID_LOTE_ABATE", "SEQUENCIAL", "PROCEDENCIA_PH",
                                       "PROCEDENCIA_PH_B", "PROCEDENCIA_CLASSFINAL"});
-    PreparedInsert &openIns = ld.into("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA",
+    RowSink &openIns = ld.into("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA",
                                       {"ID_HISTORICO_ABERTURA_CAMARA", "ID_CAMARA", "ID_LINHA_PRODUCAO", "DATA_ABATE"});
-    PreparedInsert &itemIns = ld.into("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA_ITEM",
+    RowSink &itemIns = ld.into("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA_ITEM",
                                       {"ID_HISTORICO_ABERTURA_CAMARA_ITEM", "ID_HISTORICO_ABERTURA_CAMARA",
                                        "ID_REGISTRO_ABATE", "BANDA"});
-    PreparedInsert &anomIns = ld.into("ZARKO_PEC", "HISTORICO_ANOMALIA",
+    RowSink &anomIns = ld.into("ZARKO_PEC", "HISTORICO_ANOMALIA",
                                       {"ID_HISTORICO_ANOMALIA", "ID_REGISTRO_ABATE", "MOTIVO_DESCLASSIFICACAO"});
 
     std::vector<int> slaughterLines;
@@ -276,38 +276,47 @@ QByteArray makeBmpLogo(int width, int height, quint32 rgb)
     return bytes;
 }
 
-RowCounts generateDemo(db::sqlite::ServerAdmin &admin, const DemoOptions &options)
+RowCounts fillDemo(const SinkFactory &sinks, const DemoOptions &options)
 {
     RowCounts counts;
     const Sizes sz = sizesFor(options);
     Random rnd(options.seed);
+    Loader ld(sinks, counts);
+    RowSink &emp = ld.into("ZARKO_FIS", "EMPRESA",
+                           {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "SIF", "CIDADE", "UF", "LOGOTIPO"});
+    for (const CompanyDef &c : kCompanies)
+        if (c.code <= sz.companies)
+            ld.insert(emp, {c.code, opt(c.razao), opt(c.sif), opt(c.cidade), opt(c.uf),
+                            c.logoColour ? QVariant(makeBmpLogo(120, 48, c.logoColour)) : QVariant()});
+
+    RowSink &lin = ld.into("ZARKO_PCP", "LINHA_PRODUCAO",
+                           {"ID_LINHA_PRODUCAO", "CODIGO_EMPRESA", "DESCRICAO", "SIF", "LOCAL_PRODUCAO",
+                            "ATIVA", "TIPO_PROCESSO"});
+    for (const LineDef &l : kLines)
+        if (l.company <= sz.companies)
+            ld.insert(lin, {l.id, l.company, opt(l.descricao), opt(l.sif), opt(l.local), l.ativa, opt(l.tipo)});
+
+    RowSink &cam = ld.into("ZARKO_MAT", "CAMARA", {"ID_CAMARA", "NUMERO_CAMARA", "DESCRICAO"});
+    for (int i = 1; i <= sz.chambers; ++i)
+        ld.insert(cam, {100 + i, i, QStringLiteral("CAMARA DE MATURACAO %1").arg(i, 2, 10, QLatin1Char('0'))});
+
+    RowSink &dest = ld.into("ZARKO_PEC", "DESTINO_ABATE",
+                            {"ID_DESTINO_ABATE", "SIGLA", "DESCRICAO", "MERCADO_INTERNO"});
+    for (const DestinationDef &d : kDestinations)
+        ld.insert(dest, {d.id, opt(d.sigla), opt(d.descricao), d.mercadoInterno});
+
+    fillDays(ld, rnd, options, sz);
+    return counts;
+}
+
+RowCounts generateDemo(db::sqlite::ServerAdmin &admin, const DemoOptions &options)
+{
+    RowCounts counts;
     admin.begin();
     try {
-        Loader ld(admin, counts);
-        PreparedInsert &emp = ld.into("ZARKO_FIS", "EMPRESA",
-                                      {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "SIF", "CIDADE", "UF", "LOGOTIPO"});
-        for (const CompanyDef &c : kCompanies)
-            if (c.code <= sz.companies)
-                ld.insert(emp, {c.code, opt(c.razao), opt(c.sif), opt(c.cidade), opt(c.uf),
-                                c.logoColour ? QVariant(makeBmpLogo(120, 48, c.logoColour)) : QVariant()});
-
-        PreparedInsert &lin = ld.into("ZARKO_PCP", "LINHA_PRODUCAO",
-                                      {"ID_LINHA_PRODUCAO", "CODIGO_EMPRESA", "DESCRICAO", "SIF", "LOCAL_PRODUCAO",
-                                       "ATIVA", "TIPO_PROCESSO"});
-        for (const LineDef &l : kLines)
-            if (l.company <= sz.companies)
-                ld.insert(lin, {l.id, l.company, opt(l.descricao), opt(l.sif), opt(l.local), l.ativa, opt(l.tipo)});
-
-        PreparedInsert &cam = ld.into("ZARKO_MAT", "CAMARA", {"ID_CAMARA", "NUMERO_CAMARA", "DESCRICAO"});
-        for (int i = 1; i <= sz.chambers; ++i)
-            ld.insert(cam, {100 + i, i, QStringLiteral("CAMARA DE MATURACAO %1").arg(i, 2, 10, QLatin1Char('0'))});
-
-        PreparedInsert &dest = ld.into("ZARKO_PEC", "DESTINO_ABATE",
-                                       {"ID_DESTINO_ABATE", "SIGLA", "DESCRICAO", "MERCADO_INTERNO"});
-        for (const DestinationDef &d : kDestinations)
-            ld.insert(dest, {d.id, opt(d.sigla), opt(d.descricao), d.mercadoInterno});
-
-        fillDays(ld, rnd, options, sz);
+        counts = fillDemo([&admin](const Table &t, const QStringList &columns) -> std::unique_ptr<RowSink> {
+            return std::make_unique<PreparedInsert>(admin.handle(), t, columns);
+        }, options);
         admin.commit();
     } catch (...) {
         admin.rollback();

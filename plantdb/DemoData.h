@@ -5,7 +5,11 @@
 // chamber openings with their halves, and anomalies of a working plant.
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace db::sqlite { class ServerAdmin; }
@@ -32,6 +36,19 @@ struct DemoOptions {
 
 // Rows inserted, by "SCHEMA.TABLE".
 using RowCounts = std::map<QString, qint64>;
+
+struct Table;
+
+// Where generated rows go: one sink per table and column list.
+class RowSink {
+public:
+    virtual ~RowSink() = default;
+    virtual void insert(const std::vector<QVariant> &values) = 0;
+};
+using SinkFactory = std::function<std::unique_ptr<RowSink>(const Table &, const QStringList &)>;
+
+// Generates the demo rows into the sinks (parents before children).
+RowCounts fillDemo(const SinkFactory &sinks, const DemoOptions &options);
 
 // Fills an empty plant database (schema already created) and refreshes the
 // planner's statistics.

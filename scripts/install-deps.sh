@@ -12,6 +12,7 @@ MAIN="
 cmake ninja-build g++
 qt6-base-dev qt6-base-dev-tools libgl-dev
 libsqlite3-dev libxlsxwriter-dev pkgconf libsodium-dev
+postgresql-15 postgresql-15-orafce libpq-dev
 googletest libgtest-dev libbenchmark-dev
 fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-wine fontconfig
 "

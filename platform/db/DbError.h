@@ -57,6 +57,7 @@ constexpr int CannotCreateDatabaseFile = 1119;
 constexpr int UserDoesNotExist = 1918;
 constexpr int RoleDoesNotExist = 1919;
 constexpr int UserOrRoleDoesNotExist = 1917;
+constexpr int UserRequestedCancel = 1013;   // statement timeout or cancel
 }  // namespace ora
 
 }  // namespace db

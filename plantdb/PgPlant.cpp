@@ -1,0 +1,241 @@
+#include "plantdb/PgPlant.h"
+
+#include "plantdb/Schema.h"
+#include "plantdb/ServerObjects.h"
+#include "platform/db/postgres/PgAdmin.h"
+
+#include <stdexcept>
+
+namespace plantdb {
+
+using db::postgres::PgAdmin;
+
+namespace {
+
+QString pgType(const Column &c)
+{
+    switch (c.kind) {
+    case ColumnKind::Number:
+        if (c.precision <= 0)
+            return QStringLiteral("numeric");
+        return QStringLiteral("numeric(%1,%2)").arg(c.precision).arg(c.scale);
+    case ColumnKind::Text:
+        return QStringLiteral("varchar(%1)").arg(c.length);
+    case ColumnKind::Date:
+        // The plant server's DATE: a date with a time of day, whole seconds.
+        return QStringLiteral("timestamp(0)");
+    case ColumnKind::Blob:
+        return QStringLiteral("bytea");
+    }
+    return {};
+}
+
+QString quotedList(const QStringList &names)
+{
+    QStringList q;
+    for (const QString &n : names)
+        q << quoteIdent(n);
+    return q.join(QStringLiteral(", "));
+}
+
+QString stored(const Table &t) { return PgAdmin::storedTableName(t.schema, t.name); }
+
+QString shortName(const Table &t, const QString &suffix)
+{
+    // Constraint names are per schema: keep the table in them.
+    return quoteIdent(QStringLiteral("%1_%2_%3").arg(t.schema, t.name, suffix).left(63));
+}
+
+void addConstraints(PgAdmin &admin, const Table &t)
+{
+    admin.exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)")
+                   .arg(stored(t), shortName(t, QStringLiteral("PK")), quotedList(t.primaryKey)));
+    int n = 0;
+    for (const ForeignKey &f : t.foreignKeys)
+        admin.exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY (%3) REFERENCES %4 (%5)")
+                       .arg(stored(t), shortName(t, QStringLiteral("FK%1").arg(++n)), quotedList(f.columns),
+                            PgAdmin::storedTableName(f.refSchema, f.refTable), quotedList(f.refColumns)));
+    for (const Index &ix : t.indexes)
+        admin.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(quoteIdent(ix.name), stored(t), quotedList(ix.columns)));
+}
+
+}  // namespace
+
+void createPgSchema(PgAdmin &admin, bool constraints)
+{
+    admin.begin();
+    try {
+        if (!admin.catalogPresent()) {
+            admin.commit();
+            admin.installCatalog();
+            admin.begin();
+        }
+        for (const Table &t : plantTables()) {
+            QStringList defs, names;
+            for (const Column &c : t.columns) {
+                QString def = quoteIdent(c.name) + QLatin1Char(' ') + pgType(c);
+                if (c.notNull)
+                    def += QStringLiteral(" NOT NULL");
+                if (c.name == QLatin1String("BANDA"))
+                    def += QStringLiteral(" CHECK (\"BANDA\" IN (1, 2))");
+                defs << def;
+                names << c.name;
+            }
+            admin.exec(QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(stored(t), defs.join(QStringLiteral(",\n  "))));
+            admin.createGatedView(t.schema, t.name, names, roleName());
+            if (constraints)
+                addConstraints(admin, t);
+        }
+        admin.commit();
+    } catch (...) {
+        admin.rollback();
+        throw;
+    }
+}
+
+void finishPgSchema(PgAdmin &admin)
+{
+    admin.begin();
+    try {
+        for (const Table &t : plantTables())
+            addConstraints(admin, t);
+        admin.commit();
+    } catch (...) {
+        admin.rollback();
+        throw;
+    }
+}
+
+void installPgServerObjects(PgAdmin &admin, const QString &rolePassword)
+{
+    checkPassword(rolePassword);
+    const QString permissions = PgAdmin::storedTableName(QStringLiteral("ZARKO"), QStringLiteral("PERMISSAO_EMPRESA_USUARIO"));
+    admin.begin();
+    try {
+        admin.createRole(roleName(), rolePassword);
+        admin.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS \"ZARKO\""));
+        // The session's current company lives in a session setting: it is no secret,
+        // and GET_EMPRESA answers in every later statement of the same session.
+        admin.exec(QStringLiteral(
+            "CREATE FUNCTION \"ZARKO\".\"PKG_ZARKO.SET_EMPRESA\"(p_empresa numeric) RETURNS void"
+            " LANGUAGE sql VOLATILE AS $$ SELECT set_config('zarko.empresa', p_empresa::text, false) $$"));
+        admin.exec(QStringLiteral(
+            "CREATE FUNCTION \"ZARKO\".\"PKG_ZARKO.GET_EMPRESA\"() RETURNS numeric"
+            " LANGUAGE sql STABLE AS $$ SELECT nullif(current_setting('zarko.empresa', true), '')::numeric $$"));
+        // 1 when the session's login may work with the company, else 0; reads the
+        // permission rows with the administrator's rights.
+        admin.exec(QStringLiteral(
+            "CREATE FUNCTION \"ZARKO\".\"PERMISSAO_EMPRESA\"(p_empresa numeric) RETURNS numeric"
+            " LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$"
+            " SELECT CASE WHEN EXISTS (SELECT 1 FROM %1 p WHERE p.\"USUARIO\" = session_user"
+            " AND p.\"CODIGO_EMPRESA\" = p_empresa) THEN 1 ELSE 0 END $$").arg(permissions));
+        // The plant's sessions work in Brazilian Portuguese conventions.
+        admin.exec(QStringLiteral(
+            "CREATE FUNCTION \"ZARKO\".\"SET_NLS_PARAMETERS\"() RETURNS void LANGUAGE sql VOLATILE AS $$"
+            " SELECT set_config('zarko.nls_language', 'BRAZILIAN PORTUGUESE', false),"
+            " set_config('zarko.nls_territory', 'BRAZIL', false),"
+            " set_config('zarko.nls_date_format', 'DD/MM/YYYY', false),"
+            " set_config('zarko.nls_numeric_characters', ',.', false) $$"));
+        admin.commit();
+    } catch (...) {
+        admin.rollback();
+        throw;
+    }
+}
+
+void addPgPlantUser(PgAdmin &admin, const QString &user, const QString &password)
+{
+    const QString name = normalUserName(user);
+    checkPassword(password);
+    admin.addUser(name, password);
+    admin.grantRole(roleName(), name);
+}
+
+void grantPgCompany(PgAdmin &admin, const QString &user, qint64 company)
+{
+    admin.exec(QStringLiteral("INSERT INTO %1 (\"USUARIO\", \"CODIGO_EMPRESA\") VALUES ($1, $2) ON CONFLICT DO NOTHING")
+                   .arg(PgAdmin::storedTableName(QStringLiteral("ZARKO"), QStringLiteral("PERMISSAO_EMPRESA_USUARIO"))),
+               {normalUserName(user), company});
+}
+
+void analyzePg(PgAdmin &admin) { admin.exec(QStringLiteral("ANALYZE")); }
+
+void insertPgRow(PgAdmin &admin, const Table &table, const QStringList &columns, const std::vector<QVariant> &values)
+{
+    QStringList names, places;
+    for (int i = 0; i < columns.size(); ++i) {
+        const Column *c = table.column(columns[i]);
+        if (!c)
+            throw std::invalid_argument(QStringLiteral("%1 has no column %2").arg(table.qualifiedName(), columns[i]).toStdString());
+        names << quoteIdent(c->name);
+        places << QStringLiteral("$%1").arg(i + 1);
+    }
+    admin.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(stored(table), names.join(QStringLiteral(", ")), places.join(QStringLiteral(", "))),
+               values);
+}
+
+namespace {
+
+// Rows of one table, encoded for COPY; sent when the loader flushes.
+class CopySink : public RowSink {
+public:
+    CopySink(const Table &t, const QStringList &columns) : table(&t), columns(columns) {}
+    void insert(const std::vector<QVariant> &values) override
+    {
+        PgAdmin::encodeCopyRow(values, buffer);
+        if (buffer.size() > (8 << 20) && onFull)
+            onFull();
+    }
+    const Table *table;
+    QStringList columns;
+    QByteArray buffer;
+    std::function<void()> onFull;
+};
+
+// fillDemo owns its sinks; the rows stay with the loader until the last flush.
+class ForwardSink : public RowSink {
+public:
+    explicit ForwardSink(RowSink &to) : m_to(to) {}
+    void insert(const std::vector<QVariant> &values) override { m_to.insert(values); }
+
+private:
+    RowSink &m_to;
+};
+
+}  // namespace
+
+RowCounts generatePgDemo(PgAdmin &admin, const DemoOptions &options)
+{
+    std::vector<std::unique_ptr<CopySink>> sinks;
+    // One COPY runs at a time, and children need their parents' rows first:
+    // flush every table, parents first, whenever one buffer is full and at the end.
+    auto flushAll = [&] {
+        for (const Table &t : plantTables())
+            for (const auto &s : sinks)
+                if (s->table == &t && !s->buffer.isEmpty()) {
+                    admin.copy(stored(t), s->columns, s->buffer);
+                    s->buffer.clear();
+                }
+    };
+    RowCounts counts;
+    admin.begin();
+    try {
+        counts = fillDemo([&](const Table &t, const QStringList &columns) -> std::unique_ptr<RowSink> {
+            sinks.push_back(std::make_unique<CopySink>(t, columns));
+            sinks.back()->onFull = flushAll;
+            return std::make_unique<ForwardSink>(*sinks.back());
+        }, options);
+        flushAll();
+        admin.commit();
+    } catch (...) {
+        admin.rollback();
+        throw;
+    }
+    // Keys and indexes after the load, then the planner's statistics.
+    finishPgSchema(admin);
+    analyzePg(admin);
+    return counts;
+}
+
+}  // namespace plantdb

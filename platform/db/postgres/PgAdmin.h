@@ -1,0 +1,85 @@
+#pragma once
+// Administration of a plant database on a PostgreSQL server, as the
+// server's administrator: the catalog behind the password-protected role,
+// tables readable only through their gated views, logins, and bulk loading.
+// Never used by the module; plantdb, test fixtures and benchmarks use it.
+//
+// Layout of a plant database:
+//   sys_data."SCHEMA.TABLE"   the rows; no login may read this schema
+//   "SCHEMA"."TABLE"          a view owned by the administrator that reads the
+//                             rows only in a session whose role was enabled
+//                             (sys_catalog.require_role raises ORA-00942 otherwise)
+//   sys_catalog               role password hashes, role grants, the sessions
+//                             that enabled a role, and the two routines the
+//                             driver calls (set_role, require_role)
+#include "platform/db/postgres/PgUtil.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace db::postgres {
+
+// True when `database` names a PostgreSQL server (a postgresql:// or
+// postgres:// URL, or a libpq key=value string) rather than a file.
+bool isServerTarget(const QString &database);
+
+// A libpq key=value string for `target` with its database replaced by `dbname`.
+QString withDatabase(const QString &target, const QString &dbname);
+// The database `target` names (libpq's default when it names none).
+QString databaseOf(const QString &target);
+
+using Rows = std::vector<std::vector<QVariant>>;
+
+class PgAdmin {
+public:
+    // Connects to the database `target` names as its administrator (the login
+    // of `target`, else the usual PG environment).
+    explicit PgAdmin(const QString &target);
+
+    // Creates an empty database in the cluster of `clusterTarget`; returns its target.
+    static QString createDatabase(const QString &clusterTarget, const QString &dbname);
+    static void dropDatabase(const QString &clusterTarget, const QString &dbname);
+
+    // The quoted name of a plant table's rows: sys_data."SCHEMA.TABLE".
+    static QString storedTableName(const QString &schema, const QString &table);
+    // The quoted name of the view the logins read: "SCHEMA"."TABLE".
+    static QString viewName(const QString &schema, const QString &table);
+
+    void exec(const QString &sql, const std::vector<QVariant> &values = {});
+    Rows select(const QString &sql, const std::vector<QVariant> &values = {});
+    void begin();
+    void commit();
+    void rollback();
+
+    // True when the database holds the catalog (installCatalog ran).
+    bool catalogPresent();
+    // Extensions (pgcrypto for the role hashes, orafce for the plant server's
+    // functions) and the catalog. Run once on a fresh database.
+    void installCatalog();
+
+    // The view "SCHEMA"."TABLE" over the rows, readable by the logins granted
+    // `role` once they enabled it.
+    void createGatedView(const QString &schema, const QString &table, const QStringList &columns,
+                         const QString &role);
+
+    void createRole(const QString &role, const QString &password);
+    void setRolePassword(const QString &role, const QString &password);
+    void grantRole(const QString &role, const QString &user);
+    // A login (server role, SCRAM password); an existing one gets the new password.
+    void addUser(const QString &user, const QString &password);
+    void setPassword(const QString &user, const QString &password);
+
+    // Bulk load: rows encoded one by one into a buffer, then sent with one COPY.
+    static void encodeCopyRow(const std::vector<QVariant> &values, QByteArray &buffer);
+    void copy(const QString &quotedTable, const QStringList &columns, const QByteArray &rows);
+
+    PGconn *handle() const { return m_conn.get(); }
+
+private:
+    QString scramVerifier(const QString &user, const QString &password);
+    ConnPtr m_conn;
+};
+
+}  // namespace db::postgres

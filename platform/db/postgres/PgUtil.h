@@ -1,0 +1,56 @@
+#pragma once
+// Small libpq helpers shared by the driver and the administration side:
+// owning handles, connecting, running a statement with text parameters, and
+// turning a server failure into the data layer's Oracle-style error.
+#include "platform/db/DbError.h"
+
+#include <QString>
+#include <QVariant>
+#include <libpq-fe.h>
+#include <memory>
+#include <vector>
+
+namespace db::postgres {
+
+struct ConnCloser {
+    void operator()(PGconn *c) const { PQfinish(c); }
+};
+struct ResultClearer {
+    void operator()(PGresult *r) const { PQclear(r); }
+};
+using ConnPtr = std::unique_ptr<PGconn, ConnCloser>;
+using ResultPtr = std::unique_ptr<PGresult, ResultClearer>;
+
+// What the failing statement tried: a read refused for privileges is the
+// plant server's "table or view does not exist", a write "insufficient privileges".
+enum class StatementKind { Read, Write };
+
+// A value as the server's text input form: numbers with full precision, dates
+// 'YYYY-MM-DD HH:MM:SS', text as it is. Null for NULL.
+QByteArray textValue(const QVariant &v);
+
+// Connects to `target` (a postgresql:// URL or a libpq key=value string);
+// user and password, when not empty, take the place of those in `target`.
+// Throws DbError: ORA-01017 for a refused login, ORA-12154 when the server or
+// the database cannot be reached. The message never holds the password.
+ConnPtr connectTo(const QString &target, const QString &user = {}, const QString &password = {});
+
+// The error of a failed result (or of the connection when there is none).
+DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind = StatementKind::Read);
+
+// Runs one statement with text parameters ($1, $2 ...); throws on failure.
+ResultPtr run(PGconn *conn, const QString &sql, const std::vector<QVariant> &values = {},
+              StatementKind kind = StatementKind::Write);
+
+// A quoted identifier (any case kept).
+QString quoteIdent(const QString &name);
+// A quoted literal.
+QString quoteLiteral(const QString &text);
+
+// Errors with fixed texts, as the SQLite driver gives them.
+DbError invalidLogon();
+DbError cannotResolve();
+DbError notConnected();
+DbError endOfFileOnChannel();
+
+}  // namespace db::postgres
