@@ -71,8 +71,10 @@ void Connection::removeParam(const QString &name)
 
 void Connection::open()
 {
-    if (m_session)
+    if (m_session && m_session->isAlive())
         return;
+    // A session whose server link was lost is dropped; this open reconnects.
+    m_session.reset();
     if (!m_driver)
         m_driver = createDriver(m_driverId, m_settings.database);
     // A failing connect throws here and leaves the connection closed.

@@ -50,7 +50,7 @@ public:
     // leaves it open and its error reaches the caller.
     void open();
     void close();
-    bool isOpen() const { return m_session != nullptr; }
+    bool isOpen() const { return m_session != nullptr && m_session->isAlive(); }
 
     // Opens when needed and returns the live session.
     DriverSession &session();

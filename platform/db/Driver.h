@@ -55,6 +55,8 @@ class DriverSession {
 public:
     virtual ~DriverSession() = default;
     virtual std::unique_ptr<DriverStatement> prepare(const QString &sql) = 0;
+    // False once the link to the server was lost; the connection then opens a new session.
+    virtual bool isAlive() const { return true; }
 };
 
 class Driver {
