@@ -53,24 +53,31 @@ qint64 PlantSummary::rows(const QString &qualifiedTable) const
 
 PlantSummary summarize(db::sqlite::ServerAdmin &admin)
 {
-    PlantSummary s;
     sqlite3 *db = admin.handle();
+    return summarize([db](const QString &sql) { return selectRows(db, sql); }, sqlTableName);
+}
+
+PlantSummary summarize(const std::function<std::vector<std::vector<QVariant>>(const QString &)> &select,
+                       const std::function<QString(const QString &, const QString &)> &tableName)
+{
+    PlantSummary s;
     for (const Table &t : plantTables())
         s.rowsPerTable.emplace_back(t.qualifiedName(),
-                                    selectRows(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.sqlName()))[0][0].toLongLong());
+                                    select(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tableName(t.schema, t.name)))[0][0].toLongLong());
 
     const QString lines = QStringLiteral(
-        "SELECT L.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, L.DESCRICAO, L.SIF, L.LOCAL_PRODUCAO, L.ATIVA, L.TIPO_PROCESSO,"
-        " (SELECT COUNT(*) FROM %2 H WHERE H.ID_LINHA_PRODUCAO = L.ID_LINHA_PRODUCAO)"
-        " FROM %1 L ORDER BY L.ID_LINHA_PRODUCAO")
-        .arg(sqlTableName(QStringLiteral("ZARKO_PCP"), QStringLiteral("LINHA_PRODUCAO")),
-             sqlTableName(QStringLiteral("ZARKO_PEC"), QStringLiteral("HISTORICO_ABERTURA_CAMARA")));
-    for (const auto &r : selectRows(db, lines))
+        "SELECT L.\"ID_LINHA_PRODUCAO\", L.\"CODIGO_EMPRESA\", L.\"DESCRICAO\", L.\"SIF\", L.\"LOCAL_PRODUCAO\","
+        " L.\"ATIVA\", L.\"TIPO_PROCESSO\","
+        " (SELECT COUNT(*) FROM %2 H WHERE H.\"ID_LINHA_PRODUCAO\" = L.\"ID_LINHA_PRODUCAO\")"
+        " FROM %1 L ORDER BY L.\"ID_LINHA_PRODUCAO\"")
+        .arg(tableName(QStringLiteral("ZARKO_PCP"), QStringLiteral("LINHA_PRODUCAO")),
+             tableName(QStringLiteral("ZARKO_PEC"), QStringLiteral("HISTORICO_ABERTURA_CAMARA")));
+    for (const auto &r : select(lines))
         s.lines.push_back({r[0].toLongLong(), r[1].toLongLong(), r[2].toString(), r[3], r[4], r[5].toInt(),
                            r[6].toString(), r[7].toLongLong()});
 
-    const auto range = selectRows(db, QStringLiteral("SELECT MIN(DATA_ABATE), MAX(DATA_ABATE), COUNT(DISTINCT DATA_ABATE) FROM %1")
-                                          .arg(sqlTableName(QStringLiteral("ZARKO_PEC"), QStringLiteral("HISTORICO_ABERTURA_CAMARA"))));
+    const auto range = select(QStringLiteral("SELECT MIN(\"DATA_ABATE\"), MAX(\"DATA_ABATE\"), COUNT(DISTINCT \"DATA_ABATE\") FROM %1")
+                                  .arg(tableName(QStringLiteral("ZARKO_PEC"), QStringLiteral("HISTORICO_ABERTURA_CAMARA"))));
     s.firstSlaughterDate = QDate::fromString(range[0][0].toString().left(10), QStringLiteral("yyyy-MM-dd"));
     s.lastSlaughterDate = QDate::fromString(range[0][1].toString().left(10), QStringLiteral("yyyy-MM-dd"));
     s.slaughterDays = range[0][2].toInt();

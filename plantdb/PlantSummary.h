@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 struct sqlite3;
@@ -34,6 +35,10 @@ struct PlantSummary {
 };
 
 PlantSummary summarize(db::sqlite::ServerAdmin &admin);
+// The same on any plant database: `select` runs a query without parameters,
+// `tableName` gives a plant table's name as the query must write it.
+PlantSummary summarize(const std::function<std::vector<std::vector<QVariant>>(const QString &)> &select,
+                       const std::function<QString(const QString &schema, const QString &table)> &tableName);
 
 // Rows of a plain SQLite query (no parameters), values as Qt variants.
 std::vector<std::vector<QVariant>> selectRows(sqlite3 *db, const QString &sql);

@@ -214,7 +214,7 @@ Statement readStatement(TokenCursor &cur)
 
 }  // namespace
 
-LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script)
+LoadResult loadScript(const ScriptTarget &target, const QString &script)
 {
     // Read and check everything first: a bad line loads nothing.
     TokenCursor cur(script);
@@ -223,38 +223,60 @@ LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script)
         statements.push_back(readStatement(cur));
 
     LoadResult result;
-    admin.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    admin.begin();
+    target.begin();
     try {
-        std::map<QString, std::unique_ptr<PreparedInsert>> inserts;
         for (const Statement &st : statements) {
-            const QString key = st.table->qualifiedName() + QLatin1Char('|') + st.columns.join(QLatin1Char(','));
-            auto &ins = inserts[key];
-            if (!ins)
-                ins = std::make_unique<PreparedInsert>(admin.handle(), *st.table, st.columns);
             try {
-                ins->insert(st.values);
+                target.insertRow(*st.table, st.columns, st.values);
             } catch (const PlantDbError &e) {
                 throw ScriptError(st.line, QString::fromUtf8(e.what()));
             }
             ++result.rowsPerTable[st.table->qualifiedName()];
             ++result.statements;
         }
-        inserts.clear();
-        admin.commit();
+        target.commit();
     } catch (...) {
-        admin.rollback();
+        target.rollback();
         throw;
     }
     return result;
 }
 
-LoadResult loadScriptFile(db::sqlite::ServerAdmin &admin, const QString &path)
+LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script)
+{
+    admin.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    std::map<QString, std::unique_ptr<PreparedInsert>> inserts;
+    ScriptTarget target;
+    target.begin = [&] { admin.begin(); };
+    target.commit = [&] {
+        inserts.clear();
+        admin.commit();
+    };
+    target.rollback = [&] {
+        inserts.clear();
+        admin.rollback();
+    };
+    target.insertRow = [&](const Table &table, const QStringList &columns, const std::vector<QVariant> &values) {
+        const QString key = table.qualifiedName() + QLatin1Char('|') + columns.join(QLatin1Char(','));
+        auto &ins = inserts[key];
+        if (!ins)
+            ins = std::make_unique<PreparedInsert>(admin.handle(), table, columns);
+        ins->insert(values);
+    };
+    return loadScript(target, script);
+}
+
+QString readScriptFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw ScriptError(0, QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
-    return loadScript(admin, QString::fromUtf8(f.readAll()));
+    return QString::fromUtf8(f.readAll());
+}
+
+LoadResult loadScriptFile(db::sqlite::ServerAdmin &admin, const QString &path)
+{
+    return loadScript(admin, readScriptFile(path));
 }
 
 }  // namespace plantdb

@@ -6,6 +6,10 @@
 // the plant's; values are bound as parameters. The whole script is one
 // transaction: any error loads nothing.
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
 #include <map>
 #include <stdexcept>
 
@@ -28,6 +32,19 @@ struct LoadResult {
 };
 
 LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script);
+
+// The same on any plant database: `insertRow` inserts one row (throwing
+// PlantDbError when the database refuses it), inside a transaction that
+// `begin`/`commit`/`rollback` run.
+struct Table;
+
+struct ScriptTarget {
+    std::function<void()> begin, commit, rollback;
+    std::function<void(const Table &, const QStringList &, const std::vector<QVariant> &)> insertRow;
+};
+LoadResult loadScript(const ScriptTarget &target, const QString &script);
+// Reads the file as UTF-8 (a file that cannot be read is a ScriptError of line 0).
+QString readScriptFile(const QString &path);
 // Reads the file as UTF-8. A file that cannot be read is a ScriptError of line 0.
 LoadResult loadScriptFile(db::sqlite::ServerAdmin &admin, const QString &path);
 

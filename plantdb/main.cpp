@@ -4,6 +4,7 @@
 #include "plantdb/DemoData.h"
 #include "plantdb/PlantFile.h"
 #include "plantdb/PlantSession.h"
+#include "plantdb/PlantStore.h"
 #include "plantdb/PlantSummary.h"
 #include "plantdb/Schema.h"
 #include "plantdb/ScriptLoader.h"
@@ -26,7 +27,6 @@
 #include <vector>
 
 using namespace plantdb;
-using db::sqlite::ServerAdmin;
 
 namespace {
 
@@ -130,21 +130,19 @@ struct Command {
     int (*run)(const Request &);
 };
 
-// The database named on the command line, as the commands open or create it.
-ServerAdmin openPlant(const Request &r) { return ServerAdmin(r.database); }
+// The database named on the command line, as the commands open or create it:
+// a file path, or a PostgreSQL server (a postgresql:// URL or key=value string).
+std::unique_ptr<PlantStore> openPlant(const Request &r) { return PlantStore::open(r.database); }
 
-ServerAdmin createPlant(const Request &r, const QString &rolePw)
+std::unique_ptr<PlantStore> createPlant(const Request &r, const QString &rolePw, bool forBulkLoad = false)
 {
-    ServerAdmin admin = createPlantFile(r.database, r.option("group").value_or(QString()));
-    createSchema(admin);
-    installServerObjects(admin, rolePw);
-    return admin;
+    return PlantStore::create(r.database, rolePw, r.option("group").value_or(QString()), forBulkLoad);
 }
 
 int cmdCreate(const Request &r)
 {
     createPlant(r, rolePassword());
-    out(QStringLiteral("created %1\n").arg(r.database));
+    out(QStringLiteral("created %1\n").arg(displayName(r.database)));
     return 0;
 }
 
@@ -188,8 +186,8 @@ int cmdDemo(const Request &r)
 {
     const DemoOptions o = demoOptions(r);
     const QString &path = r.database;
-    if (QFileInfo::exists(path))
-        throw std::runtime_error(QStringLiteral("%1 exists; demo data go into a new database").arg(path).toStdString());
+    if (PlantStore::exists(path))
+        throw std::runtime_error(QStringLiteral("%1 exists; demo data go into a new database").arg(displayName(path)).toStdString());
 
     // Secrets from the environment, or generated and kept beside the database.
     const QString user = normalUserName(qEnvironmentVariable("PLANTDB_USER", QStringLiteral("OPERADOR")));
@@ -205,21 +203,21 @@ int cmdDemo(const Request &r)
 
     QElapsedTimer timer;
     timer.start();
-    ServerAdmin admin = createPlant(r, *rolePw);
-    addPlantUser(admin, user, *userPw);
+    auto plant = createPlant(r, *rolePw, true);
+    plant->addUser(user, *userPw);
     for (qint64 company : demoCompanies(o.size))
-        grantCompany(admin, user, company);
-    const RowCounts counts = generateDemo(admin, o);
+        plant->grantCompany(user, company);
+    const RowCounts counts = plant->generateDemo(o);
 
     out(QStringLiteral("demo plant database %1 (seed %2, %3 days, %4) in %5 s\n")
-            .arg(path).arg(o.seed).arg(o.days)
+            .arg(displayName(path)).arg(o.seed).arg(o.days)
             .arg(o.size == DemoSize::Large ? QStringLiteral("large") : QStringLiteral("small"))
             .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
     for (const auto &[table, n] : counts)
         out(QStringLiteral("  %1: %2\n").arg(table, -45).arg(n));
     out(QStringLiteral("user %1 may work with companies %2\n").arg(user, QStringLiteral("1..%1").arg(demoCompanies(o.size).size())));
     if (generated) {
-        const QString credPath = path + QStringLiteral(".credentials");
+        const QString credPath = credentialsPath(path);
         QFile f(credPath);
         const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
         // A new file is created owner-only; an old one is narrowed before it is written.
@@ -236,26 +234,25 @@ int cmdDemo(const Request &r)
 
 int cmdAddUser(const Request &r)
 {
-    ServerAdmin admin = openPlant(r);
+    auto plant = openPlant(r);
     const QString &user = r.args[0];
-    addPlantUser(admin, user, userPassword(user));
+    plant->addUser(user, userPassword(user));
     out(QStringLiteral("user %1 added with role %2\n").arg(normalUserName(user), roleName()));
     return 0;
 }
 
 int cmdSetPassword(const Request &r)
 {
-    ServerAdmin admin = openPlant(r);
+    auto plant = openPlant(r);
     const QString user = normalUserName(r.args[0]);
-    admin.setPassword(user, userPassword(user));
+    plant->setPassword(user, userPassword(user));
     out(QStringLiteral("password of %1 changed\n").arg(user));
     return 0;
 }
 
 int cmdSetRolePassword(const Request &r)
 {
-    ServerAdmin admin = openPlant(r);
-    admin.setRolePassword(roleName(), rolePassword());
+    openPlant(r)->setRolePassword(rolePassword());
     out(QStringLiteral("password of role %1 changed\n").arg(roleName()));
     return 0;
 }
@@ -263,17 +260,14 @@ int cmdSetRolePassword(const Request &r)
 int cmdGrant(const Request &r)
 {
     const qint64 company = integerArg(r.args[1], "COMPANY");
-    ServerAdmin admin = openPlant(r);
-    grantCompany(admin, r.args[0], company);
+    openPlant(r)->grantCompany(r.args[0], company);
     out(QStringLiteral("%1 may work with company %2\n").arg(normalUserName(r.args[0])).arg(company));
     return 0;
 }
 
 int cmdLoad(const Request &r)
 {
-    ServerAdmin admin = openPlant(r);
-    const LoadResult result = loadScriptFile(admin, r.args[0]);
-    analyze(admin);
+    const LoadResult result = openPlant(r)->loadScriptFile(r.args[0]);
     out(QStringLiteral("%1 statements loaded\n").arg(result.statements));
     for (const auto &[table, n] : result.rowsPerTable)
         out(QStringLiteral("  %1: %2\n").arg(table, -45).arg(n));
@@ -282,8 +276,7 @@ int cmdLoad(const Request &r)
 
 int cmdCheck(const Request &r)
 {
-    ServerAdmin admin = openPlant(r);
-    const PlantSummary s = summarize(admin);
+    const PlantSummary s = openPlant(r)->summarize();
     out(QStringLiteral("rows per table:\n"));
     for (const auto &[table, n] : s.rowsPerTable)
         out(QStringLiteral("  %1: %2\n").arg(table, -45).arg(n));
@@ -312,8 +305,8 @@ int cmdSql(const Request &r)
         login.company = double(integerArg(*company, "--company"));
     login.password = secretFrom(kUserPasswordVar, QStringLiteral("Password for %1: ").arg(login.user));
     login.rolePassword = secretFrom(kRolePasswordVar, QStringLiteral("Password for role %1: ").arg(roleName()));
-    if (!QFileInfo::exists(login.database))
-        throw std::runtime_error(QStringLiteral("%1 does not exist").arg(login.database).toStdString());
+    if (!PlantStore::exists(login.database))
+        throw std::runtime_error(QStringLiteral("%1 does not exist").arg(displayName(login.database)).toStdString());
 
     const QString &statement = r.args[1];
     db::Connection connection;

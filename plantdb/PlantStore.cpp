@@ -1,0 +1,158 @@
+#include "plantdb/PlantStore.h"
+
+#include "plantdb/PgPlant.h"
+#include "plantdb/PlantFile.h"
+#include "plantdb/PreparedInsert.h"
+#include "plantdb/Schema.h"
+#include "plantdb/ServerObjects.h"
+#include "platform/db/postgres/PgAdmin.h"
+#include "platform/db/sqlite/SqliteDriver.h"
+
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace plantdb {
+
+using db::postgres::PgAdmin;
+using db::sqlite::ServerAdmin;
+
+namespace {
+
+class SqliteStore : public PlantStore {
+public:
+    explicit SqliteStore(ServerAdmin admin) : m_admin(std::move(admin)) {}
+
+    void addUser(const QString &user, const QString &password) override { addPlantUser(m_admin, user, password); }
+    void setPassword(const QString &user, const QString &password) override
+    {
+        m_admin.setPassword(normalUserName(user), password);
+    }
+    void setRolePassword(const QString &password) override { m_admin.setRolePassword(roleName(), password); }
+    void grantCompany(const QString &user, qint64 company) override { plantdb::grantCompany(m_admin, user, company); }
+    RowCounts generateDemo(const DemoOptions &options) override { return plantdb::generateDemo(m_admin, options); }
+    LoadResult loadScriptFile(const QString &path) override
+    {
+        LoadResult r = plantdb::loadScriptFile(m_admin, path);
+        analyze(m_admin);
+        return r;
+    }
+    PlantSummary summarize() override { return plantdb::summarize(m_admin); }
+
+private:
+    ServerAdmin m_admin;
+};
+
+class PgStore : public PlantStore {
+public:
+    explicit PgStore(const QString &target) : m_admin(target) {}
+
+    void addUser(const QString &user, const QString &password) override { addPgPlantUser(m_admin, user, password); }
+    void setPassword(const QString &user, const QString &password) override
+    {
+        checkPassword(password);
+        m_admin.setPassword(normalUserName(user), password);
+    }
+    void setRolePassword(const QString &password) override
+    {
+        checkPassword(password);
+        m_admin.setRolePassword(roleName(), password);
+    }
+    void grantCompany(const QString &user, qint64 company) override { grantPgCompany(m_admin, user, company); }
+    RowCounts generateDemo(const DemoOptions &options) override { return generatePgDemo(m_admin, options); }
+    LoadResult loadScriptFile(const QString &path) override
+    {
+        ScriptTarget target;
+        target.begin = [this] { m_admin.begin(); };
+        target.commit = [this] { m_admin.commit(); };
+        target.rollback = [this] { m_admin.rollback(); };
+        target.insertRow = [this](const Table &t, const QStringList &columns, const std::vector<QVariant> &values) {
+            try {
+                insertPgRow(m_admin, t, columns, values);
+            } catch (const db::DbError &e) {
+                throw PlantDbError(QStringLiteral("insert into %1 refused: %2").arg(t.qualifiedName(), e.message()).toStdString());
+            }
+        };
+        const LoadResult r = loadScript(target, readScriptFile(path));
+        analyzePg(m_admin);
+        return r;
+    }
+    PlantSummary summarize() override
+    {
+        return plantdb::summarize([this](const QString &sql) { return m_admin.select(sql); },
+                                  PgAdmin::storedTableName);
+    }
+
+    PgAdmin &admin() { return m_admin; }
+
+private:
+    PgAdmin m_admin;
+};
+
+// The administrator's target of a server database that may not exist yet:
+// the same server and login, database "postgres".
+QString maintenanceTarget(const QString &target) { return db::postgres::withDatabase(target, QStringLiteral("postgres")); }
+
+bool databaseExists(const QString &target)
+{
+    const QString name = db::postgres::databaseOf(target);
+    PgAdmin admin(maintenanceTarget(target));
+    return !admin.select(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = $1"), {name}).empty();
+}
+
+}  // namespace
+
+QString displayName(const QString &database)
+{
+    if (!db::postgres::isServerTarget(database))
+        return database;
+    return QStringLiteral("database %1 on the server").arg(db::postgres::databaseOf(database));
+}
+
+QString credentialsPath(const QString &database)
+{
+    if (!db::postgres::isServerTarget(database))
+        return database + QStringLiteral(".credentials");
+    return db::postgres::databaseOf(database) + QStringLiteral(".credentials");
+}
+
+bool PlantStore::exists(const QString &database)
+{
+    if (!db::postgres::isServerTarget(database))
+        return QFileInfo::exists(database);
+    return databaseExists(database) && PgAdmin(database).catalogPresent();
+}
+
+std::unique_ptr<PlantStore> PlantStore::open(const QString &database)
+{
+    if (!db::postgres::isServerTarget(database))
+        return std::make_unique<SqliteStore>(ServerAdmin(database));
+    auto store = std::make_unique<PgStore>(database);
+    if (!store->admin().catalogPresent())
+        throw std::runtime_error("the database holds no plant database (run plantdb create first)");
+    return store;
+}
+
+std::unique_ptr<PlantStore> PlantStore::create(const QString &database, const QString &rolePassword,
+                                               const QString &group, bool forBulkLoad)
+{
+    if (!db::postgres::isServerTarget(database)) {
+        ServerAdmin admin = createPlantFile(database, group);
+        createSchema(admin);
+        installServerObjects(admin, rolePassword);
+        return std::make_unique<SqliteStore>(std::move(admin));
+    }
+    checkPassword(rolePassword);
+    const QString name = db::postgres::databaseOf(database);
+    if (name.isEmpty())
+        throw std::runtime_error("the server target names no database (dbname)");
+    if (!databaseExists(database))
+        PgAdmin::createDatabase(maintenanceTarget(database), name);
+    auto store = std::make_unique<PgStore>(database);
+    if (store->admin().catalogPresent())
+        throw std::runtime_error("the database holds a plant database already");
+    createPgSchema(store->admin(), !forBulkLoad);
+    installPgServerObjects(store->admin(), rolePassword);
+    return store;
+}
+
+}  // namespace plantdb
