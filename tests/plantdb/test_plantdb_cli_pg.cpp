@@ -58,7 +58,7 @@ protected:
         std::map<QString, QString> counts;
         for (const QString &line : output.split(QLatin1Char('\n'))) {
             const QStringList parts = line.trimmed().split(QLatin1Char(':'));
-            if (parts.size() == 2 && parts[0].contains(QLatin1Char('.')) && !parts[0].contains(QLatin1Char(' ')))
+            if (parts.size() == 2 && parts[0].contains(QLatin1Char('.')) && !parts[0].trimmed().contains(QLatin1Char(' ')))
                 counts[parts[0].trimmed()] = parts[1].trimmed();
         }
         return counts;
