@@ -5,6 +5,7 @@
 #include "plantdb/PreparedInsert.h"
 #include "plantdb/Schema.h"
 #include "plantdb/ServerObjects.h"
+#include "platform/db/Driver.h"
 #include "platform/db/postgres/PgAdmin.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
@@ -17,6 +18,8 @@ using db::postgres::PgAdmin;
 using db::sqlite::ServerAdmin;
 
 namespace {
+
+bool isServer(const QString &database) { return db::serverKindOf(database) == db::ServerKind::PostgreSql; }
 
 class SqliteStore : public PlantStore {
 public:
@@ -103,28 +106,28 @@ bool databaseExists(const QString &target)
 
 QString displayName(const QString &database)
 {
-    if (!db::postgres::isServerTarget(database))
+    if (!isServer(database))
         return database;
     return QStringLiteral("database %1 on the server").arg(db::postgres::databaseOf(database));
 }
 
 QString credentialsPath(const QString &database)
 {
-    if (!db::postgres::isServerTarget(database))
+    if (!isServer(database))
         return database + QStringLiteral(".credentials");
     return db::postgres::databaseOf(database) + QStringLiteral(".credentials");
 }
 
 bool PlantStore::exists(const QString &database)
 {
-    if (!db::postgres::isServerTarget(database))
+    if (!isServer(database))
         return QFileInfo::exists(database);
     return databaseExists(database) && PgAdmin(database).catalogPresent();
 }
 
 std::unique_ptr<PlantStore> PlantStore::open(const QString &database)
 {
-    if (!db::postgres::isServerTarget(database))
+    if (!isServer(database))
         return std::make_unique<SqliteStore>(ServerAdmin(database));
     auto store = std::make_unique<PgStore>(database);
     if (!store->admin().catalogPresent())
@@ -135,7 +138,7 @@ std::unique_ptr<PlantStore> PlantStore::open(const QString &database)
 std::unique_ptr<PlantStore> PlantStore::create(const QString &database, const QString &rolePassword,
                                                const QString &group, bool forBulkLoad)
 {
-    if (!db::postgres::isServerTarget(database)) {
+    if (!isServer(database)) {
         ServerAdmin admin = createPlantFile(database, group);
         createSchema(admin);
         installServerObjects(admin, rolePassword);

@@ -84,17 +84,6 @@ QString hashSql() { return QStringLiteral("sys_catalog.crypt($1, sys_catalog.gen
 
 }  // namespace
 
-bool isServerTarget(const QString &database)
-{
-    const QString d = database.trimmed();
-    if (d.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
-        || d.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
-        return true;
-    // key=value pairs: every word before an '=' is a libpq keyword.
-    static const QRegularExpression kv(QStringLiteral(R"(^\s*[A-Za-z_]+\s*=)"));
-    return kv.match(d).hasMatch();
-}
-
 static std::vector<std::pair<QString, QString>> parseTarget(const QString &target)
 {
     char *err = nullptr;

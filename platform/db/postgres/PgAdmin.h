@@ -21,10 +21,6 @@
 
 namespace db::postgres {
 
-// True when `database` names a PostgreSQL server (a postgresql:// or
-// postgres:// URL, or a libpq key=value string) rather than a file.
-bool isServerTarget(const QString &database);
-
 // A libpq key=value string for `target` with its database replaced by `dbname`.
 QString withDatabase(const QString &target, const QString &dbname);
 // The database `target` names (libpq's default when it names none).
