@@ -1,5 +1,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Driver.h"
+#include "platform/db/postgres/PgDriver.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
 #include <QMutex>
@@ -21,6 +22,7 @@ struct Registry {
 void registerBuiltIns(Registry &r)
 {
     r.servers[ServerKind::SqliteFile] = db::sqlite::makeSqliteDriver;
+    r.servers[ServerKind::PostgreSql] = db::postgres::makePostgresDriver;
 }
 
 Registry &registry()

@@ -34,6 +34,7 @@ struct Node {
         Function,     // name: upper-case function name; args
         NullOrdering, // descending: where the plant server puts NULLs in this ORDER BY item
         Minus,
+        SubqueryAlias, // after a subquery in FROM that has no alias of its own
     };
     Kind kind = Kind::Token;
     Token tok{TokenKind::Unknown, QString(), 0};  // Kind::Token

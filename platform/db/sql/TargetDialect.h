@@ -58,6 +58,9 @@ public:
     // target already does.
     virtual QString nullOrdering(bool descending) const = 0;
     virtual QString minus() const { return QStringLiteral("EXCEPT"); }
+    // The alias written after the n-th (from 1) subquery in a FROM clause
+    // that has none (the plant server needs none); empty for no alias.
+    virtual QString subqueryAlias(int) const { return QString(); }
 };
 
 }  // namespace db::sql

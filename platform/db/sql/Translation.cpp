@@ -2,7 +2,7 @@
 //
 // The tree (StatementTree.h) holds the statement's tokens, nested by
 // parentheses and CASE ... END. Each sequence of the tree is transformed
-// after its inner sequences, by three passes in this order:
+// after its inner sequences, by four passes in this order:
 //   1. names: every token is looked at once, by the handler of its kind:
 //      '' becomes EmptyString; a dotted name becomes TableName or
 //      RoutineCall (or fails as an invalid identifier); SYSDATE, USER, DUAL,
@@ -14,6 +14,8 @@
 //      an operand is [sign] primary {* or / primary}.
 //   3. null ordering: an ORDER BY item without NULLS gets a NullOrdering
 //      node. Relies on: MINUS is a Minus node, so it ends the list.
+//   4. subqueries in FROM without an alias get a SubqueryAlias node. Relies
+//      on: MINUS is a Minus node, so it ends the FROM clause.
 // No pass reads text: recognised pieces are nodes of their own kind, and only
 // the Writer asks the dialect for their text, once, at the end. The result
 // column names are read from the tree before any pass changes it.
@@ -143,6 +145,10 @@ public:
         case Node::Kind::Function: return m_d.name(n.name) + QLatin1Char('(') + args(n).join(QStringLiteral(", ")) + QLatin1Char(')');
         case Node::Kind::NullOrdering: return m_d.nullOrdering(n.descending);
         case Node::Kind::Minus: return m_d.minus();
+        case Node::Kind::SubqueryAlias: {
+            const QString alias = m_d.subqueryAlias(++m_subqueries);
+            return alias.isEmpty() ? QString() : QLatin1Char(' ') + alias;
+        }
         }
         return QString();
     }
@@ -201,6 +207,7 @@ private:
     }
 
     const TargetDialect &m_d;
+    mutable int m_subqueries = 0;
 };
 
 // ---- pass 1: names -------------------------------------------------------
@@ -559,6 +566,40 @@ private:
     }
 };
 
+// ---- pass 4: subqueries in FROM without an alias ---------------------------
+
+// Marks each subquery of a FROM clause that no alias follows, so a target
+// that requires one can name it.
+void markUnnamedSubqueries(Seq &seq)
+{
+    const auto isQuery = [](const Node &g) {
+        if (g.kind != Node::Kind::Group)
+            return false;
+        const size_t first = nextSignificant(g.children, 0);
+        return first < g.children.size() && (isWord(g.children[first], "SELECT") || isWord(g.children[first], "WITH"));
+    };
+    const auto endsFrom = [](const Node &n) {
+        return isWord(n, "WHERE") || isWord(n, "GROUP") || isWord(n, "ORDER") || isWord(n, "HAVING")
+               || isWord(n, "UNION") || isWord(n, "INTERSECT") || isWord(n, "CONNECT") || isWord(n, "START")
+               || isWord(n, "SELECT") || isWord(n, "FOR") || n.kind == Node::Kind::Minus;
+    };
+    bool inFrom = false;
+    for (size_t k = 0; k < seq.size(); ++k) {
+        if (isWord(seq[k], "FROM"))
+            inFrom = true;
+        else if (endsFrom(seq[k]))
+            inFrom = false;
+        if (!inFrom || !isQuery(seq[k]))
+            continue;
+        const size_t next = nextSignificant(seq, k + 1);
+        const bool named = next < seq.size() && seq[next].kind == Node::Kind::Token
+                           && (seq[next].tok.kind == TokenKind::QuotedIdent
+                               || (isIdentifier(seq[next]) && (!isKeyword(seq[next]) || isWord(seq[next], "AS"))));
+        if (!named)
+            seq.insert(seq.begin() + long(k + 1), Node::of(Node::Kind::SubqueryAlias));
+    }
+}
+
 void transform(Seq &seq, const ServerNames &names)
 {
     for (Node &n : seq)
@@ -567,6 +608,7 @@ void transform(Seq &seq, const ServerNames &names)
     NamePass(names).run(seq);
     ChainPass().run(seq);
     NullOrderingPass().run(seq);
+    markUnnamedSubqueries(seq);
 }
 
 // ---- result column names --------------------------------------------------

@@ -1,0 +1,162 @@
+#include "platform/db/postgres/PgDialect.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/postgres/PgSession.h"
+#include "platform/db/sql/SqlTokenizer.h"
+#include "platform/db/sql/Translation.h"
+
+#include <set>
+
+namespace db::postgres {
+
+namespace {
+
+// Words the server reads as SQL itself (keywords, type names and the built-in
+// functions the plant server shares with it): written unquoted. Every other
+// unquoted name is a table, column, alias or schema, kept upper case by the
+// plant server, so it is quoted upper case (the server would fold it down).
+const std::set<QString> &sqlWords()
+{
+    static const std::set<QString> words = [] {
+        std::set<QString> w;
+        for (const char *s :
+             {"ALL", "AND", "ANY", "AS", "ASC", "BETWEEN", "BY", "CASE", "CAST", "CROSS", "DESC", "DISTINCT", "ELSE",
+              "END", "ESCAPE", "EXCEPT", "EXISTS", "FALSE", "FETCH", "FIRST", "FOR", "FROM", "FULL", "GROUP",
+              "HAVING", "IN", "INNER", "INTERSECT", "INTERVAL", "IS", "JOIN", "LAST", "LEFT", "LIKE", "LIMIT", "NATURAL",
+              "NOT", "NULL", "NULLS", "OFFSET", "ON", "ONLY", "OR", "ORDER", "OUTER", "OVER", "PARTITION", "RIGHT",
+              "ROW", "ROWS", "SELECT", "SET", "SOME", "THEN", "TRUE", "UNION", "USING", "VALUES", "WHEN", "WHERE",
+              "WITH", "NEXT", "INSERT", "INTO", "UPDATE", "DELETE", "CREATE", "DROP", "ALTER", "TABLE", "VIEW",
+              "GRANT", "REVOKE", "TRUNCATE", "DATE", "TIMESTAMP", "VARCHAR", "CHAR", "INTEGER", "NUMERIC", "TEXT",
+              // functions of both servers
+              "COUNT", "SUM", "MIN", "MAX", "AVG", "COALESCE", "NULLIF", "GREATEST", "LEAST", "UPPER", "LOWER",
+              "TRIM", "LTRIM", "RTRIM", "LENGTH", "REPLACE", "ROUND", "ABS", "MOD", "FLOOR", "CEIL", "POWER",
+              "SQRT", "SIGN", "LPAD", "RPAD", "CONCAT", "SUBSTR", "INSTR", "TRUNC", "TO_CHAR", "TO_DATE",
+              "TO_NUMBER", "ADD_MONTHS", "LAST_DAY", "MONTHS_BETWEEN", "INITCAP", "CHR", "ASCII", "ROW_NUMBER",
+              "RANK", "DENSE_RANK"})
+            w.insert(QString::fromLatin1(s));
+        return w;
+    }();
+    return words;
+}
+
+QString quoted(const QString &name)
+{
+    QString e = name;
+    e.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + e + QLatin1Char('"');
+}
+
+class PgDialect : public sql::TargetDialect {
+public:
+    QString name(const QString &upper) const override
+    {
+        return sqlWords().count(upper) ? upper : quoted(upper);
+    }
+    QString table(const QString &schema, const QString &table) const override
+    {
+        return quoted(schema) + QLatin1Char('.') + quoted(table);
+    }
+    // "ZARKO.PKG_ZARKO.GET_EMPRESA" is the function "PKG_ZARKO.GET_EMPRESA" of schema "ZARKO".
+    QString routineCall(const QString &routine, const QStringList &args) const override
+    {
+        const qsizetype dot = routine.indexOf(QLatin1Char('.'));
+        return quoted(routine.left(dot)) + QLatin1Char('.') + quoted(routine.mid(dot + 1)) + QLatin1Char('(')
+            + args.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    // The server's clock, to the second, in the server's time zone.
+    QString sysdate() const override { return QStringLiteral("LOCALTIMESTAMP(0)"); }
+    QString user() const override { return QStringLiteral("upper(CAST(SESSION_USER AS text))"); }
+    QString dual() const override { return QStringLiteral("oracle.dual"); }
+    QString nvl(const QString &value, const QString &otherwise) const override
+    {
+        return QStringLiteral("coalesce(%1, %2)").arg(value, otherwise);
+    }
+    // x is evaluated once, in a one-row subquery; NULL matches NULL.
+    QString decode(const QString &x, const std::vector<std::pair<QString, QString>> &cases,
+                   const std::optional<QString> &otherwise) const override
+    {
+        QString text = QStringLiteral("(SELECT CASE");
+        for (const auto &[search, result] : cases)
+            text += QStringLiteral(" WHEN ora_decode_.v IS NOT DISTINCT FROM (%1) THEN (%2)").arg(search, result);
+        if (otherwise)
+            text += QStringLiteral(" ELSE (%1)").arg(*otherwise);
+        return text + QStringLiteral(" END FROM (SELECT (%1) AS v) ora_decode_)").arg(x);
+    }
+    // concat() reads NULL as ''; the plant server has no empty string.
+    QString concat(const QString &left, const QString &right) const override
+    {
+        return QStringLiteral("nullif(concat(%1, %2), '')").arg(left, right);
+    }
+    // The server already sorts NULLs last ascending and first descending.
+    QString nullOrdering(bool) const override { return QString(); }
+    // The server wants a name for every subquery in FROM.
+    QString subqueryAlias(int n) const override { return QStringLiteral("ora_subquery_%1").arg(n); }
+};
+
+bool isRead(const QString &sql)
+{
+    for (const sql::Token &t : sql::tokenize(sql)) {
+        if (t.kind == sql::TokenKind::Whitespace || t.kind == sql::TokenKind::LineComment
+            || t.kind == sql::TokenKind::BlockComment || (t.kind == sql::TokenKind::Punct && t.text == QLatin1String("(")))
+            continue;
+        return t.kind == sql::TokenKind::Identifier
+            && (t.text.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0
+                || t.text.compare(QLatin1String("WITH"), Qt::CaseInsensitive) == 0);
+    }
+    return false;
+}
+
+}  // namespace
+
+ServerSql toServerSql(const QString &oracleSql, const PgSessionCore &session)
+{
+    static const PgDialect dialect;
+    const sql::Translation t = sql::translate(oracleSql, session.catalog, dialect);
+    ServerSql out;
+    switch (t.kind) {
+    case sql::Translation::Kind::SetRole:
+        // The password goes as a value, never into the text.
+        out.kind = ServerSql::Kind::SetRole;
+        out.reads = false;
+        out.text = QStringLiteral("SELECT sys_catalog.set_role($1, $2)");
+        out.literals = {t.role.isEmpty() ? QVariant() : QVariant(t.role),
+                        t.hasRolePassword ? QVariant(t.rolePassword) : QVariant()};
+        return out;
+    case sql::Translation::Kind::Block: {
+        out.kind = ServerSql::Kind::Block;
+        out.reads = false;
+        int params = 0;
+        for (const sql::BlockArg &a : t.args)
+            params += a.isParam ? 1 : 0;
+        QStringList args;
+        int literal = 0;
+        for (const sql::BlockArg &a : t.args) {
+            if (a.isParam) {
+                out.parameters.push_back(a.param);
+                args << QStringLiteral("$%1").arg(out.parameters.size());
+            } else {
+                out.literals.push_back(a.literal);
+                args << QStringLiteral("$%1").arg(params + ++literal);
+            }
+        }
+        out.text = QStringLiteral("SELECT ") + dialect.routineCall(t.routine, args);
+        return out;
+    }
+    case sql::Translation::Kind::Sql:
+        break;
+    }
+    // Bind parameters become $n, one per occurrence.
+    for (const sql::Token &tok : sql::tokenize(t.sql)) {
+        if (tok.kind == sql::TokenKind::BindParam) {
+            out.parameters.push_back(sql::upperName(tok.text.mid(1)));
+            out.text += QStringLiteral("$%1").arg(out.parameters.size());
+        } else {
+            out.text += tok.text;
+        }
+    }
+    out.reads = isRead(oracleSql);
+    out.names.columns = t.columns;
+    return out;
+}
+
+}  // namespace db::postgres

@@ -1,0 +1,26 @@
+#pragma once
+// One open login on the server, shared by the session object and the
+// statements prepared on it: the libpq connection, what the plant database
+// offers (schemas, tables, routines), and whether the link still holds.
+#include "platform/db/postgres/PgUtil.h"
+#include "platform/db/sql/Translation.h"
+
+#include <QString>
+
+namespace db::postgres {
+
+struct PgSessionCore {
+    ConnPtr conn;
+    QString user;            // upper case
+    sql::ServerNames catalog;   // the plant's schemas, tables and routines
+    bool closed = false;     // the session object is gone
+    bool broken = false;     // the server link was lost
+    quint64 nextStatement = 0;
+
+    // The live connection; ORA-03114 once the session is closed or broken.
+    PGconn *live();
+    // The error of a failed call; marks the session broken when the link went.
+    [[noreturn]] void fail(const PGresult *result, StatementKind kind);
+};
+
+}  // namespace db::postgres

@@ -1,0 +1,251 @@
+// The module's data layer on a PostgreSQL plant database: the session set-up
+// the module runs, the plant server's errors for the same faults as on the
+// file, a lost server link, a statement timeout, the type-mapping rules and
+// the translated dialect. Passwords never show in an error.
+#include "fixtures/PgCluster.h"
+#include "plantdb/PgPlant.h"
+#include "plantdb/PlantSession.h"
+#include "plantdb/Schema.h"
+#include "plantdb/Secrets.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/postgres/PgAdmin.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using db::postgres::PgAdmin;
+
+class PgDriver : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_db = new fixtures::PgScratchDatabase(QStringLiteral("driver"));
+        PgAdmin admin(s_db->target());
+        plantdb::createPgSchema(admin);
+        plantdb::installPgServerObjects(admin, s_rolePassword);
+        plantdb::addPgPlantUser(admin, QStringLiteral("DRV_OPERADOR"), s_password);
+        auto row = [&](const char *schema, const char *table, const QStringList &cols, const std::vector<QVariant> &v) {
+            plantdb::insertPgRow(admin, *plantdb::findTable(QString::fromLatin1(schema), QString::fromLatin1(table)), cols, v);
+        };
+        row("ZARKO_FIS", "EMPRESA", {"CODIGO_EMPRESA", "SIF", "CIDADE", "UF"}, {1, "1940", "Campo Grande", "MS"});
+        row("ZARKO_PCP", "LINHA_PRODUCAO", {"ID_LINHA_PRODUCAO", "CODIGO_EMPRESA", "DESCRICAO", "ATIVA"}, {100, 1, "ABATE", 1});
+        row("ZARKO_MAT", "CAMARA", {"ID_CAMARA", "NUMERO_CAMARA", "DESCRICAO"}, {7, 3, "CAMARA 3"});
+        row("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA", {"ID_HISTORICO_ABERTURA_CAMARA", "ID_CAMARA", "ID_LINHA_PRODUCAO", "DATA_ABATE"},
+            {1, 7, 100, QDate(2026, 3, 10)});
+        plantdb::grantPgCompany(admin, QStringLiteral("DRV_OPERADOR"), 1);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_db;
+        s_db = nullptr;
+    }
+
+    static void configure(db::Connection &c, const QString &password = s_password, const QString &rolePassword = s_rolePassword,
+                          const QString &target = {})
+    {
+        plantdb::configureSession(c, {target.isEmpty() ? s_db->target() : target, QStringLiteral("drv_operador"), password,
+                                      rolePassword, 1.0});
+    }
+
+    static std::optional<db::DbError> failureOf(db::Connection &c, const QString &sql, bool rows = true)
+    {
+        try {
+            db::Query q(&c);
+            q.setSql(sql);
+            rows ? q.open() : q.execute();
+        } catch (const db::DbError &e) {
+            for (const QString &secret : {s_password, s_rolePassword})
+                EXPECT_FALSE(e.message().contains(secret)) << e.message().toStdString();
+            return e;
+        }
+        return std::nullopt;
+    }
+
+    static inline fixtures::PgScratchDatabase *s_db = nullptr;
+    static inline const QString s_password = plantdb::generatePassword();
+    static inline const QString s_rolePassword = plantdb::generatePassword();
+    static inline const QString kRead = QStringLiteral("SELECT CODIGO_EMPRESA FROM ZARKO_FIS.EMPRESA");
+};
+
+TEST_F(PgDriver, TheModulesSessionReadsThePlant)
+{
+    db::Connection c;
+    configure(c);
+    db::Query q(&c);
+    q.setSql(QStringLiteral("SELECT E.CODIGO_EMPRESA, E.SIF || ' - ' || E.CIDADE LOCAL, trim(user) usuario,"
+                            " ZARKO.PKG_ZARKO.GET_EMPRESA EMPRESA, ZARKO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) PERMITIDA"
+                            " FROM ZARKO_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO"));
+    q.param(QStringLiteral("CODIGO")).setAsFloat(1);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("LOCAL")).asString(), QStringLiteral("1940 - Campo Grande"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("USUARIO")).asString(), QStringLiteral("DRV_OPERADOR"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("EMPRESA")).asFloat(), 1.0);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("PERMITIDA")).asInteger(), 1);
+    // Prepared once, run again with a new value.
+    q.param(QStringLiteral("CODIGO")).setAsFloat(2);
+    q.open();
+    EXPECT_TRUE(q.eof());
+}
+
+TEST_F(PgDriver, PlantServerRulesOfTheDialect)
+{
+    db::Connection c;
+    configure(c);
+    struct Case {
+        const char *sql;
+        QVariant expected;  // null: NULL
+    };
+    const std::vector<Case> cases = {
+        {"SELECT 'a' || NULL || 'b' X FROM DUAL", QStringLiteral("ab")},
+        {"SELECT '' || '' X FROM DUAL", QVariant()},
+        {"SELECT NVL('', 'vazio') X FROM DUAL", QStringLiteral("vazio")},
+        {"SELECT DECODE(NULL, NULL, 'nulo', 'outro') X FROM DUAL", QStringLiteral("nulo")},
+        {"SELECT DECODE(2, 1, 'um', 2, 'dois') X FROM DUAL", QStringLiteral("dois")},
+        {"SELECT COUNT(*) X FROM (SELECT 1 FROM DUAL MINUS SELECT 1 FROM DUAL)", 0.0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.sql);
+        db::Query q(&c);
+        q.setSql(QString::fromLatin1(k.sql));
+        q.open();
+        ASSERT_FALSE(q.eof());
+        if (k.expected.isNull())
+            EXPECT_TRUE(q.fieldByName(QStringLiteral("X")).isNull());
+        else if (k.expected.typeId() == QMetaType::Double)
+            EXPECT_EQ(q.fieldByName(QStringLiteral("X")).asFloat(), k.expected.toDouble());
+        else
+            EXPECT_EQ(q.fieldByName(QStringLiteral("X")).asString(), k.expected.toString());
+    }
+    // A bound '' is NULL too.
+    db::Query q(&c);
+    q.setSql(QStringLiteral("SELECT NVL(:T, 'nulo') X FROM DUAL"));
+    q.param(QStringLiteral("T")).setAsString(QString());
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("X")).asString(), QStringLiteral("nulo"));
+    // SYSDATE is the server's clock to the second.
+    q.setSql(QStringLiteral("SELECT SYSDATE AGORA FROM DUAL"));
+    q.open();
+    const QDateTime now = q.fieldByName(QStringLiteral("AGORA")).asDateTime();
+    EXPECT_EQ(now.time().msec(), 0);
+    EXPECT_LE(std::abs(now.secsTo(QDateTime::currentDateTime())), 5);
+}
+
+TEST_F(PgDriver, ColumnsFollowTheTypeMappingRules)
+{
+    db::Connection c;
+    configure(c);
+    db::Query q(&c);
+    q.setSql(QStringLiteral("SELECT H.ID_HISTORICO_ABERTURA_CAMARA, C.NUMERO_CAMARA, L.ATIVA, H.DATA_ABATE, C.DESCRICAO,"
+                            " COUNT(*) N FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA H, ZARKO_MAT.CAMARA C,"
+                            " ZARKO_PCP.LINHA_PRODUCAO L WHERE C.ID_CAMARA = H.ID_CAMARA"
+                            " AND L.ID_LINHA_PRODUCAO = H.ID_LINHA_PRODUCAO AND H.DATA_ABATE = :DATA"
+                            " GROUP BY H.ID_HISTORICO_ABERTURA_CAMARA, C.NUMERO_CAMARA, L.ATIVA, H.DATA_ABATE, C.DESCRICAO"));
+    q.param(QStringLiteral("DATA")).setAsDate(QDate(2026, 3, 10));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    struct Expect {
+        const char *field;
+        db::DataType type;
+        int precision;
+        int scale;
+    };
+    for (const Expect &e : std::vector<Expect>{{"ID_HISTORICO_ABERTURA_CAMARA", db::DataType::Bcd, 12, 0},
+                                               {"NUMERO_CAMARA", db::DataType::Bcd, 4, 0},
+                                               {"ATIVA", db::DataType::Bcd, 1, 0},
+                                               {"DATA_ABATE", db::DataType::DateTime, 0, 0},
+                                               {"DESCRICAO", db::DataType::String, 0, 0},
+                                               {"N", db::DataType::FmtBcd, 38, 0}}) {
+        SCOPED_TRACE(e.field);
+        const db::Field &f = q.fieldByName(QString::fromLatin1(e.field));
+        EXPECT_EQ(f.source().sourceType, e.type);
+        EXPECT_EQ(f.source().precision, e.precision);
+        EXPECT_EQ(f.source().scale, e.scale);
+    }
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).size(), 40);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_ABATE")).asDateTime(), QDate(2026, 3, 10).startOfDay());
+}
+
+TEST_F(PgDriver, FaultsGiveThePlantServersErrors)
+{
+    {
+        db::Connection c;
+        configure(c, QStringLiteral("wrong_password_1"));
+        EXPECT_EQ(failureOf(c, kRead).value().code(), db::ora::InvalidLogon);
+        EXPECT_FALSE(c.isOpen());
+    }
+    {
+        db::Connection c;
+        configure(c, s_password, QStringLiteral("wrong_password_2"));
+        EXPECT_EQ(failureOf(c, kRead).value().code(), db::ora::MissingOrInvalidRolePassword);
+    }
+    {
+        db::Connection c;
+        configure(c);
+        c.setAfterConnect([](db::Connection &) {});
+        EXPECT_EQ(failureOf(c, kRead).value().code(), db::ora::TableOrViewDoesNotExist);
+    }
+    {
+        db::Connection c;
+        configure(c);
+        EXPECT_EQ(failureOf(c, QStringLiteral("DELETE FROM ZARKO_FIS.EMPRESA"), false).value().code(),
+                  db::ora::InsufficientPrivileges);
+        EXPECT_EQ(failureOf(c, QStringLiteral("INSERT INTO ZARKO_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (5)"), false)
+                      .value().code(),
+                  db::ora::InsufficientPrivileges);
+    }
+    {
+        db::Connection c;
+        configure(c, s_password, s_rolePassword,
+                  db::postgres::withDatabase(s_db->target(), QStringLiteral("no_such_database")));
+        EXPECT_EQ(failureOf(c, kRead).value().code(), db::ora::CannotResolveConnectIdentifier);
+    }
+    {
+        // A server that is not there.
+        db::Connection c;
+        configure(c, s_password, s_rolePassword, QStringLiteral("postgresql:///plant?host=/nonexistent-socket-folder"));
+        EXPECT_EQ(failureOf(c, kRead).value().code(), db::ora::CannotResolveConnectIdentifier);
+    }
+    {
+        // A statement that outlives the session's time limit (it waits on a lock the administrator holds).
+        db::Connection c;
+        configure(c, s_password, s_rolePassword, s_db->target() + QStringLiteral(" options='-c statement_timeout=200'"));
+        ASSERT_EQ(failureOf(c, kRead), std::nullopt);
+        PgAdmin admin(s_db->target());
+        admin.begin();
+        admin.exec(QStringLiteral("LOCK TABLE sys_data.\"ZARKO_FIS.EMPRESA\" IN ACCESS EXCLUSIVE MODE"));
+        EXPECT_EQ(failureOf(c, kRead).value().code(), db::ora::UserRequestedCancel);
+        admin.rollback();
+        EXPECT_EQ(failureOf(c, kRead), std::nullopt);
+    }
+}
+
+TEST_F(PgDriver, ALostLinkIsReportedAndTheNextOpenReconnects)
+{
+    db::Connection c;
+    configure(c);
+    db::Query q(&c);
+    q.setSql(kRead);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    // The server ends the session (as a restart or a network cut would).
+    PgAdmin(s_db->target()).exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'DRV_OPERADOR'"));
+    try {
+        q.open();
+        FAIL() << "a dead session answered";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.code(), db::ora::EndOfFileOnChannel);
+    }
+    EXPECT_FALSE(c.isOpen());
+    // The next statement opens a new session, set up again.
+    q.open();
+    EXPECT_FALSE(q.eof());
+    EXPECT_TRUE(c.isOpen());
+}
+
+}  // namespace
