@@ -7,7 +7,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +97,7 @@ TEST_F(SessionRefusals, WrongRolePasswordIsRefused)
 TEST_F(SessionRefusals, LoginWithoutTheRoleCannotEnableIt)
 {
     // A login made by hand, without the role grant.
-    m_plant.admin().addUser(QStringLiteral("VISITANTE"), m_otherPassword);
+    m_plant.addLoginWithoutRole(QStringLiteral("VISITANTE"), m_otherPassword);
     db::Connection c;
     m_plant.configure(c, QStringLiteral("VISITANTE"), m_otherPassword);
     const auto e = failureOf(c, kReadCompanies);
@@ -109,7 +108,7 @@ TEST_F(SessionRefusals, LoginWithoutTheRoleCannotEnableIt)
 TEST_F(SessionRefusals, ChangedRolePasswordRefusesTheOldOne)
 {
     const QString newPassword = plantdb::generatePassword();
-    m_plant.admin().setRolePassword(plantdb::roleName(), newPassword);
+    m_plant.setRolePassword(newPassword);
     db::Connection c;
     m_plant.configure(c);  // still the old role password
     const auto e = failureOf(c, kReadCompanies);
