@@ -1,4 +1,5 @@
-// The SQL tokenizer and the Oracle-dialect translation on arbitrary text:
+// The SQL tokenizer and the Oracle-dialect translation, for each target
+// dialect (SQLite, PostgreSQL), on arbitrary text:
 // - tokens cover the input exactly (joined, they give it back);
 // - translation either succeeds or refuses with DbError, nothing else escapes;
 // - a translated statement re-tokenizes into known tokens, and every string
@@ -7,6 +8,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/db/DbError.h"
 #include "platform/db/sql/SqlTokenizer.h"
+#include "platform/db/postgres/PgDialect.h"
 #include "platform/db/sqlite/SqliteDialect.h"
 
 #include <QString>
@@ -16,7 +18,6 @@
 #include <map>
 
 using namespace db::sql;
-using db::sqlite::translate;
 
 namespace {
 
@@ -65,6 +66,30 @@ bool kept(const Token &t)
     }
 }
 
+using Translate = Translation (*)(const QString &, const ServerNames &);
+
+void checkTranslation(const QString &sql, const std::map<QString, int> &before, Translate translate)
+{
+    Translation tr;
+    try {
+        tr = translate(sql, context());
+    } catch (const db::DbError &) {
+        return;  // refused: fine
+    }
+    if (tr.kind != Translation::Kind::Sql)
+        return;
+    const auto out = tokenize(tr.sql);
+    std::map<QString, int> after;
+    for (const Token &t : out) {
+        fuzz::check(t.kind != TokenKind::Unknown, "translation left an unknown token",
+                    sql + QStringLiteral("\n=>\n") + tr.sql);
+        ++after[t.text];
+    }
+    for (const auto &[text, n] : before)
+        fuzz::check(after[text] >= n, "a literal, quoted name or comment changed",
+                    text + QStringLiteral("\nin\n") + sql + QStringLiteral("\n=>\n") + tr.sql);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -80,28 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     fuzz::check(joined == sql, "tokens do not join to the input", sql);
 
-    Translation tr;
-    try {
-        tr = translate(sql, context());
-    } catch (const db::DbError &) {
-        return 0;  // refused: fine
-    }
-    if (tr.kind != Translation::Kind::Sql)
-        return 0;
-
     std::map<QString, int> before;
     for (const Token &t : tokens)
         if (kept(t))
             ++before[t.text];
-    const auto out = tokenize(tr.sql);
-    std::map<QString, int> after;
-    for (const Token &t : out) {
-        fuzz::check(t.kind != TokenKind::Unknown, "translation left an unknown token",
-                    sql + QStringLiteral("\n=>\n") + tr.sql);
-        ++after[t.text];
-    }
-    for (const auto &[text, n] : before)
-        fuzz::check(after[text] >= n, "a literal, quoted name or comment changed",
-                    text + QStringLiteral("\nin\n") + sql + QStringLiteral("\n=>\n") + tr.sql);
+    checkTranslation(sql, before, db::sqlite::translate);
+    checkTranslation(sql, before, db::postgres::translate);
     return 0;
 }

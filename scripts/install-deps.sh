@@ -2,6 +2,7 @@
 # Installs the Debian packages the project needs, only those missing.
 #   scripts/install-deps.sh        everything: build, tests, sanitizers, fuzzing, package
 #   scripts/install-deps.sh main   only what the main job needs to build and run the programs
+#   scripts/install-deps.sh server the main job's set and a PostgreSQL server (demo.sh --server postgres)
 # Runs as root (or through sudo when available).
 set -eu
 
@@ -12,9 +13,14 @@ MAIN="
 cmake ninja-build g++
 qt6-base-dev qt6-base-dev-tools libgl-dev
 libsqlite3-dev libxlsxwriter-dev pkgconf libsodium-dev
-postgresql-15 postgresql-15-orafce libpq-dev
+libpq-dev
 googletest libgtest-dev libbenchmark-dev
 fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-wine fontconfig
+"
+# The PostgreSQL server and its Oracle-style functions: the throwaway cluster
+# of scripts/pg.sh, for the tests, the benchmarks and demo.sh --server postgres.
+SERVER="
+postgresql-15 postgresql-15-orafce
 "
 # Tests (PDF text, workbook parts, a display server), fuzzing (clang, libFuzzer), and the
 # Debian package (dpkg-shlibdeps, and file, which CPack uses to find programs).
@@ -24,8 +30,11 @@ poppler-utils xvfb xauth
 dpkg-dev file
 "
 
-PACKAGES="$MAIN"
-[ "${1:-all}" = main ] || PACKAGES="$MAIN $MORE"
+case "${1:-all}" in
+  main) PACKAGES="$MAIN" ;;
+  server) PACKAGES="$MAIN $SERVER" ;;
+  *) PACKAGES="$MAIN $SERVER $MORE" ;;
+esac
 
 missing=""
 for p in $PACKAGES; do

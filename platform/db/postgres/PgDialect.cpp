@@ -106,12 +106,22 @@ bool isRead(const QString &sql)
     return false;
 }
 
+const PgDialect &dialect()
+{
+    static const PgDialect d;
+    return d;
+}
+
 }  // namespace
+
+sql::Translation translate(const QString &oracleSql, const sql::ServerNames &names)
+{
+    return sql::translate(oracleSql, names, dialect());
+}
 
 ServerSql toServerSql(const QString &oracleSql, const PgSessionCore &session)
 {
-    static const PgDialect dialect;
-    const sql::Translation t = sql::translate(oracleSql, session.catalog, dialect);
+    const sql::Translation t = translate(oracleSql, session.catalog);
     ServerSql out;
     switch (t.kind) {
     case sql::Translation::Kind::SetRole:
@@ -139,7 +149,7 @@ ServerSql toServerSql(const QString &oracleSql, const PgSessionCore &session)
                 args << QStringLiteral("$%1").arg(params + ++literal);
             }
         }
-        out.text = QStringLiteral("SELECT ") + dialect.routineCall(t.routine, args);
+        out.text = QStringLiteral("SELECT ") + dialect().routineCall(t.routine, args);
         return out;
     }
     case sql::Translation::Kind::Sql:

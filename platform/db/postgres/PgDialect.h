@@ -23,6 +23,9 @@ struct ServerSql {
     bool reads = true;                  // a read: refused privileges are ORA-00942, else ORA-01031
 };
 
+// The shared translation with the server's dialect.
+sql::Translation translate(const QString &oracleSql, const sql::ServerNames &names);
+
 // Throws DbError for what it does not translate; the SQL never goes into the error.
 ServerSql toServerSql(const QString &oracleSql, const PgSessionCore &session);
 

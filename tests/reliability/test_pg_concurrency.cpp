@@ -1,0 +1,153 @@
+// The plant writes all day while clients read: on the PostgreSQL server a
+// writer hangs halves in chamber openings, each in its own short transaction,
+// while eight r211-export processes run the day's report over and over. Every
+// report must succeed and no insert may wait on a report.
+#include "fixtures/PgCluster.h"
+#include "plantdb/PlantStore.h"
+#include "plantdb/Secrets.h"
+#include "platform/db/postgres/PgAdmin.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using db::postgres::PgAdmin;
+
+constexpr int kReaders = 8;
+constexpr qint64 kRunMs = 30000;
+const QDate kDay(2026, 3, 10);
+
+struct WriterResult {
+    int halves = 0;
+    int over100ms = 0;
+    qint64 slowestUs = 0;
+    QString failure;
+};
+
+// Inserts halves of the day's first opening until `stop`: a record and its
+// chamber item, committed together, timed from BEGIN to COMMIT.
+void writeHalves(const QString &target, const std::atomic<bool> &stop, WriterResult &result)
+{
+    try {
+        PgAdmin admin(target);
+        // An insert that waited on a lock for 100 ms fails outright.
+        admin.exec(QStringLiteral("SET lock_timeout = '100ms'"));
+        const auto first = admin.select(QStringLiteral(
+            "SELECT h.\"ID_HISTORICO_ABERTURA_CAMARA\", r.\"ID_LOTE_ABATE\","
+            " (SELECT max(\"ID_REGISTRO_ABATE\") FROM sys_data.\"ZARKO_PEC.REGISTRO_ABATE\"),"
+            " (SELECT max(\"ID_HISTORICO_ABERTURA_CAMARA_ITEM\") FROM sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM\")"
+            " FROM sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA\" h"
+            " JOIN sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM\" i USING (\"ID_HISTORICO_ABERTURA_CAMARA\")"
+            " JOIN sys_data.\"ZARKO_PEC.REGISTRO_ABATE\" r USING (\"ID_REGISTRO_ABATE\")"
+            " WHERE h.\"DATA_ABATE\" = $1 ORDER BY 1 LIMIT 1"),
+            {QVariant(kDay.startOfDay())});
+        if (first.empty())
+            throw std::runtime_error("the demo day has no opening");
+        const QVariant opening = first[0][0], lot = first[0][1];
+        qint64 record = first[0][2].toLongLong(), item = first[0][3].toLongLong();
+        while (!stop) {
+            QElapsedTimer t;
+            t.start();
+            admin.begin();
+            ++record;
+            admin.exec(QStringLiteral("INSERT INTO sys_data.\"ZARKO_PEC.REGISTRO_ABATE\""
+                                      " (\"ID_REGISTRO_ABATE\", \"ID_LOTE_ABATE\") VALUES ($1, $2)"),
+                       {record, lot});
+            admin.exec(QStringLiteral("INSERT INTO sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM\""
+                                      " (\"ID_HISTORICO_ABERTURA_CAMARA_ITEM\", \"ID_HISTORICO_ABERTURA_CAMARA\","
+                                      " \"ID_REGISTRO_ABATE\", \"BANDA\") VALUES ($1, $2, $3, $4)"),
+                       {++item, opening, record, int(record % 2) + 1});
+            admin.commit();
+            const qint64 us = t.nsecsElapsed() / 1000;
+            result.slowestUs = std::max(result.slowestUs, us);
+            result.over100ms += us >= 100000 ? 1 : 0;
+            ++result.halves;
+            // A slaughter line hangs a half every few milliseconds, not flat out.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    } catch (const std::exception &e) {
+        result.failure = QString::fromUtf8(e.what());
+    }
+}
+
+TEST(PgConcurrency, ReportsRunWhileTheLineWritesAndNoInsertWaitsOnThem)
+{
+    fixtures::PgScratchDatabase database(QStringLiteral("concurrency"));
+    const QString password = plantdb::generatePassword(), rolePassword = plantdb::generatePassword();
+    {
+        auto store = plantdb::PlantStore::create(database.target(), rolePassword, {}, true);
+        plantdb::DemoOptions demo;
+        demo.days = 2;
+        demo.end = kDay;
+        store->generateDemo(demo);
+        store->addUser(QStringLiteral("LEITOR_CONC"), password);
+        store->grantCompany(QStringLiteral("LEITOR_CONC"), 1);
+    }
+
+    QTemporaryDir out;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("R211_PASSWORD"), password);
+    env.insert(QStringLiteral("R211_ROLE_PASSWORD"), rolePassword);
+    const auto args = [&](int reader) {
+        return QStringList{"--server", database.target(), "--user", "leitor_conc", "--company", "1",
+                           "--date", kDay.toString(Qt::ISODate), "--csv",
+                           out.filePath(QStringLiteral("r%1.csv").arg(reader))};
+    };
+
+    std::atomic<bool> stop{false};
+    WriterResult writer;
+    std::thread writerThread(writeHalves, database.target(), std::cref(stop), std::ref(writer));
+
+    std::vector<std::unique_ptr<QProcess>> readers;
+    int reports = 0;
+    QStringList failures;
+    QElapsedTimer clock;
+    clock.start();
+    const auto launch = [&](int reader) {
+        readers[size_t(reader)]->setProcessEnvironment(env);
+        readers[size_t(reader)]->start(QStringLiteral(R211_EXPORT_PATH), args(reader));
+    };
+    for (int r = 0; r < kReaders; ++r) {
+        readers.push_back(std::make_unique<QProcess>());
+        launch(r);
+    }
+    int running = kReaders;
+    while (running > 0) {
+        for (int r = 0; r < kReaders; ++r) {
+            QProcess &p = *readers[size_t(r)];
+            if (p.state() == QProcess::NotRunning || !p.waitForFinished(10))
+                continue;
+            ++reports;
+            if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+                failures << QStringLiteral("reader %1 (exit %2): %3")
+                                .arg(r)
+                                .arg(p.exitCode())
+                                .arg(QString::fromUtf8(p.readAllStandardError()).trimmed());
+            p.readAll();
+            if (clock.elapsed() < kRunMs)
+                launch(r);
+            else
+                --running;
+        }
+    }
+    stop = true;
+    writerThread.join();
+
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_GE(reports, kReaders);
+    EXPECT_TRUE(writer.failure.isEmpty()) << writer.failure.toStdString();
+    EXPECT_GT(writer.halves, 100);
+    EXPECT_LT(writer.slowestUs, 100000) << "the writer's slowest half took " << writer.slowestUs << " us";
+    std::printf("%d reports by %d sessions, %d halves written, slowest insert %.1f ms, %d of them 100 ms or more\n",
+                reports, kReaders, writer.halves, double(writer.slowestUs) / 1000.0, writer.over100ms);
+}
+
+}  // namespace
