@@ -4,11 +4,22 @@
 # build/bench-data/ (about a minute) and reused by later runs.
 # Arguments go to the benchmark; without any, each figure is the median of
 # five repetitions (the machine is shared: expect noise).
+#   scripts/bench.sh --server postgres   the same report on a throwaway PostgreSQL
+#                                        cluster (r211_bench_pg; loads its year each run)
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${R211_BUILD_DIR:-"$ROOT/build"}
 "$ROOT/scripts/install-deps.sh"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ "${1:-}" = --server ] && [ "${2:-}" = postgres ]; then
+  cmake --build "$BUILD" --target r211_bench_pg -j "$(nproc)"
+  PGDIR="/tmp/r211-bench-pg-$(id -u)"
+  "$ROOT/scripts/pg.sh" start "$PGDIR"
+  trap '"$ROOT/scripts/pg.sh" stop "$PGDIR"' EXIT
+  trap 'exit 130' INT TERM
+  QT_QPA_PLATFORM=offscreen R211_PG_URL=$("$ROOT/scripts/pg.sh" url "$PGDIR") "$BUILD/bench/r211_bench_pg"
+  exit
+fi
 cmake --build "$BUILD" --target r211_bench_report -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export R211_BENCH_DATA="$BUILD/bench-data"

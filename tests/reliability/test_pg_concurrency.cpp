@@ -33,7 +33,7 @@ struct WriterResult {
 };
 
 // Inserts halves of the day's first opening until `stop`: a record and its
-// chamber item, committed together, timed from BEGIN to COMMIT.
+// chamber item, committed together, each timed.
 void writeHalves(const QString &target, const std::atomic<bool> &stop, WriterResult &result)
 {
     try {
@@ -56,16 +56,14 @@ void writeHalves(const QString &target, const std::atomic<bool> &stop, WriterRes
         while (!stop) {
             QElapsedTimer t;
             t.start();
-            admin.begin();
+            // The record and its item in one statement: one transaction, one round trip.
             ++record;
-            admin.exec(QStringLiteral("INSERT INTO sys_data.\"ZARKO_PEC.REGISTRO_ABATE\""
-                                      " (\"ID_REGISTRO_ABATE\", \"ID_LOTE_ABATE\") VALUES ($1, $2)"),
-                       {record, lot});
-            admin.exec(QStringLiteral("INSERT INTO sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM\""
+            admin.exec(QStringLiteral("WITH r AS (INSERT INTO sys_data.\"ZARKO_PEC.REGISTRO_ABATE\""
+                                      " (\"ID_REGISTRO_ABATE\", \"ID_LOTE_ABATE\") VALUES ($1, $2) RETURNING \"ID_REGISTRO_ABATE\")"
+                                      " INSERT INTO sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM\""
                                       " (\"ID_HISTORICO_ABERTURA_CAMARA_ITEM\", \"ID_HISTORICO_ABERTURA_CAMARA\","
-                                      " \"ID_REGISTRO_ABATE\", \"BANDA\") VALUES ($1, $2, $3, $4)"),
-                       {++item, opening, record, int(record % 2) + 1});
-            admin.commit();
+                                      " \"ID_REGISTRO_ABATE\", \"BANDA\") SELECT $3, $4, r.\"ID_REGISTRO_ABATE\", $5 FROM r"),
+                       {record, lot, ++item, opening, int(record % 2) + 1});
             const qint64 us = t.nsecsElapsed() / 1000;
             result.slowestUs = std::max(result.slowestUs, us);
             result.over100ms += us >= 100000 ? 1 : 0;

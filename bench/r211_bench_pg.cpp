@@ -1,0 +1,350 @@
+// Report R211 on a PostgreSQL plant server (the cluster named by R211_PG_URL;
+// scripts/bench.sh --server postgres starts one):
+//   - a year of the large demo plant loaded in bulk, and a one-day database
+//     holding that year's last day (the same rows);
+//   - year / one day and report / floor, measured as interleaved pairs on the
+//     wall clock (the work is in the server's processes, not this thread);
+//   - N = 1, 4, 16 r211-export processes running the day's report in a loop
+//     while a writer hangs halves in its own short transactions: reports per
+//     second, the 95th-percentile report time and the writer's slowest insert.
+#include "bench/BenchPlant.h"
+#include "bench/R211Floor.h"
+#include "bench/R211Session.h"
+#include "plantdb/PlantStore.h"
+#include "plantdb/Secrets.h"
+#include "platform/db/postgres/PgAdmin.h"
+#include "platform/db/postgres/PgUtil.h"
+#include "platform/report/Element.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#ifndef R211_EXPORT_PATH
+#define R211_EXPORT_PATH "r211-export"
+#endif
+
+namespace {
+
+using namespace bench;
+using db::postgres::PgAdmin;
+
+const QDate kLastDay(2026, 6, 30);
+const QString kUser = QStringLiteral("BENCH_LEITOR");
+
+void out(const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+// --- the plants -----------------------------------------------------------------
+
+const char *const kDayTables[][2] = {
+    {"ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA_ITEM"}, {"ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA"},
+    {"ZARKO_PEC", "HISTORICO_ANOMALIA"}, {"ZARKO_PEC", "REGISTRO_ABATE"}, {"ZARKO_PEC", "LOTE_ABATE"}};
+
+QString stored(const char *schema, const char *table)
+{
+    return PgAdmin::storedTableName(QString::fromLatin1(schema), QString::fromLatin1(table));
+}
+
+// A copy of the year database that keeps, of the slaughter days, only `day`.
+void makeOneDay(const QString &cluster, const QString &year, const QString &oneDay, const QDate &day)
+{
+    PgAdmin(cluster).exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+                              .arg(db::postgres::quoteIdent(oneDay), db::postgres::quoteIdent(year)));
+    PgAdmin admin(db::postgres::withDatabase(cluster, oneDay));
+    const QString item = stored(kDayTables[0][0], kDayTables[0][1]), opening = stored(kDayTables[1][0], kDayTables[1][1]),
+                  anomaly = stored(kDayTables[2][0], kDayTables[2][1]), record = stored(kDayTables[3][0], kDayTables[3][1]),
+                  lot = stored(kDayTables[4][0], kDayTables[4][1]);
+    admin.begin();
+    admin.exec(QStringLiteral("DELETE FROM %1 i USING %2 h WHERE h.\"ID_HISTORICO_ABERTURA_CAMARA\" = i.\"ID_HISTORICO_ABERTURA_CAMARA\""
+                              " AND h.\"DATA_ABATE\" <> $1").arg(item, opening), {day.startOfDay()});
+    admin.exec(QStringLiteral("DELETE FROM %1 WHERE \"DATA_ABATE\" <> $1").arg(opening), {day.startOfDay()});
+    admin.exec(QStringLiteral("DELETE FROM %1 a WHERE NOT EXISTS (SELECT 1 FROM %2 i WHERE i.\"ID_REGISTRO_ABATE\" = a.\"ID_REGISTRO_ABATE\")")
+                   .arg(anomaly, item));
+    admin.exec(QStringLiteral("DELETE FROM %1 r WHERE NOT EXISTS (SELECT 1 FROM %2 i WHERE i.\"ID_REGISTRO_ABATE\" = r.\"ID_REGISTRO_ABATE\")")
+                   .arg(record, item));
+    admin.exec(QStringLiteral("DELETE FROM %1 l WHERE NOT EXISTS (SELECT 1 FROM %2 r WHERE r.\"ID_LOTE_ABATE\" = l.\"ID_LOTE_ABATE\")")
+                   .arg(lot, record));
+    admin.commit();
+    admin.exec(QStringLiteral("VACUUM FULL ANALYZE"));
+    admin.exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2")
+                   .arg(db::postgres::quoteIdent(oneDay), db::postgres::quoteIdent(kUser)));
+}
+
+ReportDay busiestLine(const QString &target, const QDate &date)
+{
+    PgAdmin admin(target);
+    const auto rows = admin.select(
+        QStringLiteral("SELECT h.\"ID_LINHA_PRODUCAO\", l.\"CODIGO_EMPRESA\", count(*) FROM %1 h JOIN %2 l"
+                       " ON l.\"ID_LINHA_PRODUCAO\" = h.\"ID_LINHA_PRODUCAO\" WHERE h.\"DATA_ABATE\" = $1"
+                       " AND l.\"ATIVA\" = 1 AND l.\"TIPO_PROCESSO\" = 'M' GROUP BY 1, 2 ORDER BY 3 DESC, 1 LIMIT 1")
+            .arg(stored("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA"), stored("ZARKO_PCP", "LINHA_PRODUCAO")),
+        {date.startOfDay()});
+    if (rows.empty())
+        throw std::runtime_error("no openings on the day");
+    return {rows[0][0].toLongLong(), rows[0][1].toLongLong(), date, rows[0][2].toInt()};
+}
+
+// --- interleaved pairs -------------------------------------------------------------
+
+double wallMs(const std::function<void()> &f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void pairedRatio(const char *label, int rounds, const std::function<void()> &a, const std::function<void()> &b,
+                 double goal)
+{
+    a();
+    b();
+    std::vector<double> ta, tb;
+    for (int i = 0; i < rounds; ++i) {
+        double ms[2];
+        for (int k = 0; k < 2; ++k) {
+            const int side = (i + k) % 2;
+            ms[side] = wallMs(side == 0 ? a : b);
+        }
+        ta.push_back(ms[0]);
+        tb.push_back(ms[1]);
+    }
+    const double ratio = median(ta) / median(tb);
+    out(QStringLiteral("  %1: %2 ms / %3 ms, ratio %4  (goal <= %5: %6; %7 rounds)\n")
+            .arg(QLatin1String(label))
+            .arg(median(ta), 0, 'f', 2).arg(median(tb), 0, 'f', 2).arg(ratio, 0, 'f', 2).arg(goal, 0, 'f', 1)
+            .arg(ratio <= goal ? QStringLiteral("met") : QStringLiteral("NOT met")).arg(rounds));
+}
+
+struct OpenReport {
+    OpenReport(const PlantLogin &login, const ReportDay &d) : session(login, d.company), report(d), day(d)
+    {
+        report.writePdf(dir.filePath(QStringLiteral("warm.pdf")));
+    }
+    void pdf() { report.writePdf(dir.filePath(QStringLiteral("r211.pdf"))); }
+    void pages()
+    {
+        report.prepare();
+        report.page().generate();
+    }
+    std::unique_ptr<R211Floor> floor()
+    {
+        return std::make_unique<R211Floor>(&session.connection(), report.rows(), report.destinationOrder(),
+                                           report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
+    }
+    QTemporaryDir dir;
+    ModuleSession session;
+    ReportRun report;
+    ReportDay day;
+};
+
+// --- sessions under a writer ----------------------------------------------------------
+
+struct Writer {
+    std::atomic<bool> stop{false};
+    int halves = 0;
+    double slowestMs = 0;
+    QString failure;
+};
+
+void writeHalves(const QString &target, const QDate &day, Writer &w)
+{
+    try {
+        PgAdmin admin(target);
+        const auto first = admin.select(
+            QStringLiteral("SELECT h.\"ID_HISTORICO_ABERTURA_CAMARA\", (SELECT min(\"ID_LOTE_ABATE\") FROM %3),"
+                           " (SELECT max(\"ID_REGISTRO_ABATE\") FROM %2), (SELECT max(\"ID_HISTORICO_ABERTURA_CAMARA_ITEM\") FROM %4)"
+                           " FROM %1 h WHERE h.\"DATA_ABATE\" = $1 ORDER BY 1 LIMIT 1")
+                .arg(stored("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA"), stored("ZARKO_PEC", "REGISTRO_ABATE"),
+                     stored("ZARKO_PEC", "LOTE_ABATE"), stored("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA_ITEM")),
+            {day.startOfDay()});
+        const QVariant opening = first.at(0)[0], lot = first.at(0)[1];
+        qint64 record = first.at(0)[2].toLongLong(), item = first.at(0)[3].toLongLong();
+        while (!w.stop) {
+            QElapsedTimer t;
+            t.start();
+            ++record;
+            admin.exec(QStringLiteral("WITH r AS (INSERT INTO %1 (\"ID_REGISTRO_ABATE\", \"ID_LOTE_ABATE\") VALUES ($1, $2)"
+                                      " RETURNING \"ID_REGISTRO_ABATE\") INSERT INTO %2 (\"ID_HISTORICO_ABERTURA_CAMARA_ITEM\","
+                                      " \"ID_HISTORICO_ABERTURA_CAMARA\", \"ID_REGISTRO_ABATE\", \"BANDA\")"
+                                      " SELECT $3, $4, r.\"ID_REGISTRO_ABATE\", $5 FROM r")
+                           .arg(stored("ZARKO_PEC", "REGISTRO_ABATE"), stored("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA_ITEM")),
+                       {record, lot, ++item, opening, int(record % 2) + 1});
+            w.slowestMs = std::max(w.slowestMs, double(t.nsecsElapsed()) / 1e6);
+            ++w.halves;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    } catch (const std::exception &e) {
+        w.failure = QString::fromUtf8(e.what());
+    }
+}
+
+void sessionsUnderWriter(const QString &target, const PlantLogin &login, const ReportDay &day, int sessions,
+                         int seconds)
+{
+    Writer writer;
+    std::thread writerThread(writeHalves, target, day.date, std::ref(writer));
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("R211_PASSWORD"), login.password);
+    env.insert(QStringLiteral("R211_ROLE_PASSWORD"), login.rolePassword);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    std::vector<std::unique_ptr<QProcess>> procs;
+    std::vector<QElapsedTimer> started(size_t(sessions));
+    std::vector<double> times;
+    int failures = 0;
+    QElapsedTimer clock;
+    clock.start();
+    const auto launch = [&](int s) {
+        procs[size_t(s)]->setProcessEnvironment(env);
+        started[size_t(s)].start();
+        procs[size_t(s)]->start(QStringLiteral(R211_EXPORT_PATH),
+                                {"--server", login.path, "--user", login.user, "--company", QString::number(day.company),
+                                 "--line", QString::number(day.line), "--date", day.date.toString(Qt::ISODate),
+                                 "--pdf", dir.filePath(QStringLiteral("r%1.pdf").arg(s))});
+    };
+    for (int s = 0; s < sessions; ++s) {
+        procs.push_back(std::make_unique<QProcess>());
+        launch(s);
+    }
+    int running = sessions;
+    while (running > 0) {
+        for (int s = 0; s < sessions; ++s) {
+            QProcess &p = *procs[size_t(s)];
+            if (p.state() == QProcess::NotRunning || !p.waitForFinished(5))
+                continue;
+            times.push_back(double(started[size_t(s)].nsecsElapsed()) / 1e6);
+            failures += p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? 0 : 1;
+            p.readAll();
+            if (clock.elapsed() < seconds * 1000)
+                launch(s);
+            else
+                --running;
+        }
+    }
+    const double elapsed = double(clock.elapsed()) / 1000.0;
+    writer.stop = true;
+    writerThread.join();
+    out(QStringLiteral("  N = %1: %2 reports in %3 s, %4 reports/s, p95 %5 ms, median %6 ms, %7 failed;"
+                       " writer: %8 halves, slowest insert %9 ms%10\n")
+            .arg(sessions).arg(times.size()).arg(elapsed, 0, 'f', 1).arg(double(times.size()) / elapsed, 0, 'f', 2)
+            .arg(percentile(times, 0.95), 0, 'f', 0).arg(median(times), 0, 'f', 0).arg(failures)
+            .arg(writer.halves).arg(writer.slowestMs, 0, 'f', 1)
+            .arg(writer.failure.isEmpty() ? QString() : QStringLiteral(" (failed: %1)").arg(writer.failure)));
+}
+
+int envInt(const char *name, int otherwise)
+{
+    const int v = qEnvironmentVariableIntValue(name);
+    return v > 0 ? v : otherwise;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QString cluster = qEnvironmentVariable("R211_PG_URL");
+    if (cluster.isEmpty()) {
+        std::fputs("R211_PG_URL is not set (scripts/bench.sh --server postgres starts a cluster)\n", stderr);
+        return 2;
+    }
+    try {
+        const QString yearName = QStringLiteral("bench_year"), dayName = QStringLiteral("bench_day");
+        for (const QString &n : {dayName, yearName})
+            PgAdmin::dropDatabase(cluster, n);
+        const QString year = db::postgres::withDatabase(cluster, yearName);
+        const QString oneDay = db::postgres::withDatabase(cluster, dayName);
+        const PlantLogin login{QString(), kUser, plantdb::generatePassword(), plantdb::generatePassword()};
+
+        plantdb::DemoOptions options;
+        options.seed = quint64(envInt("R211_BENCH_SEED", 211));
+        options.size = plantdb::DemoSize::Large;
+        options.days = envInt("R211_BENCH_DAYS", 365);
+        options.end = kLastDay;
+        QElapsedTimer load;
+        load.start();
+        {
+            auto store = plantdb::PlantStore::create(year, login.rolePassword, {}, true);
+            store->generateDemo(options);
+            store->addUser(kUser, login.password);
+            for (qint64 company : {1, 2})
+                store->grantCompany(kUser, company);
+        }
+        out(QStringLiteral("year database: %1 days of the large demo plant loaded in %2 s\n")
+                .arg(options.days).arg(double(load.elapsed()) / 1000.0, 0, 'f', 1));
+        load.restart();
+        makeOneDay(cluster, yearName, dayName, kLastDay);
+        out(QStringLiteral("one-day database (%1) copied and cut in %2 s\n")
+                .arg(kLastDay.toString(Qt::ISODate)).arg(double(load.elapsed()) / 1000.0, 0, 'f', 1));
+
+        PlantLogin yearLogin = login, dayLogin = login;
+        yearLogin.path = year;
+        dayLogin.path = oneDay;
+        const ReportDay day = busiestLine(year, kLastDay);
+        out(QStringLiteral("line %1 of company %2 on %3: %4 openings\n")
+                .arg(day.line).arg(day.company).arg(day.date.toString(Qt::ISODate)).arg(day.openings));
+
+        const int rounds = envInt("R211_BENCH_ROUNDS", 21);
+        out(QStringLiteral("\nPaired ratios (wall clock, medians):\n"));
+        {
+            OpenReport history(yearLogin, day);
+            OpenReport single(dayLogin, day);
+            if (rowTexts(history.report.rows()) != rowTexts(single.report.rows()))
+                throw std::runtime_error("the year and the one-day database give different rows");
+            auto floor = history.floor();
+            pairedRatio("report to PDF, year / one day", rounds, [&] { history.pdf(); }, [&] { single.pdf(); }, 1.2);
+            pairedRatio("report without the file, year / one day", rounds, [&] { history.pages(); },
+                        [&] { single.pages(); }, 1.2);
+            pairedRatio("report / floor to PDF, year", rounds, [&] { history.pdf(); },
+                        [&] { floor->writePdf(double(day.line), day.date, history.dir.filePath(QStringLiteral("f.pdf"))); },
+                        3.0);
+            pairedRatio("report / floor without the file, year", rounds, [&] { history.pages(); }, [&] {
+                floor->assemble(double(day.line), day.date);
+                floor->page().generate();
+            }, 3.0);
+        }
+
+        const int seconds = envInt("R211_BENCH_SECONDS", 20);
+        out(QStringLiteral("\nr211-export processes in a loop on the year database (PDF), while a writer hangs halves:\n"));
+        for (int n : {1, 4, 16})
+            sessionsUnderWriter(year, yearLogin, day, n, seconds);
+        for (const QString &n : {dayName, yearName})
+            PgAdmin::dropDatabase(cluster, n);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "r211_bench_pg: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
