@@ -98,7 +98,7 @@ void makeOneDay(const QString &cluster, const QString &year, const QString &oneD
                    .arg(db::postgres::quoteIdent(oneDay), db::postgres::quoteIdent(kUser)));
 }
 
-ReportDay busiestLine(const QString &target, const QDate &date)
+ReportDay busiestServerLine(const QString &target, const QDate &date)
 {
     PgAdmin admin(target);
     const auto rows = admin.select(
@@ -218,7 +218,7 @@ void sessionsUnderWriter(const QString &target, const PlantLogin &login, const R
     env.insert(QStringLiteral("R211_ROLE_PASSWORD"), login.rolePassword);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     std::vector<std::unique_ptr<QProcess>> procs;
-    std::vector<QElapsedTimer> started(size_t(sessions));
+    std::vector<QElapsedTimer> started{size_t(sessions)};
     std::vector<double> times;
     int failures = 0;
     QElapsedTimer clock;
@@ -312,7 +312,7 @@ int main(int argc, char **argv)
         PlantLogin yearLogin = login, dayLogin = login;
         yearLogin.path = year;
         dayLogin.path = oneDay;
-        const ReportDay day = busiestLine(year, kLastDay);
+        const ReportDay day = busiestServerLine(year, kLastDay);
         out(QStringLiteral("line %1 of company %2 on %3: %4 openings\n")
                 .arg(day.line).arg(day.company).arg(day.date.toString(Qt::ISODate)).arg(day.openings));
 

@@ -158,7 +158,9 @@ void grantPgCompany(PgAdmin &admin, const QString &user, qint64 company)
                {normalUserName(user), company});
 }
 
-void analyzePg(PgAdmin &admin) { admin.exec(QStringLiteral("ANALYZE")); }
+// VACUUM as well: after a bulk load it marks the pages all-visible, so the
+// covering indexes answer without visiting the table.
+void analyzePg(PgAdmin &admin) { admin.exec(QStringLiteral("VACUUM (ANALYZE)")); }
 
 void insertPgRow(PgAdmin &admin, const Table &table, const QStringList &columns, const std::vector<QVariant> &values)
 {
