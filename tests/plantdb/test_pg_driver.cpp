@@ -104,6 +104,9 @@ TEST_F(PgDriver, PlantServerRulesOfTheDialect)
     const std::vector<Case> cases = {
         {"SELECT 'a' || NULL || 'b' X FROM DUAL", QStringLiteral("ab")},
         {"SELECT '' || '' X FROM DUAL", QVariant()},
+        // Numbers as the plant server writes them in text.
+        {"SELECT 'n=' || 0.5 || ';' || 2.0 || ';' || -0.25 || ';' || 10 X FROM DUAL", QStringLiteral("n=.5;2;-.25;10")},
+        {"SELECT 'h' || DATA_ABATE X FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA", QStringLiteral("h2026-03-10 00:00:00")},
         {"SELECT NVL('', 'vazio') X FROM DUAL", QStringLiteral("vazio")},
         {"SELECT DECODE(NULL, NULL, 'nulo', 'outro') X FROM DUAL", QStringLiteral("nulo")},
         {"SELECT DECODE(2, 1, 'um', 2, 'dois') X FROM DUAL", QStringLiteral("dois")},

@@ -82,10 +82,11 @@ public:
             text += QStringLiteral(" ELSE (%1)").arg(*otherwise);
         return text + QStringLiteral(" END FROM (SELECT (%1) AS v) ora_decode_)").arg(x);
     }
-    // concat() reads NULL as ''; the plant server has no empty string.
+    // concat() reads NULL as ''; the plant server has no empty string; each
+    // value is written as the plant server writes it (sys_catalog.ora_text).
     QString concat(const QString &left, const QString &right) const override
     {
-        return QStringLiteral("nullif(concat(%1, %2), '')").arg(left, right);
+        return QStringLiteral("nullif(concat(sys_catalog.ora_text(%1), sys_catalog.ora_text(%2)), '')").arg(left, right);
     }
     // The server already sorts NULLs last ascending and first descending.
     QString nullOrdering(bool) const override { return QString(); }
