@@ -4,7 +4,12 @@
 // - translation either succeeds or refuses with DbError, nothing else escapes;
 // - a translated statement re-tokenizes into known tokens, and every string
 //   literal (except '', Oracle's NULL), every quoted identifier that names no
-//   plant object and every comment of the input is still there, unchanged.
+//   plant object and every comment of the input is still there, unchanged;
+// - on SQLite it calls no function but those the translation writes (a name
+//   before a parenthesis is a keyword, a table after INTO, or an allowed
+//   function) and leaves no / or || for the engine to compute by its own
+//   rules. Statements that define (CREATE, ALTER) are exempt: the privilege
+//   check refuses them.
 #include "fuzz/FuzzSupport.h"
 #include "platform/db/DbError.h"
 #include "platform/db/sql/SqlTokenizer.h"
@@ -13,6 +18,8 @@
 
 #include <QString>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -66,9 +73,42 @@ bool kept(const Token &t)
     }
 }
 
-using Translate = Translation (*)(const QString &, const ServerNames &);
+bool significant(const Token &t)
+{
+    return t.kind != TokenKind::Whitespace && t.kind != TokenKind::LineComment && t.kind != TokenKind::BlockComment;
+}
 
-void checkTranslation(const QString &sql, const std::map<QString, int> &before, Translate translate)
+bool isWord(const Token &t, const char *word)
+{
+    return t.kind == TokenKind::Identifier && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+void checkSqliteCalls(const QString &sql, const QString &translated, const std::vector<Token> &out)
+{
+    std::vector<Token> sig;
+    std::copy_if(out.begin(), out.end(), std::back_inserter(sig), significant);
+    if (!sig.empty() && (isWord(sig[0], "CREATE") || isWord(sig[0], "ALTER")))
+        return;
+    const QString shown = sql + QStringLiteral("\n=>\n") + translated;
+    for (size_t i = 0; i < sig.size(); ++i) {
+        const Token &t = sig[i];
+        fuzz::check(!(t.kind == TokenKind::Operator && (t.text == QLatin1String("/") || t.text == QLatin1String("||"))),
+                    "an operator was left to the engine", shown);
+        const bool called = i + 1 < sig.size() && sig[i + 1].kind == TokenKind::Punct && sig[i + 1].text == QLatin1String("(");
+        // NULL (what '' becomes) is a word SQLite never calls.
+        if (t.kind != TokenKind::Identifier || !called || isKeyword(t.text) || isWord(t, "NULL"))
+            continue;
+        if (i > 0 && isWord(sig[i - 1], "INTO"))
+            continue;
+        fuzz::check(db::sqlite::isTranslationFunction(t.text), "a function outside the allow-list is called", shown);
+    }
+}
+
+using Translate = Translation (*)(const QString &, const ServerNames &);
+using CheckCalls = void (*)(const QString &, const QString &, const std::vector<Token> &);
+
+void checkTranslation(const QString &sql, const std::map<QString, int> &before, Translate translate,
+                      CheckCalls checkCalls = nullptr)
 {
     Translation tr;
     try {
@@ -85,6 +125,8 @@ void checkTranslation(const QString &sql, const std::map<QString, int> &before, 
                     sql + QStringLiteral("\n=>\n") + tr.sql);
         ++after[t.text];
     }
+    if (checkCalls)
+        checkCalls(sql, tr.sql, out);
     for (const auto &[text, n] : before)
         fuzz::check(after[text] >= n, "a literal, quoted name or comment changed",
                     text + QStringLiteral("\nin\n") + sql + QStringLiteral("\n=>\n") + tr.sql);
@@ -109,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const Token &t : tokens)
         if (kept(t))
             ++before[t.text];
-    checkTranslation(sql, before, db::sqlite::translate);
+    checkTranslation(sql, before, db::sqlite::translate, checkSqliteCalls);
     checkTranslation(sql, before, db::postgres::translate);
     return 0;
 }

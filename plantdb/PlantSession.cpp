@@ -4,8 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/sql/SqlTokenizer.h"
+#include "platform/text/TextRules.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace plantdb {
@@ -59,7 +59,7 @@ QString csvCell(const QVariant &v)
     switch (v.typeId()) {
     case QMetaType::Double: {
         const double d = v.toDouble();
-        text = (std::floor(d) == d && std::fabs(d) < 1e15) ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
+        text = textrules::plainNumber(d);
         break;
     }
     case QMetaType::QDateTime:

@@ -58,6 +58,14 @@ constexpr int UserDoesNotExist = 1918;
 constexpr int RoleDoesNotExist = 1919;
 constexpr int UserOrRoleDoesNotExist = 1917;
 constexpr int UserRequestedCancel = 1013;   // statement timeout or cancel
+constexpr int InvalidRelationalOperator = 920;
+constexpr int MissingNullKeyword = 908;
+constexpr int InconsistentDatatypes = 932;
+constexpr int DatePlusDate = 975;
+constexpr int DateFormatNotRecognized = 1821;
+constexpr int DateOutOfRange = 1841;
+constexpr int NumericOverflow = 1426;
+constexpr int ArgumentOutOfRange = 1428;
 }  // namespace ora
 
 }  // namespace db

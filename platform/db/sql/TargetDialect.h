@@ -47,11 +47,17 @@ public:
     // a || b: a NULL operand counts as ''; an empty result is NULL; numbers
     // print as the plant server prints them (2.0 -> 2, 0.5 -> .5).
     virtual QString concat(const QString &left, const QString &right) const = 0;
-    // a + b and a - b inside a chain that also concatenates (one level, left to right).
-    virtual QString additive(const QString &left, const QString &op, const QString &right) const
-    {
-        return QStringLiteral("(%1 %2 %3)").arg(left, op, right);
-    }
+    // a + b, a - b, a * b, a / b as the server computes them: division is
+    // exact (10 / 4 = 2.5) and a zero divisor is ORA-01476; a date plus or
+    // minus a number of days (fractions too) is a date; a date minus a date
+    // is the days between them.
+    virtual QString arithmetic(const QString &left, const QString &op, const QString &right) const = 0;
+    // A call of a server function (`name` upper case). The dialect writes
+    // only what it has translated or verified to mean the same on its engine
+    // and refuses everything else with DbError: ORA-00904 for a name it does
+    // not know, ORA-00909 for a wrong number of arguments. Nothing reaches the
+    // engine's own functions unchecked.
+    virtual QString function(const QString &name, const QStringList &args) const = 0;
 
     // Written after an ORDER BY item that names no NULLS order: the plant
     // server sorts NULLs last ascending and first descending. Empty when the

@@ -44,8 +44,9 @@ DbError invalidIdentifier(const QStringList &parts)
     return DbError(ora::InvalidIdentifier, QStringLiteral("%1: invalid identifier").arg(quoted.join(QLatin1Char('.'))));
 }
 
-// Words that end an operand chain and are never called as functions.
-bool isKeyword(const Node &n)
+}  // namespace
+
+bool isKeyword(const QString &word)
 {
     static const char *const words[] = {
         "SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "IN", "IS", "LIKE", "BETWEEN", "EXISTS",
@@ -54,13 +55,15 @@ bool isKeyword(const Node &n)
         "NULLS", "FIRST", "LAST", "ESCAPE", "INTERSECT", "MINUS", "EXCEPT", "WITH", "OVER",
         "PARTITION", "USING", "CASE", "ANY", "SOME", "PRIOR", "CONNECT", "START", "FOR", "UPDATE",
         "INTO", "VALUES", "SET", "LIMIT", "OFFSET", "FETCH", "ROWS", "ONLY"};
-    if (!isIdentifier(n))
-        return false;
     for (const char *w : words)
-        if (n.tok.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+        if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
+
+namespace {
+
+bool isKeyword(const Node &n) { return isIdentifier(n) && db::sql::isKeyword(n.tok.text); }
 
 bool isAllowedOperator(const QString &op)
 {
@@ -85,6 +88,13 @@ void keepComments(const Seq &seq, size_t begin, size_t end, Seq &to)
         // A line comment runs to the end of its line: end that line.
         to.push_back(Node::separator(seq[k].tok.kind == TokenKind::LineComment));
     }
+}
+
+QString unquote(const QString &s, QChar q)
+{
+    QString inner = s.mid(1, s.size() - 2);
+    inner.replace(QString(2, q), QString(q));
+    return inner;
 }
 
 // ---- writing -------------------------------------------------------------
@@ -112,11 +122,20 @@ public:
     QString write(const Seq &seq) const
     {
         QString s;
+        const Node *previous = nullptr;
         for (const Node &n : seq) {
             const QString piece = write(n);
+            // A written piece that opens a parenthesis right after a name
+            // would make the engine call that name; on the server a name
+            // followed by such an expression is no statement at all.
+            if (n.kind != Node::Kind::Token && n.kind != Node::Kind::Group && piece.startsWith(QLatin1Char('('))
+                && previous && isName(*previous))
+                throw DbError(ora::SqlCommandNotProperlyEnded, QStringLiteral("SQL command not properly ended"));
             if (!s.isEmpty() && !piece.isEmpty() && wouldFuse(s.back(), piece.front()))
                 s += QLatin1Char(' ');
             s += piece;
+            if (!isTrivia(n))
+                previous = &n;
         }
         return s;
     }
@@ -141,8 +160,8 @@ public:
         case Node::Kind::Operation:
             if (n.name == QLatin1String("||"))
                 return m_d.concat(arg(n.args[0]), arg(n.args[1]));
-            return m_d.additive(arg(n.args[0]), n.name, arg(n.args[1]));
-        case Node::Kind::Function: return m_d.name(n.name) + QLatin1Char('(') + args(n).join(QStringLiteral(", ")) + QLatin1Char(')');
+            return m_d.arithmetic(arg(n.args[0]), n.name, arg(n.args[1]));
+        case Node::Kind::Function: return m_d.function(n.name, args(n));
         case Node::Kind::NullOrdering: return m_d.nullOrdering(n.descending);
         case Node::Kind::Minus: return m_d.minus();
         case Node::Kind::SubqueryAlias: {
@@ -154,6 +173,11 @@ public:
     }
 
 private:
+    static bool isName(const Node &n)
+    {
+        return (isIdentifier(n) && !isKeyword(n)) || (n.kind == Node::Kind::Token && n.tok.kind == TokenKind::QuotedIdent);
+    }
+
     QString token(const Token &t) const
     {
         switch (t.kind) {
@@ -220,6 +244,8 @@ public:
     {
         m_seq = &seq;
         m_out.clear();
+        const size_t first = nextSignificant(seq, 0);
+        m_defines = first < seq.size() && (isWord(seq[first], "CREATE") || isWord(seq[first], "ALTER"));
         for (m_i = 0; m_i < seq.size(); ++m_i) {
             const Node &n = seq[m_i];
             if (n.kind != Node::Kind::Token) {
@@ -231,6 +257,7 @@ public:
             case TokenKind::Unknown: throw invalidCharacter();
             case TokenKind::Operator: onOperator(); break;
             case TokenKind::Identifier: onName(); break;
+            case TokenKind::QuotedIdent: onQuotedName(); break;
             default: m_out.push_back(n); break;
             }
         }
@@ -256,10 +283,24 @@ private:
             m_out.push_back(cur());
     }
 
+    // A quoted name is never called: the engine's own functions answer to
+    // quoted names too ("sqlite_version"()).
+    void onQuotedName()
+    {
+        const size_t group = nextSignificant(*m_seq, m_i + 1);
+        if (group < m_seq->size() && (*m_seq)[group].kind == Node::Kind::Group && !afterWord("INTO") && !m_defines)
+            throw invalidIdentifier({unquote(cur().tok.text, u'"')});
+        m_out.push_back(cur());
+    }
+
     void onName()
     {
-        // The part after a dot belongs to the name before it (alias.column).
+        // The part after a dot belongs to the name before it (alias.column);
+        // called, it names no function of the server's that we know.
         if (!m_out.empty() && isPunct(m_out.back(), u'.')) {
+            const size_t group = nextSignificant(*m_seq, m_i + 1);
+            if (group < m_seq->size() && (*m_seq)[group].kind == Node::Kind::Group && !m_defines)
+                throw invalidIdentifier({upperName(cur().tok.text)});
             m_out.push_back(cur());
             return;
         }
@@ -318,7 +359,7 @@ private:
         }
         const bool columnOfTable =
             parts.size() == 3 && m_names.tables.count(parts[0] + QLatin1Char('.') + parts[1]);
-        if ((parts.size() == 3 && !columnOfTable) || (group && !afterWord("INTO")))
+        if ((parts.size() == 3 && !columnOfTable) || (group && !afterWord("INTO") && !m_defines))
             throw invalidIdentifier(parts);
         if (m_names.schemas.count(parts[0])) {
             Node table = Node::of(Node::Kind::TableName);
@@ -336,6 +377,8 @@ private:
     {
         const Seq &seq = *m_seq;
         const bool dotFollows = m_i + 1 < seq.size() && isPunct(seq[m_i + 1], u'.');
+        if (!dotFollows)
+            refuseEngineWord(word);
         if (dotFollows) {
             m_out.push_back(cur());
         } else if (!group && word == QLatin1String("SYSDATE")) {
@@ -346,10 +389,43 @@ private:
             m_out.push_back(Node::of(Node::Kind::Dual));
         } else if (word == QLatin1String("MINUS")) {
             m_out.push_back(Node::of(Node::Kind::Minus));
-        } else if (group && !isKeyword(cur()) && !afterWord("INTO")) {
+        } else if (group && !isKeyword(cur()) && !afterWord("INTO") && !m_defines) {
             onCall(word, group);
         } else {
             m_out.push_back(cur());
+        }
+    }
+
+    // Words the engine gives a meaning the server does not: refused with the
+    // server's error instead of reaching it. ROWID passes: on either side it
+    // identifies a row of its table (the search dialogs read and hide it).
+    void refuseEngineWord(const QString &word) const
+    {
+        static const QStringList relational{QStringLiteral("GLOB"), QStringLiteral("REGEXP"),
+                                            QStringLiteral("MATCH"), QStringLiteral("ISNULL"),
+                                            QStringLiteral("NOTNULL")};
+        static const QStringList clauses{QStringLiteral("COLLATE"), QStringLiteral("LIMIT"),
+                                         QStringLiteral("INDEXED")};
+        static const QStringList untranslated{QStringLiteral("CURRENT_DATE"), QStringLiteral("CURRENT_TIMESTAMP"),
+                                              QStringLiteral("LOCALTIMESTAMP"), QStringLiteral("SYSTIMESTAMP"),
+                                              QStringLiteral("ROWNUM")};
+        static const QStringList unknown{QStringLiteral("CURRENT_TIME"), QStringLiteral("_ROWID_"),
+                                         QStringLiteral("OID")};
+        if (relational.contains(word))
+            throw DbError(ora::InvalidRelationalOperator, QStringLiteral("invalid relational operator"));
+        if (clauses.contains(word))
+            throw DbError(ora::SqlCommandNotProperlyEnded, QStringLiteral("SQL command not properly ended"));
+        if (untranslated.contains(word))
+            throw notSupported(word);
+        if (unknown.contains(word))
+            throw invalidIdentifier({word});
+        // IS compares with NULL only: IS [NOT] NULL.
+        if (word == QLatin1String("IS")) {
+            size_t k = nextSignificant(*m_seq, m_i + 1);
+            if (k < m_seq->size() && isWord((*m_seq)[k], "NOT"))
+                k = nextSignificant(*m_seq, k + 1);
+            if (k >= m_seq->size() || !isWord((*m_seq)[k], "NULL"))
+                throw DbError(ora::MissingNullKeyword, QStringLiteral("missing NULL keyword"));
         }
     }
 
@@ -369,6 +445,8 @@ private:
             throw DbError(ora::InvalidNumberOfArguments, QStringLiteral("invalid number of arguments"));
         if (call.kind == Node::Kind::Decode && call.args.size() < 3)
             throw DbError(ora::NotEnoughArguments, QStringLiteral("not enough arguments for function"));
+        if (call.args.size() == 1 && nextSignificant(call.args[0], 0) == call.args[0].size())
+            call.args.clear();  // f() has no arguments
         m_out.insert(m_out.end(), front.begin(), front.end());
         m_i = group;
         m_out.push_back(std::move(call));
@@ -378,10 +456,16 @@ private:
     Seq *m_seq = nullptr;
     Seq m_out;
     size_t m_i = 0;
+    // CREATE and ALTER name tables, columns and types before parentheses,
+    // not calls: the statement goes on as written and the privilege check
+    // answers it (sessions of the module may define nothing).
+    bool m_defines = false;
 };
 
-// ---- pass 2: chains of + - || ---------------------------------------------
+// ---- pass 2: arithmetic and concatenation --------------------------------
 
+// The server's precedence: * and / bind tighter; +, - and || share one level,
+// left to right. Every operation becomes an Operation node.
 class ChainPass {
 public:
     void run(Seq &seq)
@@ -393,17 +477,46 @@ public:
                 out.push_back(seq[i++]);
                 continue;
             }
-            const size_t end = operandEnd(seq, i);
-            if (end == i) {
+            Operands term;
+            if (!operands(seq, i, kMultiplicative, term)) {
+                // An operator without its left operand: the engine would
+                // divide or concatenate by its own rules, so it goes no further.
+                if (isOperator(seq[i], "/") || isOperator(seq[i], "||"))
+                    throw DbError(ora::MissingExpression, QStringLiteral("missing expression"));
                 out.push_back(seq[i++]);
                 continue;
             }
-            i = chain(seq, i, end, out);
+            Operands chain;
+            operands(seq, i, kAdditive, chain);
+            out.insert(out.end(), chain.comments.begin(), chain.comments.end());
+            const Seq built = build(seq, chain);
+            out.insert(out.end(), built.begin(), built.end());
+            i = chain.end;
         }
         seq = std::move(out);
     }
 
 private:
+    static constexpr const char *kMultiplicative[] = {"*", "/", nullptr};
+    static constexpr const char *kAdditive[] = {"||", "+", "-", nullptr};
+
+    // Operands joined by the operators of one level: [begin, end) of each,
+    // the operators between them, and the comments that stood next to them.
+    struct Operands {
+        std::vector<std::pair<size_t, size_t>> spans;
+        std::vector<QString> ops;
+        Seq comments;
+        size_t end = 0;
+    };
+
+    static bool isLevelOperator(const Node &n, const char *const *level)
+    {
+        for (; *level; ++level)
+            if (isOperator(n, *level))
+                return true;
+        return false;
+    }
+
     // The end of the primary at p ([sign] call, group, CASE, literal,
     // parameter, name), or 0 when none starts there.
     static size_t primaryEnd(const Seq &seq, size_t p)
@@ -446,67 +559,75 @@ private:
         return q;
     }
 
-    // One operand: primary { (* | /) primary }. Returns the index after it,
-    // or `start` when there is none.
-    static size_t operandEnd(const Seq &seq, size_t start)
+    // The end of one element of `level`: a term of the additive level, a
+    // primary of the multiplicative one; 0 when none starts at p.
+    static size_t elementEnd(const Seq &seq, size_t p, const char *const *level)
     {
-        size_t end = primaryEnd(seq, start);
-        if (end == 0)
-            return start;
-        for (;;) {
-            const size_t op = nextSignificant(seq, end);
-            if (op >= seq.size() || !(isOperator(seq[op], "*") || isOperator(seq[op], "/")))
-                return end;
-            const size_t e = primaryEnd(seq, op + 1);
-            if (e == 0)
-                return end;
-            end = e;
-        }
+        if (level == kMultiplicative)
+            return primaryEnd(seq, p);
+        Operands term;
+        return operands(seq, p, kMultiplicative, term) ? term.end : 0;
     }
 
-    // The chain that starts with the operand [start, end): copied as it is
-    // unless it concatenates; then one Operation node per operator.
-    static size_t chain(const Seq &seq, size_t start, size_t end, Seq &out)
+    // Reads `element {op element}` of one level from `start`; false when no
+    // element starts there.
+    static bool operands(const Seq &seq, size_t start, const char *const *level, Operands &out)
     {
-        std::vector<std::pair<size_t, size_t>> operands{{start, end}};
-        std::vector<QString> ops;
-        bool concatenates = false;
-        // Comments between an operand and its operator have no place in the
-        // operation; they go in front of it, unchanged.
-        Seq gapComments;
+        size_t end = elementEnd(seq, start, level);
+        if (end == 0)
+            return false;
+        out.spans.emplace_back(start, end);
         for (;;) {
             const size_t op = nextSignificant(seq, end);
-            if (op >= seq.size())
+            if (op >= seq.size() || !isLevelOperator(seq[op], level))
                 break;
-            const bool concat = isOperator(seq[op], "||");
-            if (!concat && !isOperator(seq[op], "+") && !isOperator(seq[op], "-"))
+            const size_t next = elementEnd(seq, op + 1, level);
+            if (next == 0)
                 break;
-            const size_t next = operandEnd(seq, op + 1);
-            if (next == op + 1)
-                break;
-            concatenates = concatenates || concat;
-            keepComments(seq, end, op, gapComments);
-            ops.push_back(seq[op].tok.text);
-            operands.emplace_back(op + 1, next);
+            // Comments between an operand and its operator have no place in
+            // the operation; they go in front of it, unchanged.
+            keepComments(seq, end, op, out.comments);
+            out.ops.push_back(seq[op].tok.text);
+            out.spans.emplace_back(op + 1, next);
             end = next;
         }
-        if (!concatenates) {
-            out.insert(out.end(), seq.begin() + long(start), seq.begin() + long(end));
-            return end;
-        }
-        auto operand = [&](std::pair<size_t, size_t> r) {
-            return Seq(seq.begin() + long(r.first), seq.begin() + long(r.second));
+        out.end = end;
+        return true;
+    }
+
+    // One operation node per operator, left to right; a term's own * and /
+    // inside it.
+    static Seq build(const Seq &seq, const Operands &chain)
+    {
+        const auto element = [&](std::pair<size_t, size_t> span) {
+            Operands term;
+            operands(seq, span.first, kMultiplicative, term);
+            if (term.ops.empty() || term.end != span.second)
+                return Seq(seq.begin() + long(span.first), seq.begin() + long(span.second));
+            Seq acc = term.comments;
+            Seq value = slice(seq, term.spans[0]);
+            for (size_t k = 0; k < term.ops.size(); ++k)
+                value = operation(term.ops[k], std::move(value), slice(seq, term.spans[k + 1]));
+            acc.insert(acc.end(), value.begin(), value.end());
+            return acc;
         };
-        Seq acc = operand(operands[0]);
-        for (size_t k = 0; k < ops.size(); ++k) {
-            Node op = Node::of(Node::Kind::Operation);
-            op.name = ops[k];
-            op.args = {std::move(acc), operand(operands[k + 1])};
-            acc = Seq{std::move(op)};
-        }
-        out.insert(out.end(), gapComments.begin(), gapComments.end());
-        out.insert(out.end(), acc.begin(), acc.end());
-        return end;
+        Seq acc = element(chain.spans[0]);
+        for (size_t k = 0; k < chain.ops.size(); ++k)
+            acc = operation(chain.ops[k], std::move(acc), element(chain.spans[k + 1]));
+        return acc;
+    }
+
+    static Seq slice(const Seq &seq, std::pair<size_t, size_t> span)
+    {
+        return Seq(seq.begin() + long(span.first), seq.begin() + long(span.second));
+    }
+
+    static Seq operation(const QString &op, Seq left, Seq right)
+    {
+        Node n = Node::of(Node::Kind::Operation);
+        n.name = op;
+        n.args = {std::move(left), std::move(right)};
+        return Seq{std::move(n)};
     }
 };
 
@@ -613,12 +734,6 @@ void transform(Seq &seq, const ServerNames &names)
 
 // ---- result column names --------------------------------------------------
 
-QString unquote(const QString &s, QChar q)
-{
-    QString inner = s.mid(1, s.size() - 2);
-    inner.replace(QString(2, q), QString(q));
-    return inner;
-}
 
 // The text of untransformed nodes as the plant server shows an expression:
 // unquoted names upper case, the rest as written.

@@ -57,4 +57,8 @@ struct Translation {
 // the error (it may be a SET ROLE with its password).
 Translation translate(const QString &oracleSql, const ServerNames &names, const TargetDialect &dialect);
 
+// Words that end an operand and are never called as functions, though a
+// parenthesis may follow them (IN (...), VALUES (...), OVER (...)).
+bool isKeyword(const QString &word);
+
 }  // namespace db::sql

@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/SessionCore.h"
 #include "platform/db/sqlite/Catalog.h"
+#include "platform/db/sqlite/SqliteDialect.h"
 
 namespace db::sqlite {
 
@@ -11,16 +12,24 @@ SessionCore::~SessionCore()
 }
 
 namespace {
-int authorize(void *userData, int action, const char *a, const char *, const char *, const char *)
+int authorize(void *userData, int action, const char *a, const char *b, const char *, const char *)
 {
     auto *core = static_cast<SessionCore *>(userData);
     if (core->internalDepth > 0)
         return SQLITE_OK;
     switch (action) {
     case SQLITE_SELECT:
-    case SQLITE_FUNCTION:
     case SQLITE_RECURSIVE:
         return SQLITE_OK;
+    case SQLITE_FUNCTION: {
+        // Only what the translation writes: a statement that reached SQLite
+        // some other way still cannot call the engine's own functions.
+        const QString name = QString::fromUtf8(b ? b : "");  // the name comes second
+        if (isTranslationFunction(name))
+            return SQLITE_OK;
+        core->pendingError = DbError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(name.toUpper()));
+        return SQLITE_DENY;
+    }
     case SQLITE_READ: {
         const QString table = QString::fromUtf8(a ? a : "");
         // The catalog and SQLite's own tables are never readable by user SQL;

@@ -42,6 +42,13 @@ struct SessionCore {
     [[noreturn]] void raise(int rc);
 };
 
+// The server's arithmetic and the functions that differ from SQLite's
+// namesakes (OracleFunctions.cpp).
+void registerOracleFunctions(SessionCore &core);
+// A value as text the way the server converts it: a number without a needless
+// fraction or leading zero (2.0 -> 2, 0.5 -> .5); NULL is the null string.
+QString serverText(sqlite3_value *v);
+
 // Marks the driver's own statements: the authorizer lets them through.
 class InternalScope {
 public:

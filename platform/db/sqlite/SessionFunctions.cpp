@@ -272,6 +272,8 @@ void add(sqlite3 *db, const char *name, int nArg, void *data, void (*fn)(sqlite3
 
 }  // namespace
 
+QString serverText(sqlite3_value *v) { return oracleText(v); }
+
 void SessionCore::registerFunctions()
 {
     // Session getters and the clock are never deterministic.
@@ -286,6 +288,7 @@ void SessionCore::registerFunctions()
     add(db, "mod", 2, this, fnMod, true);
     add(db, "upper", 1, this, fnUpper, true);
     add(db, "lower", 1, this, fnLower, true);
+    registerOracleFunctions(*this);
     for (const auto &[name, routine] : routines) {
         if (!routine.isFunction())
             continue;

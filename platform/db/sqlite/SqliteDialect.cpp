@@ -1,4 +1,5 @@
 #include "platform/db/sqlite/SqliteDialect.h"
+#include "platform/db/DbError.h"
 
 namespace db::sqlite {
 
@@ -43,15 +44,93 @@ QString SqliteDialect::decode(const QString &x, const std::vector<std::pair<QStr
         index += QStringLiteral(", ") + search;
         whens += QStringLiteral(" WHEN %1 THEN (%2)").arg(n++).arg(result);
     }
-    QString text = QStringLiteral("(CASE ") + index + QLatin1Char(')') + whens;
+    // No parentheses around the CASE: after a name they would read as a call.
+    QString text = QStringLiteral("CASE ") + index + QLatin1Char(')') + whens;
     if (otherwise)
         text += QStringLiteral(" ELSE (%1)").arg(*otherwise);
-    return text + QStringLiteral(" END)");
+    return text + QStringLiteral(" END");
 }
 
 QString SqliteDialect::concat(const QString &left, const QString &right) const
 {
     return QStringLiteral("ora_concat(%1, %2)").arg(left, right);
+}
+
+namespace {
+
+// The server's functions this dialect writes: each either means the same in
+// SQLite for every argument the server takes, or is one of the session's own
+// functions that carries the server's meaning. Anything else is refused.
+struct FunctionSpec {
+    const char *name;
+    int minArgs;
+    int maxArgs;  // -1: no limit
+    const char *sqlite;
+};
+
+const FunctionSpec kFunctions[] = {
+    {"COUNT", 1, 1, "COUNT"},          // also COUNT(*) and COUNT(DISTINCT x)
+    {"SUM", 1, 1, "SUM"},
+    {"MIN", 1, 1, "MIN"},              // one argument: the aggregate, never SQLite's scalar min
+    {"MAX", 1, 1, "MAX"},
+    {"AVG", 1, 1, "AVG"},
+    {"ABS", 1, 1, "abs"},
+    {"COALESCE", 2, -1, "coalesce"},
+    {"NULLIF", 2, 2, "nullif"},
+    {"MOD", 2, 2, "mod"},              // session function: the server's MOD
+    {"UPPER", 1, 1, "upper"},          // session function: Unicode
+    {"LOWER", 1, 1, "lower"},          // session function: Unicode
+    {"CONCAT", 2, 2, "concat"},        // session function: the server's ||
+    {"TRIM", 1, 1, "ora_trim"},
+    {"LTRIM", 1, 2, "ora_ltrim"},
+    {"RTRIM", 1, 2, "ora_rtrim"},
+    {"REPLACE", 2, 3, "ora_replace"},
+    {"SUBSTR", 2, 3, "ora_substr"},
+    {"INSTR", 2, 4, "ora_instr"},
+    {"LENGTH", 1, 1, "ora_length"},
+    {"TRUNC", 1, 2, "ora_trunc"},      // dates and numbers
+    {"ROUND", 1, 2, "ora_round"},      // dates and numbers
+};
+
+// The session's functions the other rewrites write.
+const char *const kSessionFunctions[] = {"ora_sysdate", "ora_user",  "ora_concat", "ora_decode_index",
+                                         "ora_add",     "ora_sub",   "ora_mul",    "ora_div",
+                                         "like"};  // x LIKE y reaches SQLite as like(y, x)
+
+}  // namespace
+
+bool isTranslationFunction(const QString &sqliteName)
+{
+    if (sqliteName.startsWith(QLatin1String("ora_r_"), Qt::CaseInsensitive))
+        return true;  // a routine of the catalog
+    for (const FunctionSpec &f : kFunctions)
+        if (sqliteName.compare(QLatin1String(f.sqlite), Qt::CaseInsensitive) == 0)
+            return true;
+    for (const char *f : kSessionFunctions)
+        if (sqliteName.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString SqliteDialect::arithmetic(const QString &left, const QString &op, const QString &right) const
+{
+    const char *fn = op == QLatin1String("+")   ? "ora_add"
+                     : op == QLatin1String("-") ? "ora_sub"
+                     : op == QLatin1String("*") ? "ora_mul"
+                                                : "ora_div";
+    return QStringLiteral("%1(%2, %3)").arg(QLatin1String(fn), left, right);
+}
+
+QString SqliteDialect::function(const QString &name, const QStringList &args) const
+{
+    for (const FunctionSpec &f : kFunctions) {
+        if (name != QLatin1String(f.name))
+            continue;
+        if (args.size() < f.minArgs || (f.maxArgs >= 0 && args.size() > f.maxArgs))
+            throw DbError(ora::InvalidNumberOfArguments, QStringLiteral("invalid number of arguments"));
+        return QLatin1String(f.sqlite) + QLatin1Char('(') + args.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    throw DbError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(name));
 }
 
 // SQLite puts NULLs first ascending and last descending: the opposite.

@@ -30,8 +30,14 @@ public:
     QString decode(const QString &x, const std::vector<std::pair<QString, QString>> &cases,
                    const std::optional<QString> &otherwise) const override;
     QString concat(const QString &left, const QString &right) const override;
+    QString arithmetic(const QString &left, const QString &op, const QString &right) const override;
+    QString function(const QString &name, const QStringList &args) const override;
     QString nullOrdering(bool descending) const override;
 };
+
+// True for every function name a translation may call on SQLite (any case):
+// the allow-list's engine names and the session's own functions.
+bool isTranslationFunction(const QString &sqliteName);
 
 // The shared translation with the SQLite dialect.
 sql::Translation translate(const QString &oracleSql, const sql::ServerNames &names);

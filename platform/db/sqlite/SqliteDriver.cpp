@@ -117,6 +117,10 @@ public:
         if (rc != SQLITE_OK)
             throw cannotResolve();
         sqlite3_extended_result_codes(core->db, 1);
+        // A double-quoted name is always a name, as on the server: never a
+        // string when no column has that name.
+        sqlite3_db_config(core->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(core->db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         sqlite3_busy_timeout(core->db, kBusyTimeoutMs);
         if (!catalog::present(core->db))
             throw cannotResolve();

@@ -118,11 +118,6 @@ const SemanticsCase kCases[] = {
      "SELECT DECODE(l.codigo_empresa, ZARKO.PKG_ZARKO.Get_Empresa, 1, 2) FROM zarko_pcp.linha_producao l"
      " WHERE l.id_linha_producao IN (10, 20) ORDER BY l.id_linha_producao",
      {}, "1|2"},
-    {"DECODE: the expression is evaluated once",
-     "SELECT COUNT(*) FROM (SELECT DECODE(MOD(ABS(RANDOM()), 2), 0, 'e', 1, 'o', 'x') v"
-     " FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM a, ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM b,"
-     " ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM c) WHERE v = 'x'",
-     {}, "0"},
     {"NULLs last ascending",
      "SELECT x FROM (SELECT 1 x FROM DUAL UNION ALL SELECT NULL FROM DUAL UNION ALL SELECT 2 FROM DUAL) ORDER BY x",
      {}, "1|2|<null>"},
@@ -222,6 +217,17 @@ TEST(OracleNames, CommentsInsideRewrittenCallsAreKept)
             EXPECT_TRUE(sql.contains(QLatin1String(comment))) << comment << " in " << sql.toStdString();
         EXPECT_TRUE(sql.contains(QLatin1String(row.rewritten))) << sql.toStdString();
     }
+}
+
+// DECODE's expression is written once, so an expression that changes from
+// one evaluation to the next (a subquery over rows being written) is compared
+// with one value: a CASE that repeats it per search value would not be.
+TEST(OracleNames, DecodeWritesItsExpressionOnce)
+{
+    db::sql::ServerNames ctx;
+    const QString sql =
+        db::sqlite::translate(QStringLiteral("SELECT DECODE(MOD(ID, 3), 0, 'a', 1, 'b', 2, 'c', 'x') FROM DUAL"), ctx).sql;
+    EXPECT_EQ(sql.count(QStringLiteral("mod(")), 1) << sql.toStdString();
 }
 
 // A rewritten piece written next to its neighbour must not make one token of

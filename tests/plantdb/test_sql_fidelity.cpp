@@ -1,0 +1,149 @@
+// The plant server's meaning of expressions, through the module's own driver
+// and session as `plantdb sql` runs them: each row is the server's documented
+// result, or its error; the engine's own functions and operators are refused
+// instead of answering with the engine's meaning.
+#include "fixtures/PlantFixture.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Expression {
+    const char *expr;      // written into SELECT <expr> FROM DUAL
+    const char *expected;  // the value as text, <null>, or ORA-nnnnn
+};
+
+// :d is 2024-03-05 10:30:00 and :e 2024-03-04 22:30:00 throughout.
+const Expression kExpressions[] = {
+    // numbers divide exactly; a zero divisor is an error, not NULL
+    {"10/4", "2.5"},
+    {"7/2*2", "7"},
+    {"1/0", "ORA-01476"},
+    {"1/NULL", "<null>"},
+    {"'5' + 1", "6"},
+    {"'abc' + 1", "ORA-01722"},
+    {"2 * 3 || 'x'", "6x"},
+    {"/ 2", "ORA-00936"},
+    {"|| 'x'", "ORA-00936"},
+    // a date plus or minus days is a date; a date minus a date is days
+    {":d + 1", "2024-03-06 10:30:00"},
+    {"1 + :d", "2024-03-06 10:30:00"},
+    {":d - 1", "2024-03-04 10:30:00"},
+    {":d + 0.5", "2024-03-05 22:30:00"},
+    {":d - :e", "0.5"},
+    {":d + :e", "ORA-00975"},
+    {"1 - :d", "ORA-00932"},
+    {":d * 2", "ORA-00932"},
+    // TRUNC and ROUND of dates and numbers
+    {"TRUNC(:d)", "2024-03-05 00:00:00"},
+    {"TRUNC(:d) - 1", "2024-03-04 00:00:00"},
+    {"TRUNC(:d, 'MM')", "2024-03-01 00:00:00"},
+    {"TRUNC(:d, 'YYYY')", "2024-01-01 00:00:00"},
+    {"TRUNC(:d, 'HH24')", "2024-03-05 10:00:00"},
+    {"ROUND(:d)", "2024-03-05 00:00:00"},
+    {"ROUND(:d + 0.1)", "2024-03-06 00:00:00"},
+    {"ROUND(:d, 'MM')", "2024-03-01 00:00:00"},
+    {"TRUNC(:d, 'XX')", "ORA-01821"},
+    {"TRUNC(2.789, 2)", "2.78"},
+    {"TRUNC(-7.9)", "-7"},
+    {"ROUND(2.675, 2)", "2.68"},
+    {"ROUND(-2.5)", "-3"},
+    {"ROUND(1234, -2)", "1200"},
+    // text functions: '' is NULL, positions as the server counts them
+    {"REPLACE('abc', 'b', NULL)", "ac"},
+    {"REPLACE('abc', 'b')", "ac"},
+    {"REPLACE('abc', NULL, 'x')", "abc"},
+    {"REPLACE('b', 'b')", "<null>"},
+    {"SUBSTR('abcdef', 0, 2)", "ab"},
+    {"SUBSTR('abcdef', -3, 2)", "de"},
+    {"SUBSTR('abc', 5)", "<null>"},
+    {"SUBSTR('abc', 2, 0)", "<null>"},
+    {"TRIM('   ')", "<null>"},
+    {"LTRIM('xxa', 'x')", "a"},
+    {"INSTR('abcabc', 'b', 1, 2)", "5"},
+    {"INSTR('abcabc', 'b', -1)", "5"},
+    {"LENGTH(2.0)", "1"},
+    {"MAX(1, 2)", "ORA-00909"},
+    // the engine's own functions, operators and words
+    {"sqlite_version()", "ORA-00904"},
+    {"randomblob(4)", "ORA-00904"},
+    {"date('now')", "ORA-00904"},
+    {"total_changes()", "ORA-00904"},
+    {"typeof(1)", "ORA-00904"},
+    {"printf('%d', 1)", "ORA-00904"},
+    {"\"sqlite_version\"()", "ORA-00904"},
+    {"\"nao_existe\"", "ORA-00904"},
+    {"CURRENT_TIMESTAMP", "ORA-03001"},
+    {"'a' GLOB 'a'", "ORA-00920"},
+    {"CASE WHEN 1 IS 1 THEN 1 END", "ORA-00908"},
+    {"1 << 2", "ORA-00900"},
+    {"1 == 1", "ORA-00900"},
+};
+
+class SqlFidelity : public ::testing::TestWithParam<Expression> {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_plant = new fixtures::PlantFixture;
+        s_conn = new db::Connection;
+        s_plant->configure(*s_conn);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_conn;
+        delete s_plant;
+    }
+    static fixtures::PlantFixture *s_plant;
+    static db::Connection *s_conn;
+};
+fixtures::PlantFixture *SqlFidelity::s_plant = nullptr;
+db::Connection *SqlFidelity::s_conn = nullptr;
+
+QString evaluate(db::Connection &c, const QString &expr)
+{
+    db::Query q(&c);
+    q.setSql(QStringLiteral("SELECT %1 FROM DUAL").arg(expr));
+    for (const QString &name : q.paramNames()) {
+        if (name == QLatin1String("D"))
+            q.param(name).setAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
+        else
+            q.param(name).setAsDateTime(QDateTime(QDate(2024, 3, 4), QTime(22, 30)));
+    }
+    try {
+        q.open();
+    } catch (const db::DbError &e) {
+        return QStringLiteral("ORA-%1").arg(e.code(), 5, 10, QLatin1Char('0'));
+    }
+    db::Field &f = q.field(0);
+    return f.isNull() ? QStringLiteral("<null>") : f.asString();
+}
+
+TEST_P(SqlFidelity, AnswersAsThePlantServer)
+{
+    const Expression &e = GetParam();
+    EXPECT_EQ(evaluate(*s_conn, QString::fromUtf8(e.expr)).toStdString(), std::string(e.expected)) << e.expr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Expressions, SqlFidelity, ::testing::ValuesIn(kExpressions));
+
+// SYSDATE is the server's clock: yesterday at this time, today at midnight.
+TEST_F(SqlFidelity, SysdateArithmetic)
+{
+    const QString check = QStringLiteral(
+        "CASE WHEN SYSDATE - (SYSDATE - 1) = 1 AND TRUNC(SYSDATE) <= SYSDATE AND SYSDATE - TRUNC(SYSDATE) < 1"
+        " THEN 'ok' END");
+    EXPECT_EQ(evaluate(*s_conn, check), QStringLiteral("ok"));
+    const QDate before = QDate::currentDate();
+    db::Query q(s_conn);
+    q.setSql(QStringLiteral("SELECT TRUNC(SYSDATE) - 1 Ontem FROM DUAL"));
+    q.open();
+    const QDateTime yesterday = q.fieldByName(QStringLiteral("ONTEM")).asDateTime();
+    EXPECT_EQ(yesterday.time(), QTime(0, 0));
+    EXPECT_TRUE(yesterday.date() == before.addDays(-1) || yesterday.date() == QDate::currentDate().addDays(-1));
+}
+
+}  // namespace
