@@ -88,6 +88,34 @@ public:
     {
         return QStringLiteral("nullif(concat(sys_catalog.ora_text(%1), sys_catalog.ora_text(%2)), '')").arg(left, right);
     }
+    // Exact division (numeric), a zero divisor is the server's 22012, read as
+    // ORA-01476. A date and a number do not mix here yet: PostgreSQL refuses
+    // timestamp + integer, so such a statement fails rather than answering.
+    QString arithmetic(const QString &left, const QString &op, const QString &right) const override
+    {
+        if (op == QLatin1String("/"))
+            return QStringLiteral("(CAST(%1 AS numeric) / %2)").arg(left, right);
+        return QStringLiteral("(%1 %2 %3)").arg(left, op, right);
+    }
+    // The allowed functions, with the plant server's NULL for an empty text.
+    QString function(const QString &name, const QStringList &args) const override
+    {
+        const QString list = args.join(QStringLiteral(", "));
+        if (name == QLatin1String("CONCAT") || name == QLatin1String("TRIM") || name == QLatin1String("LTRIM")
+            || name == QLatin1String("RTRIM")) {
+            const QString pg = name == QLatin1String("TRIM") ? QStringLiteral("btrim") : name.toLower();
+            return QStringLiteral("nullif(%1(%2), '')").arg(pg, list);
+        }
+        if (name == QLatin1String("REPLACE")) {
+            const QString with = args.size() > 2 ? QStringLiteral("coalesce(%1, '')").arg(args[2]) : QStringLiteral("''");
+            return QStringLiteral("CASE WHEN (%2) IS NULL THEN (%1) ELSE nullif(replace(%1, %2, %3), '') END")
+                .arg(args[0], args[1], with);
+        }
+        // orafce's namesakes follow the plant server's rules for positions.
+        if (name == QLatin1String("SUBSTR") || name == QLatin1String("INSTR") || name == QLatin1String("MOD"))
+            return QStringLiteral("oracle.%1(%2)").arg(name.toLower(), list);
+        return name.toLower() + QLatin1Char('(') + list + QLatin1Char(')');
+    }
     // The server already sorts NULLs last ascending and first descending.
     QString nullOrdering(bool) const override { return QString(); }
     // The server wants a name for every subquery in FROM.

@@ -52,11 +52,9 @@ public:
     // minus a number of days (fractions too) is a date; a date minus a date
     // is the days between them.
     virtual QString arithmetic(const QString &left, const QString &op, const QString &right) const = 0;
-    // A call of a server function (`name` upper case). The dialect writes
-    // only what it has translated or verified to mean the same on its engine
-    // and refuses everything else with DbError: ORA-00904 for a name it does
-    // not know, ORA-00909 for a wrong number of arguments. Nothing reaches the
-    // engine's own functions unchecked.
+    // A call of a function of the server's that the translation allows
+    // (`serverFunction`, name upper case, arity already checked), spelled so
+    // that it means on the engine what it means on the server.
     virtual QString function(const QString &name, const QStringList &args) const = 0;
 
     // Written after an ORDER BY item that names no NULLS order: the plant

@@ -46,6 +46,21 @@ DbError invalidIdentifier(const QStringList &parts)
 
 }  // namespace
 
+const ServerFunction *serverFunction(const QString &upperName)
+{
+    static const ServerFunction functions[] = {
+        {"COUNT", 1, 1},  // also COUNT(*) and COUNT(DISTINCT x)
+        {"SUM", 1, 1},      {"MIN", 1, 1},     {"MAX", 1, 1},    {"AVG", 1, 1},     {"ABS", 1, 1},
+        {"COALESCE", 2, -1}, {"NULLIF", 2, 2}, {"MOD", 2, 2},    {"UPPER", 1, 1},   {"LOWER", 1, 1},
+        {"CONCAT", 2, 2},   {"TRIM", 1, 1},    {"LTRIM", 1, 2},  {"RTRIM", 1, 2},   {"REPLACE", 2, 3},
+        {"SUBSTR", 2, 3},   {"INSTR", 2, 4},   {"LENGTH", 1, 1}, {"TRUNC", 1, 2},   {"ROUND", 1, 2},
+    };
+    for (const ServerFunction &f : functions)
+        if (upperName == QLatin1String(f.name))
+            return &f;
+    return nullptr;
+}
+
 bool isKeyword(const QString &word)
 {
     static const char *const words[] = {
@@ -161,7 +176,7 @@ public:
             if (n.name == QLatin1String("||"))
                 return m_d.concat(arg(n.args[0]), arg(n.args[1]));
             return m_d.arithmetic(arg(n.args[0]), n.name, arg(n.args[1]));
-        case Node::Kind::Function: return m_d.function(n.name, args(n));
+        case Node::Kind::Function: return function(n);
         case Node::Kind::NullOrdering: return m_d.nullOrdering(n.descending);
         case Node::Kind::Minus: return m_d.minus();
         case Node::Kind::SubqueryAlias: {
@@ -173,6 +188,17 @@ public:
     }
 
 private:
+    QString function(const Node &n) const
+    {
+        const ServerFunction *f = serverFunction(n.name);
+        if (!f)
+            throw DbError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(n.name));
+        const QStringList list = args(n);
+        if (list.size() < f->minArgs || (f->maxArgs >= 0 && list.size() > f->maxArgs))
+            throw DbError(ora::InvalidNumberOfArguments, QStringLiteral("invalid number of arguments"));
+        return m_d.function(n.name, list);
+    }
+
     static bool isName(const Node &n)
     {
         return (isIdentifier(n) && !isKeyword(n)) || (n.kind == Node::Kind::Token && n.tok.kind == TokenKind::QuotedIdent);

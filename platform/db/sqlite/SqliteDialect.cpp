@@ -58,38 +58,26 @@ QString SqliteDialect::concat(const QString &left, const QString &right) const
 
 namespace {
 
-// The server's functions this dialect writes: each either means the same in
-// SQLite for every argument the server takes, or is one of the session's own
-// functions that carries the server's meaning. Anything else is refused.
-struct FunctionSpec {
-    const char *name;
-    int minArgs;
-    int maxArgs;  // -1: no limit
+// How SQLite spells each function of the server's: its own where it means the
+// same for every argument the server takes, else one of the session's
+// functions that carries the server's meaning (OracleFunctions.cpp).
+struct Spelling {
+    const char *server;
     const char *sqlite;
 };
 
-const FunctionSpec kFunctions[] = {
-    {"COUNT", 1, 1, "COUNT"},          // also COUNT(*) and COUNT(DISTINCT x)
-    {"SUM", 1, 1, "SUM"},
-    {"MIN", 1, 1, "MIN"},              // one argument: the aggregate, never SQLite's scalar min
-    {"MAX", 1, 1, "MAX"},
-    {"AVG", 1, 1, "AVG"},
-    {"ABS", 1, 1, "abs"},
-    {"COALESCE", 2, -1, "coalesce"},
-    {"NULLIF", 2, 2, "nullif"},
-    {"MOD", 2, 2, "mod"},              // session function: the server's MOD
-    {"UPPER", 1, 1, "upper"},          // session function: Unicode
-    {"LOWER", 1, 1, "lower"},          // session function: Unicode
-    {"CONCAT", 2, 2, "concat"},        // session function: the server's ||
-    {"TRIM", 1, 1, "ora_trim"},
-    {"LTRIM", 1, 2, "ora_ltrim"},
-    {"RTRIM", 1, 2, "ora_rtrim"},
-    {"REPLACE", 2, 3, "ora_replace"},
-    {"SUBSTR", 2, 3, "ora_substr"},
-    {"INSTR", 2, 4, "ora_instr"},
-    {"LENGTH", 1, 1, "ora_length"},
-    {"TRUNC", 1, 2, "ora_trunc"},      // dates and numbers
-    {"ROUND", 1, 2, "ora_round"},      // dates and numbers
+const Spelling kFunctions[] = {
+    {"COUNT", "COUNT"},     {"SUM", "SUM"},
+    {"MIN", "MIN"},         {"MAX", "MAX"},  // one argument: the aggregate, never SQLite's scalar min
+    {"AVG", "AVG"},         {"ABS", "abs"},
+    {"COALESCE", "coalesce"}, {"NULLIF", "nullif"},
+    {"MOD", "mod"},         {"UPPER", "upper"},  // session functions: the server's MOD, Unicode case
+    {"LOWER", "lower"},     {"CONCAT", "concat"},
+    {"TRIM", "ora_trim"},   {"LTRIM", "ora_ltrim"},
+    {"RTRIM", "ora_rtrim"}, {"REPLACE", "ora_replace"},
+    {"SUBSTR", "ora_substr"}, {"INSTR", "ora_instr"},
+    {"LENGTH", "ora_length"}, {"TRUNC", "ora_trunc"},  // dates and numbers
+    {"ROUND", "ora_round"},
 };
 
 // The session's functions the other rewrites write.
@@ -103,7 +91,7 @@ bool isTranslationFunction(const QString &sqliteName)
 {
     if (sqliteName.startsWith(QLatin1String("ora_r_"), Qt::CaseInsensitive))
         return true;  // a routine of the catalog
-    for (const FunctionSpec &f : kFunctions)
+    for (const Spelling &f : kFunctions)
         if (sqliteName.compare(QLatin1String(f.sqlite), Qt::CaseInsensitive) == 0)
             return true;
     for (const char *f : kSessionFunctions)
@@ -123,14 +111,11 @@ QString SqliteDialect::arithmetic(const QString &left, const QString &op, const 
 
 QString SqliteDialect::function(const QString &name, const QStringList &args) const
 {
-    for (const FunctionSpec &f : kFunctions) {
-        if (name != QLatin1String(f.name))
-            continue;
-        if (args.size() < f.minArgs || (f.maxArgs >= 0 && args.size() > f.maxArgs))
-            throw DbError(ora::InvalidNumberOfArguments, QStringLiteral("invalid number of arguments"));
-        return QLatin1String(f.sqlite) + QLatin1Char('(') + args.join(QStringLiteral(", ")) + QLatin1Char(')');
-    }
-    throw DbError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(name));
+    for (const Spelling &f : kFunctions)
+        if (name == QLatin1String(f.server))
+            return QLatin1String(f.sqlite) + QLatin1Char('(') + args.join(QStringLiteral(", ")) + QLatin1Char(')');
+    // The translation allowed a function this dialect cannot spell.
+    throw DbError(ora::FeatureNotSupported, QStringLiteral("feature not implemented: %1").arg(name));
 }
 
 // SQLite puts NULLs first ascending and last descending: the opposite.
