@@ -66,6 +66,9 @@ constexpr int DateFormatNotRecognized = 1821;
 constexpr int DateOutOfRange = 1841;
 constexpr int NumericOverflow = 1426;
 constexpr int ArgumentOutOfRange = 1428;
+constexpr int LogonDenied = 1045;             // no CREATE SESSION privilege
+constexpr int UniqueConstraintViolated = 1;
+constexpr int ParentKeyNotFound = 2291;
 }  // namespace ora
 
 }  // namespace db

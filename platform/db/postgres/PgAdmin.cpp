@@ -248,7 +248,7 @@ QString PgAdmin::scramVerifier(const QString &user, const QString &password)
     char *v = PQencryptPasswordConn(m_conn.get(), password.toUtf8().constData(), user.toUtf8().constData(),
                                     "scram-sha-256");
     if (!v)
-        throw DbError(600, QStringLiteral("cannot hash the password"));
+        throw DbError(ora::InternalError, QStringLiteral("cannot hash the password"));
     const QString out = QString::fromUtf8(v);
     PQfreemem(v);
     return out;

@@ -49,7 +49,7 @@ QByteArray boundText(ParamType type, const QVariant &value)
             if (!dt.isValid())
                 dt = QDate::fromString(s, QStringLiteral("yyyy-MM-dd")).startOfDay();
             if (!dt.isValid())
-                throw DbError(1861, QStringLiteral("literal does not match format string"));
+                throw DbError(ora::LiteralDoesNotMatchFormat, QStringLiteral("literal does not match format string"));
             return textValue(QVariant(dt));
         }
         return textValue(value);
@@ -80,7 +80,7 @@ public:
     void bind(const QString &name, ParamType type, const QVariant &value) override
     {
         if (std::find(m_names.begin(), m_names.end(), name) == m_names.end())
-            throw DbError(1006, QStringLiteral("bind variable does not exist"));
+            throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist"));
         m_values[name] = {boundText(type, value), type == ParamType::Date ? kTimestampOid : Oid(0)};
     }
 

@@ -79,7 +79,7 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
             || why.contains(QLatin1String("authentication failed")))
             throw invalidLogon();
         if (why.contains(QLatin1String("permission denied for database")))
-            throw DbError(1045, QStringLiteral("user lacks CREATE SESSION privilege; logon denied"));
+            throw DbError(ora::LogonDenied, QStringLiteral("user lacks CREATE SESSION privilege; logon denied"));
         throw cannotResolve();
     }
     return conn;
@@ -122,23 +122,23 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind)
     if (state == QLatin1String("57014"))
         return DbError(ora::UserRequestedCancel, QStringLiteral("user requested cancel of current operation"));
     if (state == QLatin1String("22012"))
-        return DbError(1476, QStringLiteral("divisor is equal to zero"));
+        return DbError(ora::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
     if (state == QLatin1String("22P02"))
         return DbError(ora::InvalidNumber, QStringLiteral("invalid number"));
     if (state == QLatin1String("22001") || state == QLatin1String("22003"))
         return DbError(ora::ValueTooLarge, QStringLiteral("value larger than specified precision allowed for this column"));
     if (state == QLatin1String("23505"))
-        return DbError(1, QStringLiteral("unique constraint violated"));
+        return DbError(ora::UniqueConstraintViolated, QStringLiteral("unique constraint violated"));
     if (state == QLatin1String("23503"))
-        return DbError(2291, QStringLiteral("integrity constraint violated - parent key not found"));
+        return DbError(ora::ParentKeyNotFound, QStringLiteral("integrity constraint violated - parent key not found"));
     if (cls == QLatin1String("42"))
         return DbError(ora::InvalidSqlStatement, QStringLiteral("invalid SQL statement (%1)").arg(message));
     if (cls == QLatin1String("08") || cls == QLatin1String("57"))
         return endOfFileOnChannel();
     if (message.isEmpty())
-        return DbError(600, QStringLiteral("internal error code, arguments: [%1]")
+        return DbError(ora::InternalError, QStringLiteral("internal error code, arguments: [%1]")
                                 .arg(QString::fromUtf8(PQerrorMessage(conn)).trimmed()));
-    return DbError(600, QStringLiteral("internal error code, arguments: [%1]").arg(message));
+    return DbError(ora::InternalError, QStringLiteral("internal error code, arguments: [%1]").arg(message));
 }
 
 ResultPtr run(PGconn *conn, const QString &sql, const std::vector<QVariant> &values, StatementKind kind)
