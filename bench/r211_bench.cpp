@@ -6,6 +6,7 @@
 //   report / floor   (goal <= 3)
 //   page change in the preview served from the page cache (no query, no generation)
 #include "bench/BenchPlant.h"
+#include "bench/PairedRatio.h"
 #include "bench/QueryPlans.h"
 #include "bench/R211Floor.h"
 #include "bench/R211Session.h"
@@ -224,47 +225,12 @@ void printRatio(const FigureReporter &figures, const char *label, const std::str
 }
 
 // --- paired ratios --------------------------------------------------------------
-// On a shared machine the load drifts between two benchmarks run one after the
-// other. A ratio is therefore also measured in pairs: both sides run in turn,
-// round after round (alternating which goes first), on this thread's CPU clock;
-// the ratio is that of the two sides' medians.
-
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
+// Interleaved pairs (bench/PairedRatio.h), on this thread's CPU clock.
 
 void pairedRatio(const char *label, int rounds, const std::function<void()> &a, const std::function<void()> &b,
                  double goal)
 {
-    a();
-    b();
-    std::vector<double> ta, tb;
-    for (int i = 0; i < rounds; ++i) {
-        double ms[2];
-        for (int k = 0; k < 2; ++k) {
-            const int side = (i + k) % 2;
-            const double start = threadCpuMs();
-            (side == 0 ? a : b)();
-            ms[side] = threadCpuMs() - start;
-        }
-        ta.push_back(ms[0]);
-        tb.push_back(ms[1]);
-    }
-    const double ratio = median(ta) / median(tb);
-    out(QStringLiteral("  %1: %2 ms / %3 ms, ratio %4  (goal <= %5: %6; %7 rounds)\n")
-            .arg(QLatin1String(label))
-            .arg(median(ta), 0, 'f', 2).arg(median(tb), 0, 'f', 2).arg(ratio, 0, 'f', 2).arg(goal, 0, 'f', 1)
-            .arg(ratio <= goal ? QStringLiteral("met") : QStringLiteral("NOT met")).arg(rounds));
+    out(bench::pairedRatio(label, rounds, a, b, goal, BenchClock::ThreadCpu));
 }
 
 // A session and a report window on one plant database, its logo already

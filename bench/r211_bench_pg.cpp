@@ -8,6 +8,7 @@
 //     while a writer hangs halves in its own short transactions: reports per
 //     second, the 95th-percentile report time and the writer's slowest insert.
 #include "bench/BenchPlant.h"
+#include "bench/PairedRatio.h"
 #include "bench/R211Floor.h"
 #include "bench/R211Session.h"
 #include "plantdb/PlantStore.h"
@@ -45,13 +46,6 @@ void out(const QString &text)
 {
     std::fputs(text.toUtf8().constData(), stdout);
     std::fflush(stdout);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
 double percentile(std::vector<double> v, double p)
@@ -114,34 +108,10 @@ ReportDay busiestServerLine(const QString &target, const QDate &date)
 
 // --- interleaved pairs -------------------------------------------------------------
 
-double wallMs(const std::function<void()> &f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 void pairedRatio(const char *label, int rounds, const std::function<void()> &a, const std::function<void()> &b,
                  double goal)
 {
-    a();
-    b();
-    std::vector<double> ta, tb;
-    for (int i = 0; i < rounds; ++i) {
-        double ms[2];
-        for (int k = 0; k < 2; ++k) {
-            const int side = (i + k) % 2;
-            ms[side] = wallMs(side == 0 ? a : b);
-        }
-        ta.push_back(ms[0]);
-        tb.push_back(ms[1]);
-    }
-    const double ratio = median(ta) / median(tb);
-    out(QStringLiteral("  %1: %2 ms / %3 ms, ratio %4  (goal <= %5: %6; %7 rounds)\n")
-            .arg(QLatin1String(label))
-            .arg(median(ta), 0, 'f', 2).arg(median(tb), 0, 'f', 2).arg(ratio, 0, 'f', 2).arg(goal, 0, 'f', 1)
-            .arg(ratio <= goal ? QStringLiteral("met") : QStringLiteral("NOT met")).arg(rounds));
+    out(bench::pairedRatio(label, rounds, a, b, goal, BenchClock::Wall));
 }
 
 struct OpenReport {
