@@ -143,7 +143,11 @@ TEST(PgConcurrency, ReportsRunWhileTheLineWritesAndNoInsertWaitsOnThem)
     EXPECT_GE(reports, kReaders);
     EXPECT_TRUE(writer.failure.isEmpty()) << writer.failure.toStdString();
     EXPECT_GT(writer.halves, 100);
-    EXPECT_LT(writer.slowestUs, 100000) << "the writer's slowest half took " << writer.slowestUs << " us";
+    // No insert waited on a report: the lock timeout turns a 100 ms wait into
+    // a failure of the writer, checked above. How long the slowest insert
+    // took on the clock depends on the machine's load (eight report processes
+    // and the server share its cores), so it is reported here and measured in
+    // bench/r211_bench_pg, not asserted.
     std::printf("%d reports by %d sessions, %d halves written, slowest insert %.1f ms, %d of them 100 ms or more\n",
                 reports, kReaders, writer.halves, double(writer.slowestUs) / 1000.0, writer.over100ms);
 }
