@@ -179,13 +179,7 @@ void TF_PesquisaGlobal7::runSearch()
     openData();
     busy.restore();
 
-    const int rows = cdsMain->recordCount();
-    if (rows == 1) {
-        B_OK->click();
-    } else if (rows >= 2) {
-        cdsMain->first();
-        throw ui::EAbort();
-    }
+    takeSingleRow();
 }
 
 void TF_PesquisaGlobal7::DBGrid1TitleClick(int column)

@@ -388,13 +388,7 @@ void TF_PesquisaGlobal7Report::runSearch()
 
     if (vAtualizandoCheck)
         return;
-    const int rows = cdsMain->recordCount();
-    if (rows == 1) {
-        B_OK->click();
-    } else if (rows >= 2) {
-        cdsMain->first();
-        throw ui::EAbort();
-    }
+    takeSingleRow();
 }
 
 void TF_PesquisaGlobal7Report::cxGrid1DBTableView1DblClick()

@@ -167,6 +167,17 @@ void SearchDialogBase::setList(QAbstractItemView *list)
     connect(cdsMain, &dataset::ClientDataSet::currentChanged, this, [this] { showCurrentRow(); });
 }
 
+void SearchDialogBase::takeSingleRow()
+{
+    const int rows = cdsMain->recordCount();
+    if (rows == 1) {
+        B_OK->click();
+    } else if (rows >= 2) {
+        cdsMain->first();
+        throw ui::EAbort();
+    }
+}
+
 void SearchDialogBase::showCurrentRow()
 {
     if (!m_list || !cdsMain->isActive() || cdsMain->isEmpty())

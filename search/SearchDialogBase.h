@@ -100,6 +100,9 @@ protected:
     virtual void runSearch() = 0;
     // Makes the data set's current row the list's.
     void showCurrentRow();
+    // The end of a search: a single row is the answer, as if OK were pressed;
+    // with more, the first is current and the handler ends silently.
+    void takeSingleRow();
     // The column of the list's current cell on a new row, given the current one.
     virtual int columnOnNewRow(const QModelIndex &current) const = 0;
 
