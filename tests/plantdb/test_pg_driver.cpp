@@ -111,6 +111,12 @@ TEST_F(PgDriver, PlantServerRulesOfTheDialect)
         {"SELECT DECODE(NULL, NULL, 'nulo', 'outro') X FROM DUAL", QStringLiteral("nulo")},
         {"SELECT DECODE(2, 1, 'um', 2, 'dois') X FROM DUAL", QStringLiteral("dois")},
         {"SELECT COUNT(*) X FROM (SELECT 1 FROM DUAL MINUS SELECT 1 FROM DUAL)", 0.0},
+        // Numbers divide exactly; text functions with '' as NULL.
+        {"SELECT 10/4 X FROM DUAL", 2.5},
+        {"SELECT REPLACE('abc', 'b', NULL) X FROM DUAL", QStringLiteral("ac")},
+        {"SELECT REPLACE('abc', NULL, 'x') X FROM DUAL", QStringLiteral("abc")},
+        {"SELECT TRIM('   ') X FROM DUAL", QVariant()},
+        {"SELECT SYSDATE - SYSDATE X FROM DUAL", 0.0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.sql);
@@ -131,6 +137,13 @@ TEST_F(PgDriver, PlantServerRulesOfTheDialect)
     q.param(QStringLiteral("T")).setAsString(QString());
     q.open();
     EXPECT_EQ(q.fieldByName(QStringLiteral("X")).asString(), QStringLiteral("nulo"));
+    // A date minus a date is days, fractions too.
+    q.setSql(QStringLiteral("SELECT :D - :E X, :E - :D Y FROM DUAL"));
+    q.param(QStringLiteral("D")).setAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
+    q.param(QStringLiteral("E")).setAsDateTime(QDateTime(QDate(2024, 3, 3), QTime(22, 30)));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("X")).asFloat(), 1.5);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Y")).asFloat(), -1.5);
     // SYSDATE is the server's clock to the second.
     q.setSql(QStringLiteral("SELECT SYSDATE AGORA FROM DUAL"));
     q.open();

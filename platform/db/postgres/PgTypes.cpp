@@ -1,5 +1,7 @@
 #include "platform/db/postgres/PgTypes.h"
 
+#include "platform/db/DbError.h"
+
 #include <QDateTime>
 
 namespace db::postgres {
@@ -8,7 +10,38 @@ namespace {
 // Built-in type oids (pg_type.h is a server header).
 constexpr Oid kBool = 16, kBytea = 17, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
               kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTimestamp = 1114,
-              kTimestampTz = 1184, kNumeric = 1700;
+              kTimestampTz = 1184, kInterval = 1186, kNumeric = 1700;
+
+// A date minus a date is an interval on this server and a number of days on
+// the plant's. The interval in the server's default style ("2 days 12:00:00",
+// "-1 days +02:30:00", "06:00:00") as days; years and months have no fixed
+// number of days, and a date minus a date never gives them.
+QVariant intervalDays(const QByteArray &text)
+{
+    double days = 0;
+    const QList<QByteArray> parts = text.split(' ');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QByteArray &p = parts[i];
+        if (p.isEmpty())
+            continue;
+        if (p.contains(':')) {
+            const bool negative = p.startsWith('-');
+            const QList<QByteArray> hms = (p.startsWith('-') || p.startsWith('+') ? p.mid(1) : p).split(':');
+            if (hms.size() != 3)
+                throw DbError(ora::InconsistentDatatypes, QStringLiteral("inconsistent datatypes: expected NUMBER got INTERVAL"));
+            const double seconds = hms[0].toDouble() * 3600 + hms[1].toDouble() * 60 + hms[2].toDouble();
+            days += (negative ? -seconds : seconds) / 86400.0;
+            continue;
+        }
+        bool ok = false;
+        const double n = p.toDouble(&ok);
+        if (!ok || i + 1 >= parts.size() || !parts[i + 1].startsWith("day"))
+            throw DbError(ora::InconsistentDatatypes, QStringLiteral("inconsistent datatypes: expected NUMBER got INTERVAL"));
+        days += n;
+        ++i;
+    }
+    return QVariant(days);
+}
 }  // namespace
 
 ColumnInfo columnInfo(const PGresult *r, int column)
@@ -33,6 +66,7 @@ ColumnInfo columnInfo(const PGresult *r, int column)
     case kInt8:
     case kOid:
     case kBool:
+    case kInterval:  // days, a number
         // A computed whole number is the plant server's unconstrained NUMBER.
         info.sourceType = DataType::FmtBcd;
         info.precision = 38;
@@ -75,6 +109,8 @@ QVariant cellValue(const PGresult *r, int row, int column, DataType sourceType)
     case DataType::Double:
         if (PQftype(r, column) == kBool)
             return QVariant(text[0] == 't' ? 1.0 : 0.0);
+        if (PQftype(r, column) == kInterval)
+            return intervalDays(QByteArray(text, length));
         return QVariant(QByteArray(text, length).toDouble());
     case DataType::DateTime: {
         // timestamp(0) text: 'YYYY-MM-DD HH:MM:SS' (fractions and zones cut off)
