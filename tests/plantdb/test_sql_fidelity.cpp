@@ -29,6 +29,8 @@ const Expression kExpressions[] = {
     {"2 * 3 || 'x'", "6x"},
     {"/ 2", "ORA-00936"},
     {"|| 'x'", "ORA-00936"},
+    // a rewritten piece never turns into a call of the name before it
+    {"1 FROM DUAL DUAL", "ORA-00933"},
     // a date plus or minus days is a date; a date minus a date is days
     {":d + 1", "2024-03-06 10:30:00"},
     {"1 + :d", "2024-03-06 10:30:00"},

@@ -137,20 +137,24 @@ public:
     QString write(const Seq &seq) const
     {
         QString s;
-        const Node *previous = nullptr;
+        bool afterName = false;       // a name as it was written
+        bool afterWrittenName = false; // a rewritten piece that ends in a name
         for (const Node &n : seq) {
             const QString piece = write(n);
-            // A written piece that opens a parenthesis right after a name
-            // would make the engine call that name; on the server a name
-            // followed by such an expression is no statement at all.
-            if (n.kind != Node::Kind::Token && n.kind != Node::Kind::Group && piece.startsWith(QLatin1Char('('))
-                && previous && isName(*previous))
+            // A parenthesis right after a name makes the engine call that
+            // name. Where the name or the parenthesis comes from a rewrite,
+            // the server saw no call there: such a sequence is no statement.
+            const bool rewritten = n.kind != Node::Kind::Token && n.kind != Node::Kind::Group;
+            if (piece.startsWith(QLatin1Char('('))
+                && ((rewritten && (afterName || afterWrittenName)) || (n.kind == Node::Kind::Group && afterWrittenName)))
                 throw DbError(ora::SqlCommandNotProperlyEnded, QStringLiteral("SQL command not properly ended"));
             if (!s.isEmpty() && !piece.isEmpty() && wouldFuse(s.back(), piece.front()))
                 s += QLatin1Char(' ');
             s += piece;
-            if (!isTrivia(n))
-                previous = &n;
+            if (!isTrivia(n)) {
+                afterName = !rewritten && isName(n);
+                afterWrittenName = rewritten && endsInName(piece);
+            }
         }
         return s;
     }
@@ -197,6 +201,16 @@ private:
         if (list.size() < f->minArgs || (f->maxArgs >= 0 && list.size() > f->maxArgs))
             throw DbError(ora::InvalidNumberOfArguments, QStringLiteral("invalid number of arguments"));
         return m_d.function(n.name, list);
+    }
+
+    // True when the text ends in a word that is no keyword (EXCEPT may be
+    // followed by a parenthesis, the name DUAL may not).
+    static bool endsInName(const QString &text)
+    {
+        qsizetype start = text.size();
+        while (start > 0 && isWordChar(text[start - 1]))
+            --start;
+        return start < text.size() && !text[start].isDigit() && !db::sql::isKeyword(text.mid(start));
     }
 
     static bool isName(const Node &n)
@@ -411,7 +425,7 @@ private:
             m_out.push_back(Node::of(Node::Kind::Sysdate));
         } else if (!group && word == QLatin1String("USER")) {
             m_out.push_back(Node::of(Node::Kind::User));
-        } else if (word == QLatin1String("DUAL")) {
+        } else if (!group && word == QLatin1String("DUAL")) {
             m_out.push_back(Node::of(Node::Kind::Dual));
         } else if (word == QLatin1String("MINUS")) {
             m_out.push_back(Node::of(Node::Kind::Minus));
