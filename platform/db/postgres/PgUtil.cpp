@@ -1,7 +1,7 @@
 #include "platform/db/postgres/PgUtil.h"
+#include "platform/text/TextRules.h"
 
 #include <QDateTime>
-#include <cmath>
 
 namespace db::postgres {
 
@@ -28,8 +28,8 @@ QByteArray textValue(const QVariant &v)
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();
-        if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 1e15)
-            return QByteArray::number(qint64(d));
+        if (const auto whole = textrules::wholeNumber(d))
+            return QByteArray::number(*whole);
         return QByteArray::number(d, 'g', 17);
     }
     case QMetaType::Bool:
