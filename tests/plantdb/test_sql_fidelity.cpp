@@ -15,9 +15,12 @@ namespace {
 struct Expression {
     const char *expr;      // written into SELECT <expr> FROM DUAL
     const char *expected;  // the value as text, <null>, or ORA-nnnnn
+    // Where the PostgreSQL server reports the same fault as a plain syntax
+    // error, the code both drivers give a syntax error.
+    const char *onServer = nullptr;
 };
 
-// :d is 2024-03-05 10:30:00 and :e 2024-03-04 22:30:00 throughout.
+// :d is 2024-03-05 10:30:00, :e 2024-03-04 22:30:00 and :n the number 2 throughout.
 const Expression kExpressions[] = {
     // numbers divide exactly; a zero divisor is an error, not NULL
     {"10/4", "2.5"},
@@ -30,13 +33,16 @@ const Expression kExpressions[] = {
     {"/ 2", "ORA-00936"},
     {"|| 'x'", "ORA-00936"},
     // a rewritten piece never turns into a call of the name before it
-    {"1 FROM DUAL DUAL", "ORA-00933"},
+    {"1 FROM DUAL DUAL", "ORA-00933", "ORA-00900"},
     // a date plus or minus days is a date; a date minus a date is days
     {":d + 1", "2024-03-06 10:30:00"},
     {"1 + :d", "2024-03-06 10:30:00"},
     {":d - 1", "2024-03-04 10:30:00"},
     {":d + 0.5", "2024-03-05 22:30:00"},
     {":d - :e", "0.5"},
+    {":d + :n", "2024-03-07 10:30:00"},
+    {":d - :n", "2024-03-03 10:30:00"},
+    {":n - :n * 2", "-2"},
     {":d + :e", "ORA-00975"},
     {"1 - :d", "ORA-00932"},
     {":d * 2", "ORA-00932"},
@@ -110,7 +116,9 @@ QString evaluate(db::Connection &c, const QString &expr)
     db::Query q(&c);
     q.setSql(QStringLiteral("SELECT %1 FROM DUAL").arg(expr));
     for (const QString &name : q.paramNames()) {
-        if (name == QLatin1String("D"))
+        if (name == QLatin1String("N"))
+            q.param(name).setAsFloat(2);
+        else if (name == QLatin1String("D"))
             q.param(name).setAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
         else
             q.param(name).setAsDateTime(QDateTime(QDate(2024, 3, 4), QTime(22, 30)));
@@ -127,7 +135,8 @@ QString evaluate(db::Connection &c, const QString &expr)
 TEST_P(SqlFidelity, AnswersAsThePlantServer)
 {
     const Expression &e = GetParam();
-    EXPECT_EQ(evaluate(*s_conn, QString::fromUtf8(e.expr)).toStdString(), std::string(e.expected)) << e.expr;
+    const char *expected = s_plant->onServer() && e.onServer ? e.onServer : e.expected;
+    EXPECT_EQ(evaluate(*s_conn, QString::fromUtf8(e.expr)).toStdString(), std::string(expected)) << e.expr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Expressions, SqlFidelity, ::testing::ValuesIn(kExpressions));

@@ -1,5 +1,7 @@
 #include "platform/db/postgres/PgAdmin.h"
 
+#include "platform/db/postgres/PgServerFunctions.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <optional>
@@ -192,6 +194,7 @@ void PgAdmin::installCatalog()
     begin();
     try {
         exec(QString::fromUtf8(kCatalogSql));
+        exec(QString::fromUtf8(serverFunctionsSql()));
         commit();
     } catch (...) {
         rollback();

@@ -46,6 +46,21 @@ QString quoted(const QString &name)
     return QLatin1Char('"') + e + QLatin1Char('"');
 }
 
+// A bind parameter alone as an operand of + or -: bound without a type, the
+// server would take it for whatever the other side is (a date minus '2' would
+// read '2' as a date), so its value is read as the plant server reads it.
+QString operand(const QString &text)
+{
+    int params = 0, others = 0;
+    for (const sql::Token &t : sql::tokenize(text)) {
+        if (t.kind == sql::TokenKind::BindParam)
+            ++params;
+        else if (t.kind != sql::TokenKind::Whitespace)
+            ++others;
+    }
+    return params == 1 && others == 0 ? QStringLiteral("sys_catalog.ora_operand(%1)").arg(text) : text;
+}
+
 class PgDialect : public sql::TargetDialect {
 public:
     QString name(const QString &upper) const override
@@ -89,12 +104,14 @@ public:
         return QStringLiteral("nullif(concat(sys_catalog.ora_text(%1), sys_catalog.ora_text(%2)), '')").arg(left, right);
     }
     // Exact division (numeric), a zero divisor is the server's 22012, read as
-    // ORA-01476. A date and a number do not mix here yet: PostgreSQL refuses
-    // timestamp + integer, so such a statement fails rather than answering.
+    // ORA-01476. + and - are the catalog's operators, which know dates and
+    // days (PgServerFunctions).
     QString arithmetic(const QString &left, const QString &op, const QString &right) const override
     {
         if (op == QLatin1String("/"))
             return QStringLiteral("(CAST(%1 AS numeric) / %2)").arg(left, right);
+        if (op == QLatin1String("+") || op == QLatin1String("-"))
+            return QStringLiteral("(%1 OPERATOR(sys_catalog.%2) %3)").arg(operand(left), op, operand(right));
         return QStringLiteral("(%1 %2 %3)").arg(left, op, right);
     }
     // The allowed functions, with the plant server's NULL for an empty text.
@@ -111,8 +128,17 @@ public:
             return QStringLiteral("CASE WHEN (%2) IS NULL THEN (%1) ELSE nullif(replace(%1, %2, %3), '') END")
                 .arg(args[0], args[1], with);
         }
-        // orafce's namesakes follow the plant server's rules for positions.
-        if (name == QLatin1String("SUBSTR") || name == QLatin1String("INSTR") || name == QLatin1String("MOD"))
+        // Of a date or of a number, as the plant server reads them.
+        if (name == QLatin1String("TRUNC") || name == QLatin1String("ROUND"))
+            return QStringLiteral("sys_catalog.ora_%1(%2)").arg(name.toLower(), list);
+        // A number or a date is measured as the plant server writes it.
+        if (name == QLatin1String("LENGTH"))
+            return QStringLiteral("length(sys_catalog.ora_text(%1))").arg(list);
+        // orafce's namesakes follow the plant server's rules for positions;
+        // a piece of nothing is NULL there.
+        if (name == QLatin1String("SUBSTR"))
+            return QStringLiteral("nullif(oracle.substr(%1), '')").arg(list);
+        if (name == QLatin1String("INSTR") || name == QLatin1String("MOD"))
             return QStringLiteral("oracle.%1(%2)").arg(name.toLower(), list);
         return name.toLower() + QLatin1Char('(') + list + QLatin1Char(')');
     }

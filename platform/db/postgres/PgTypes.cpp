@@ -12,8 +12,8 @@ constexpr Oid kBool = 16, kBytea = 17, kName = 19, kInt8 = 20, kInt2 = 21, kInt4
               kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTimestamp = 1114,
               kTimestampTz = 1184, kInterval = 1186, kNumeric = 1700;
 
-// A date minus a date is an interval on this server and a number of days on
-// the plant's. The interval in the server's default style ("2 days 12:00:00",
+// An interval (the server's own date minus date, which translated statements
+// no longer produce: their date minus date is days) is a number of days. The interval in the server's default style ("2 days 12:00:00",
 // "-1 days +02:30:00", "06:00:00") as days; years and months have no fixed
 // number of days, and a date minus a date never gives them.
 QVariant intervalDays(const QByteArray &text)

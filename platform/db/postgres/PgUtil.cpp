@@ -1,7 +1,9 @@
 #include "platform/db/postgres/PgUtil.h"
+
 #include "platform/text/TextRules.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace db::postgres {
 
@@ -109,6 +111,17 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind)
         return kind == StatementKind::Read
             ? DbError(ora::TableOrViewDoesNotExist, QStringLiteral("table or view does not exist"))
             : DbError(ora::InsufficientPrivileges, QStringLiteral("insufficient privileges"));
+    if (state == QLatin1String("42883") && message.startsWith(QLatin1String("operator does not exist"))) {
+        // Only the pairs the plant server takes have an operator (PgServerFunctions).
+        static const QRegularExpression datePlusDate(QStringLiteral("^operator does not exist: timestamp[^+]*[+] timestamp"));
+        if (datePlusDate.match(message).hasMatch())
+            return DbError(ora::DatePlusDate, QStringLiteral("date + date not allowed"));
+        return DbError(ora::InconsistentDatatypes, QStringLiteral("inconsistent datatypes"));
+    }
+    if (state == QLatin1String("22007") && message.contains(QLatin1String("format string")))
+        return DbError(ora::DateFormatNotRecognized, QStringLiteral("date format not recognized"));
+    if (state == QLatin1String("22008"))
+        return DbError(ora::DateOutOfRange, QStringLiteral("(full) year must be between -4713 and +9999, and not be 0"));
     if (state == QLatin1String("42703") || state == QLatin1String("42883")) {
         // 'column "x" does not exist' / 'function f(integer) does not exist'
         QString name = message.section(QLatin1Char('"'), 1, 1);
