@@ -32,9 +32,12 @@ CREATE TABLE sys_catalog.gated_views (schema_name text NOT NULL, view_name text 
 CREATE TABLE sys_catalog.enabled_roles (pid integer NOT NULL, backend_start timestamptz NOT NULL,
   role text NOT NULL, PRIMARY KEY (pid, backend_start, role));
 
+-- This backend's row only: the pg_stat_activity view reads every backend's
+-- and joins them to the catalogs, a hundred times the cost, on every gated
+-- view of every statement.
 CREATE FUNCTION sys_catalog.backend_start() RETURNS timestamptz
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-  SELECT backend_start FROM pg_stat_activity WHERE pid = pg_backend_pid()
+  SELECT s.backend_start FROM pg_stat_get_activity(pg_backend_pid()) s
 $$;
 REVOKE ALL ON FUNCTION sys_catalog.backend_start() FROM PUBLIC;
 
