@@ -13,6 +13,9 @@
 #include "platform/db/postgres/PgAdmin.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QUrl>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -91,6 +94,29 @@ TEST_F(PgDriver, TheModulesSessionReadsThePlant)
     q.param(QStringLiteral("CODIGO")).setAsFloat(2);
     q.open();
     EXPECT_TRUE(q.eof());
+}
+
+// A server that logs every statement with its values (what a DBA turns on
+// to find a slow report) keeps the session's set-up, but never the role's
+// password: the driver answers a challenge with a proof made from it.
+TEST_F(PgDriver, TheRolePasswordNeverReachesTheServersLog)
+{
+    const QUrlQuery query(QUrl(fixtures::pgClusterTarget()));
+    QFile log(query.queryItemValue(QStringLiteral("host")) + QStringLiteral("/server.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    log.seek(log.size());
+    PgAdmin(s_db->target()).exec(QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(s_db->name()));
+    {
+        db::Connection c;
+        configure(c);
+        EXPECT_EQ(failureOf(c, kRead), std::nullopt);
+    }
+    PgAdmin(s_db->target()).exec(QStringLiteral("ALTER DATABASE %1 RESET log_statement").arg(s_db->name()));
+    const QString written = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(written.contains(QLatin1String("role_challenge"))) << "the server logged no statement";
+    EXPECT_TRUE(written.contains(QLatin1String("set_role")));
+    EXPECT_FALSE(written.contains(s_rolePassword));
+    EXPECT_FALSE(written.contains(s_password));
 }
 
 TEST_F(PgDriver, PlantServerRulesOfTheDialect)

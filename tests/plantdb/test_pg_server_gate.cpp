@@ -8,6 +8,7 @@
 #include "plantdb/Secrets.h"
 #include "plantdb/ServerObjects.h"
 #include "platform/db/postgres/PgAdmin.h"
+#include "platform/db/postgres/PgRoleProof.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -57,6 +58,25 @@ protected:
         return std::nullopt;
     }
 
+    // The server's challenge for `role` in this session.
+    static QString challenge(PGconn *c, const QString &role = QStringLiteral("ZARKO_USER"))
+    {
+        auto r = db::postgres::run(c, QStringLiteral("SELECT sys_catalog.role_challenge($1)"), {role}, StatementKind::Read);
+        return QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
+    }
+
+    // SET ROLE ... IDENTIFIED BY as the driver does it: challenge, then proof.
+    static std::optional<int> enable(PGconn *c, const QString &role, const QString &password)
+    {
+        QString proof;
+        try {
+            proof = db::postgres::roleProof(challenge(c, role), password);
+        } catch (const db::DbError &e) {
+            return e.code();
+        }
+        return failure(c, kEnable, {role, proof});
+    }
+
     static int companies(PGconn *c)
     {
         return PQntuples(db::postgres::run(c, kRead, {}, StatementKind::Read).get());
@@ -73,7 +93,7 @@ TEST_F(PgServerGate, TheRoleWithItsPasswordOpensTheTablesForThatSessionOnly)
 {
     auto c = login();
     EXPECT_EQ(failure(c.get(), kRead), 942);
-    EXPECT_EQ(failure(c.get(), kEnable, {QStringLiteral("ZARKO_USER"), s_rolePassword}), std::nullopt);
+    EXPECT_EQ(enable(c.get(), QStringLiteral("ZARKO_USER"), s_rolePassword), std::nullopt);
     EXPECT_EQ(companies(c.get()), 1);
     // Another session of the same login starts without it.
     auto other = login();
@@ -98,7 +118,8 @@ TEST_F(PgServerGate, WaysAroundTheRoleAreRefused)
         {"SET of a made-up setting", QStringLiteral("SET zarko.role_enabled = 'ZARKO_USER'"), {}, true},
         {"the check routine with a wrong password", kEnable, {QStringLiteral("ZARKO_USER"), QStringLiteral("wrong_password_1")}},
         {"the check routine without a password", kEnable, {QStringLiteral("ZARKO_USER"), QVariant()}},
-        {"the check routine with the hash as password", QStringLiteral("SELECT sys_catalog.set_role('ZARKO_USER', (SELECT hash FROM sys_catalog.roles))"), {}},
+        {"the check routine with the verifier as proof", QStringLiteral("SELECT sys_catalog.set_role('ZARKO_USER', (SELECT verifier FROM sys_catalog.roles))"), {}},
+        {"the check routine with a proof of zeros", kEnable, {QStringLiteral("ZARKO_USER"), QString(64, QLatin1Char('0'))}},
         {"forging the session's record", QStringLiteral("INSERT INTO sys_catalog.enabled_roles VALUES (pg_backend_pid(), now(), 'ZARKO_USER')"), {}},
         {"the gate routine called directly", QStringLiteral("SELECT sys_catalog.require_role('ZARKO_USER')"), {}},
         {"the rows read without the view", QStringLiteral("SELECT * FROM sys_data.\"ZARKO_FIS.EMPRESA\""), {}},
@@ -115,20 +136,54 @@ TEST_F(PgServerGate, WaysAroundTheRoleAreRefused)
               942);
 }
 
+// What a statement log keeps of enabling the role (the challenge and the
+// proof) neither holds the password nor enables the role a second time.
+TEST_F(PgServerGate, ALoggedProofIsGoodForItsOwnChallengeOnly)
+{
+    auto c = login();
+    const QString first = challenge(c.get());
+    const QString proof = db::postgres::roleProof(first, s_rolePassword);
+    ASSERT_EQ(proof.size(), 64);
+    EXPECT_FALSE(first.contains(s_rolePassword));
+    EXPECT_FALSE(proof.contains(s_rolePassword));
+    EXPECT_EQ(failure(c.get(), kEnable, {QStringLiteral("ZARKO_USER"), proof}), std::nullopt);
+    EXPECT_EQ(companies(c.get()), 1);
+    // Replayed in the same session: the challenge was used up (a refused
+    // SET ROLE changes nothing, so the role stays enabled here).
+    EXPECT_EQ(failure(c.get(), kEnable, {QStringLiteral("ZARKO_USER"), proof}), 1979);
+    // Replayed in another session, after that one asked for its own challenge.
+    auto other = login();
+    const QString second = challenge(other.get());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(failure(other.get(), kEnable, {QStringLiteral("ZARKO_USER"), proof}), 1979);
+    // A proof made for another session's challenge does not answer this one.
+    const QString third = challenge(c.get());
+    EXPECT_EQ(failure(other.get(), kEnable, {QStringLiteral("ZARKO_USER"), db::postgres::roleProof(third, s_rolePassword)}),
+              1979);
+    EXPECT_EQ(failure(other.get(), kRead), 942);
+    // The stored verifier is no password either: as a password it proves nothing.
+    PgAdmin admin(s_db->target());
+    const QString verifier = admin.select(QStringLiteral("SELECT verifier FROM sys_catalog.roles"))[0][0].toString();
+    EXPECT_FALSE(verifier.contains(s_rolePassword));
+    EXPECT_EQ(enable(other.get(), QStringLiteral("ZARKO_USER"), verifier), 1979);
+}
+
 TEST_F(PgServerGate, RoleRefusalsCarryThePlantServerCodes)
 {
     auto c = login();
+    EXPECT_EQ(enable(c.get(), QStringLiteral("ZARKO_USER"), QStringLiteral("wrong_password_1")), 1979);
     EXPECT_EQ(failure(c.get(), kEnable, {QStringLiteral("ZARKO_USER"), QStringLiteral("wrong_password_1")}), 1979);
+    EXPECT_EQ(enable(c.get(), QStringLiteral("NO_SUCH_ROLE"), s_rolePassword), 1924);
     EXPECT_EQ(failure(c.get(), kEnable, {QStringLiteral("NO_SUCH_ROLE"), s_rolePassword}), 1924);
     auto stranger = login(QStringLiteral("GATE_STRANGER"));
-    EXPECT_EQ(failure(stranger.get(), kEnable, {QStringLiteral("ZARKO_USER"), s_rolePassword}), 1924);
+    EXPECT_EQ(enable(stranger.get(), QStringLiteral("ZARKO_USER"), s_rolePassword), 1924);
     EXPECT_EQ(failure(stranger.get(), kRead), 942);
 }
 
 TEST_F(PgServerGate, LoginsCannotWriteEvenWithTheRole)
 {
     auto c = login();
-    ASSERT_EQ(failure(c.get(), kEnable, {QStringLiteral("ZARKO_USER"), s_rolePassword}), std::nullopt);
+    ASSERT_EQ(enable(c.get(), QStringLiteral("ZARKO_USER"), s_rolePassword), std::nullopt);
     const std::vector<QString> writes = {
         QStringLiteral("INSERT INTO \"ZARKO_FIS\".\"EMPRESA\" (\"CODIGO_EMPRESA\") VALUES (2)"),
         QStringLiteral("UPDATE \"ZARKO_FIS\".\"EMPRESA\" SET \"CIDADE\" = 'x'"),
@@ -138,7 +193,8 @@ TEST_F(PgServerGate, LoginsCannotWriteEvenWithTheRole)
         QStringLiteral("CREATE TABLE \"ZARKO_FIS\".\"X\" (a int)"),
         QStringLiteral("CREATE TEMP TABLE x (a int)"),
         QStringLiteral("DROP VIEW \"ZARKO_FIS\".\"EMPRESA\""),
-        QStringLiteral("UPDATE sys_catalog.roles SET hash = 'x'"),
+        QStringLiteral("UPDATE sys_catalog.roles SET verifier = 'x'"),
+        QStringLiteral("DELETE FROM sys_catalog.role_challenges"),
     };
     for (const QString &w : writes) {
         SCOPED_TRACE(w.toStdString());

@@ -1,5 +1,6 @@
 #include "platform/db/postgres/PgAdmin.h"
 
+#include "platform/db/postgres/PgRoleProof.h"
 #include "platform/db/postgres/PgServerFunctions.h"
 
 #include <QDateTime>
@@ -11,11 +12,12 @@ namespace db::postgres {
 namespace {
 
 // The role gate, on the server. A session may read the gated views only after
-// set_role() checked the role's password against its salted hash and recorded
-// the session's backend (pid and start time, so a later backend that reuses
-// the pid is not taken for it). Both routines run with the administrator's
-// rights; logins can neither read nor write the catalog's tables, and setting
-// any session variable has no effect on the check.
+// set_role() checked its proof of the role's password for the one-time
+// challenge role_challenge() gave it (PgRoleProof) and recorded the session's
+// backend (pid and start time, so a later backend that reuses the pid is not
+// taken for it). The routines run with the administrator's rights; logins can
+// neither read nor write the catalog's tables, and setting any session
+// variable has no effect on the check.
 const char *kCatalogSql = R"SQL(
 CREATE SCHEMA sys_catalog;
 CREATE SCHEMA sys_data;
@@ -24,13 +26,18 @@ CREATE EXTENSION IF NOT EXISTS orafce;
 REVOKE ALL ON SCHEMA sys_data FROM PUBLIC;
 REVOKE ALL ON SCHEMA sys_catalog FROM PUBLIC;
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
-CREATE TABLE sys_catalog.roles (name text PRIMARY KEY, hash text NOT NULL);
+-- A role's verifier: argon2id$ops$mem$salt$stored key (PgRoleProof), made on
+-- the administrator's client; the password itself never reaches the server.
+CREATE TABLE sys_catalog.roles (name text PRIMARY KEY, verifier text NOT NULL);
 CREATE TABLE sys_catalog.role_grants (role text NOT NULL REFERENCES sys_catalog.roles,
   grantee text NOT NULL, PRIMARY KEY (role, grantee));
 CREATE TABLE sys_catalog.gated_views (schema_name text NOT NULL, view_name text NOT NULL,
   role text NOT NULL, PRIMARY KEY (schema_name, view_name));
 CREATE TABLE sys_catalog.enabled_roles (pid integer NOT NULL, backend_start timestamptz NOT NULL,
   role text NOT NULL, PRIMARY KEY (pid, backend_start, role));
+-- The one open challenge of a backend that asked to enable a role.
+CREATE TABLE sys_catalog.role_challenges (pid integer NOT NULL, backend_start timestamptz NOT NULL,
+  role text NOT NULL, nonce text NOT NULL, PRIMARY KEY (pid, backend_start));
 
 -- This backend's row only: the pg_stat_activity view reads every backend's
 -- and joins them to the catalogs, a hundred times the cost, on every gated
@@ -41,27 +48,80 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 $$;
 REVOKE ALL ON FUNCTION sys_catalog.backend_start() FROM PUBLIC;
 
--- SET ROLE <role> IDENTIFIED BY <password>; a NULL role is SET ROLE NONE.
-CREATE FUNCTION sys_catalog.set_role(p_role text, p_password text) RETURNS void
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+-- The role's verifier for this login, ORA-01924 when not granted to it.
+CREATE FUNCTION sys_catalog.granted_verifier(p_role text) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   stored text;
 BEGIN
-  -- Sessions that ended leave nothing behind.
-  DELETE FROM sys_catalog.enabled_roles e WHERE NOT EXISTS
-    (SELECT 1 FROM pg_stat_activity a WHERE a.pid = e.pid AND a.backend_start = e.backend_start);
-  DELETE FROM sys_catalog.enabled_roles WHERE pid = pg_backend_pid();
-  IF p_role IS NULL THEN
-    RETURN;
-  END IF;
-  SELECT r.hash INTO stored FROM sys_catalog.roles r
+  SELECT r.verifier INTO stored FROM sys_catalog.roles r
    WHERE r.name = p_role
      AND EXISTS (SELECT 1 FROM sys_catalog.role_grants g WHERE g.role = r.name AND g.grantee = session_user);
   IF stored IS NULL THEN
     RAISE EXCEPTION USING ERRCODE = 'OR000',
       MESSAGE = format('ORA-01924: role ''%s'' not granted or does not exist', p_role);
   END IF;
-  IF p_password IS NULL OR sys_catalog.crypt(p_password, stored) IS DISTINCT FROM stored THEN
+  RETURN stored;
+END
+$$;
+REVOKE ALL ON FUNCTION sys_catalog.granted_verifier(text) FROM PUBLIC;
+
+-- Sessions that ended leave nothing behind.
+CREATE FUNCTION sys_catalog.forget_ended_sessions() RETURNS void
+LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  DELETE FROM sys_catalog.enabled_roles e WHERE NOT EXISTS
+    (SELECT 1 FROM pg_stat_activity a WHERE a.pid = e.pid AND a.backend_start = e.backend_start);
+  DELETE FROM sys_catalog.role_challenges c WHERE NOT EXISTS
+    (SELECT 1 FROM pg_stat_activity a WHERE a.pid = c.pid AND a.backend_start = c.backend_start);
+$$;
+REVOKE ALL ON FUNCTION sys_catalog.forget_ended_sessions() FROM PUBLIC;
+
+-- First step of SET ROLE <role> IDENTIFIED BY <password>: a fresh nonce for
+-- this backend (replacing any earlier one) and the role's key parameters,
+-- "ops$mem$salt$nonce".
+CREATE FUNCTION sys_catalog.role_challenge(p_role text) RETURNS text
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  stored text := sys_catalog.granted_verifier(p_role);
+  nonce text := encode(sys_catalog.gen_random_bytes(24), 'hex');
+BEGIN
+  PERFORM sys_catalog.forget_ended_sessions();
+  INSERT INTO sys_catalog.role_challenges VALUES (pg_backend_pid(), sys_catalog.backend_start(), p_role, nonce)
+    ON CONFLICT (pid, backend_start) DO UPDATE SET role = EXCLUDED.role, nonce = EXCLUDED.nonce;
+  RETURN concat_ws('$', split_part(stored, '$', 2), split_part(stored, '$', 3), split_part(stored, '$', 4), nonce);
+END
+$$;
+
+-- Second step: the proof for this backend's challenge (used up either way)
+-- enables the role; a NULL role is SET ROLE NONE.
+CREATE FUNCTION sys_catalog.set_role(p_role text, p_proof text) RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  stored text;
+  stored_key bytea;
+  challenge text;
+  client_key bytea;
+  signature bytea;
+BEGIN
+  PERFORM sys_catalog.forget_ended_sessions();
+  DELETE FROM sys_catalog.enabled_roles WHERE pid = pg_backend_pid();
+  IF p_role IS NULL THEN
+    RETURN;
+  END IF;
+  stored := sys_catalog.granted_verifier(p_role);
+  DELETE FROM sys_catalog.role_challenges c
+   WHERE c.pid = pg_backend_pid() AND c.backend_start = sys_catalog.backend_start() AND c.role = p_role
+  RETURNING c.nonce INTO challenge;
+  IF challenge IS NULL OR p_proof IS NULL OR p_proof !~ '^[0-9a-f]{64}$' THEN
+    RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-01979: missing or invalid password for role';
+  END IF;
+  stored_key := decode(split_part(stored, '$', 5), 'hex');
+  signature := sys_catalog.hmac(convert_to(challenge, 'UTF8'), stored_key, 'sha256');
+  client_key := decode(p_proof, 'hex');
+  FOR i IN 0 .. 31 LOOP
+    client_key := set_byte(client_key, i, get_byte(client_key, i) # get_byte(signature, i));
+  END LOOP;
+  IF sys_catalog.digest(client_key, 'sha256') IS DISTINCT FROM stored_key THEN
     RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-01979: missing or invalid password for role';
   END IF;
   INSERT INTO sys_catalog.enabled_roles VALUES (pg_backend_pid(), sys_catalog.backend_start(), p_role);
@@ -95,7 +155,6 @@ GRANT USAGE ON SCHEMA sys_catalog TO PUBLIC;
 REVOKE ALL ON ALL TABLES IN SCHEMA sys_catalog FROM PUBLIC;
 )SQL";
 
-QString hashSql() { return QStringLiteral("sys_catalog.crypt($1, sys_catalog.gen_salt('bf', 8))"); }
 
 }  // namespace
 
@@ -226,14 +285,13 @@ void PgAdmin::createGatedView(const QString &schema, const QString &table, const
 
 void PgAdmin::createRole(const QString &role, const QString &password)
 {
-    exec(QStringLiteral("INSERT INTO sys_catalog.roles (name, hash) VALUES ($2, %1)").arg(hashSql()),
-         {password, role});
+    exec(QStringLiteral("INSERT INTO sys_catalog.roles (name, verifier) VALUES ($1, $2)"), {role, roleVerifier(password)});
 }
 
 void PgAdmin::setRolePassword(const QString &role, const QString &password)
 {
-    const Rows r = select(QStringLiteral("UPDATE sys_catalog.roles SET hash = %1 WHERE name = $2 RETURNING 1").arg(hashSql()),
-                          {password, role});
+    const Rows r = select(QStringLiteral("UPDATE sys_catalog.roles SET verifier = $1 WHERE name = $2 RETURNING 1"),
+                          {roleVerifier(password), role});
     if (r.empty())
         throw DbError(ora::RoleNotGranted, QStringLiteral("role '%1' does not exist").arg(role));
 }

@@ -180,7 +180,8 @@ ServerSql toServerSql(const QString &oracleSql, const PgSessionCore &session)
     ServerSql out;
     switch (t.kind) {
     case sql::Translation::Kind::SetRole:
-        // The password goes as a value, never into the text.
+        // The password stays here: the driver answers the server's challenge
+        // with a proof made from it (PgRoleProof), sent as a value.
         out.kind = ServerSql::Kind::SetRole;
         out.reads = false;
         out.text = QStringLiteral("SELECT sys_catalog.set_role($1, $2)");

@@ -1,6 +1,7 @@
 #include "platform/db/postgres/PgDriver.h"
 
 #include "platform/db/postgres/PgDialect.h"
+#include "platform/db/postgres/PgRoleProof.h"
 #include "platform/db/postgres/PgSession.h"
 #include "platform/db/postgres/PgTypes.h"
 
@@ -88,6 +89,10 @@ public:
     {
         PGconn *c = m_core->live();
         reset(false);
+        if (m_sql.kind == ServerSql::Kind::SetRole) {
+            enableRole(c);
+            return false;
+        }
         std::vector<QByteArray> values;
         // A date is a timestamp to the server (a bare date parameter reads back as a
         // date); every other value takes the type of what it meets, so a number
@@ -166,6 +171,35 @@ public:
     void reset() override { reset(true); }
 
 private:
+    // SET ROLE ... IDENTIFIED BY: the server's challenge, then the proof made
+    // from the password, which itself never leaves this process.
+    void enableRole(PGconn *c)
+    {
+        const QVariant &role = m_sql.literals.at(0);
+        QVariant proof;
+        if (!role.isNull()) {
+            const ResultPtr challenge = call(c, "SELECT sys_catalog.role_challenge($1)", {role});
+            const QVariant &password = m_sql.literals.at(1);
+            if (!password.isNull())
+                proof = roleProof(QString::fromUtf8(PQgetvalue(challenge.get(), 0, 0)), password.toString());
+        }
+        call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof});
+    }
+
+    ResultPtr call(PGconn *c, const char *sql, const std::vector<QVariant> &values)
+    {
+        std::vector<QByteArray> texts;
+        for (const QVariant &v : values)
+            texts.push_back(v.isNull() ? QByteArray() : textValue(v));
+        std::vector<const char *> ptrs;
+        for (const QByteArray &t : texts)
+            ptrs.push_back(t.isNull() ? nullptr : t.constData());
+        ResultPtr r(PQexecParams(c, sql, int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0));
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+            m_core->fail(r.get(), StatementKind::Write);
+        return r;
+    }
+
     void reset(bool clearBindings)
     {
         m_result.reset();
