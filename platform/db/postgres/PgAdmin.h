@@ -9,9 +9,9 @@
 //   "SCHEMA"."TABLE"          a view owned by the administrator that reads the
 //                             rows only in a session whose role was enabled
 //                             (sys_catalog.require_role raises ORA-00942 otherwise)
-//   sys_catalog               role password hashes, role grants, the sessions
-//                             that enabled a role, and the two routines the
-//                             driver calls (set_role, require_role)
+//   sys_catalog               role verifiers and challenges, role grants, the sessions
+//                             that enabled a role, and the routines the
+//                             driver calls (role_challenge, set_role, require_role)
 #include "platform/db/postgres/PgUtil.h"
 
 #include <QString>
