@@ -8,7 +8,7 @@ namespace {
 // server's own + and - are never candidates: a date plus an integer is days,
 // not a type error, and a value bound without a type beside a date is read as
 // days, not as an interval of seconds. Only these pairs exist:
-//   number + number, date + number, number + date   (number: numeric or text read as one)
+//   number + number, date + number, number + date   (number: numeric, or text read as one)
 //   number - number, date - number, date - date     (date - date is days)
 // Anything else (date + date, number - date) has no operator and is refused.
 // Days move a date by whole seconds, as the plant server's DATE holds them.
@@ -39,6 +39,12 @@ CREATE OPERATOR sys_catalog.+ (LEFTARG = text, RIGHTARG = numeric, FUNCTION = sy
 CREATE OPERATOR sys_catalog.+ (LEFTARG = numeric, RIGHTARG = text, FUNCTION = sys_catalog.ora_plus_text);
 CREATE OPERATOR sys_catalog.- (LEFTARG = text, RIGHTARG = numeric, FUNCTION = sys_catalog.ora_text_minus);
 CREATE OPERATOR sys_catalog.- (LEFTARG = numeric, RIGHTARG = text, FUNCTION = sys_catalog.ora_minus_text);
+CREATE FUNCTION sys_catalog.ora_texts_plus(a text, b text) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT a::numeric + b::numeric $$;
+CREATE FUNCTION sys_catalog.ora_texts_minus(a text, b text) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT a::numeric - b::numeric $$;
+CREATE OPERATOR sys_catalog.+ (LEFTARG = text, RIGHTARG = text, FUNCTION = sys_catalog.ora_texts_plus);
+CREATE OPERATOR sys_catalog.- (LEFTARG = text, RIGHTARG = text, FUNCTION = sys_catalog.ora_texts_minus);
 -- A bound value beside + or -: a date stays a date, anything else (bound
 -- without a type, so read as text) is a number.
 CREATE FUNCTION sys_catalog.ora_operand(d timestamp) RETURNS timestamp
