@@ -155,7 +155,6 @@ GRANT USAGE ON SCHEMA sys_catalog TO PUBLIC;
 REVOKE ALL ON ALL TABLES IN SCHEMA sys_catalog FROM PUBLIC;
 )SQL";
 
-
 }  // namespace
 
 static std::vector<std::pair<QString, QString>> parseTarget(const QString &target)
