@@ -774,7 +774,6 @@ void transform(Seq &seq, const ServerNames &names)
 
 // ---- result column names --------------------------------------------------
 
-
 // The text of untransformed nodes as the plant server shows an expression:
 // unquoted names upper case, the rest as written.
 QString plainText(const Seq &seq)

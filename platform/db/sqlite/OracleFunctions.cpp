@@ -150,38 +150,54 @@ QDateTime plusDays(const QDateTime &date, double days)
     return date.addSecs(qint64(std::llround(days * 86400.0)));
 }
 
+// Both operands of an arithmetic function; false once the result is NULL
+// (either operand NULL).
+bool operands(sqlite3_context *ctx, sqlite3_value **argv, Operand &a, Operand &b)
+{
+    a = operand(argv[0]);
+    b = operand(argv[1]);
+    if (a.kind == Operand::Kind::Null || b.kind == Operand::Kind::Null) {
+        sqlite3_result_null(ctx);
+        return false;
+    }
+    return true;
+}
+
+// a op b of two numbers: a whole number while both are and the result fits,
+// else a double. `whole` is one of the __builtin_*_overflow functions.
+template <typename Whole, typename Real>
+void numberResult(sqlite3_context *ctx, const Operand &a, const Operand &b, Whole whole, Real real)
+{
+    sqlite3_int64 w = 0;
+    if (a.isInteger && b.isInteger && !whole(a.integer, b.integer, &w))
+        return sqlite3_result_int64(ctx, w);
+    resultNumber(ctx, real(a.number, b.number));
+}
+
 void fnAdd(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    const Operand a = operand(argv[0]);
-    const Operand b = operand(argv[1]);
-    if (a.kind == Operand::Kind::Null || b.kind == Operand::Kind::Null)
-        return sqlite3_result_null(ctx);
+    Operand a, b;
+    if (!operands(ctx, argv, a, b))
+        return;
     if (a.kind == Operand::Kind::Date && b.kind == Operand::Kind::Date)
         return fail(ctx, ora::DatePlusDate, QStringLiteral("date + date not allowed"));
-    if (a.kind == Operand::Kind::Date && b.kind != Operand::Kind::Date) {
-        if (numbers(ctx, b, b))
-            resultDate(ctx, plusDays(a.date, b.number));
+    if (a.kind == Operand::Kind::Date || b.kind == Operand::Kind::Date) {
+        const Operand &date = a.kind == Operand::Kind::Date ? a : b;
+        const Operand &days = a.kind == Operand::Kind::Date ? b : a;
+        if (numbers(ctx, days, days))
+            resultDate(ctx, plusDays(date.date, days.number));
         return;
     }
-    if (b.kind == Operand::Kind::Date) {
-        if (numbers(ctx, a, a))
-            resultDate(ctx, plusDays(b.date, a.number));
-        return;
-    }
-    if (!numbers(ctx, a, b))
-        return;
-    sqlite3_int64 sum = 0;
-    if (a.isInteger && b.isInteger && !__builtin_add_overflow(a.integer, b.integer, &sum))
-        return sqlite3_result_int64(ctx, sum);
-    resultNumber(ctx, a.number + b.number);
+    if (numbers(ctx, a, b))
+        numberResult(ctx, a, b, [](auto x, auto y, auto *r) { return __builtin_add_overflow(x, y, r); },
+                     [](double x, double y) { return x + y; });
 }
 
 void fnSubtract(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    const Operand a = operand(argv[0]);
-    const Operand b = operand(argv[1]);
-    if (a.kind == Operand::Kind::Null || b.kind == Operand::Kind::Null)
-        return sqlite3_result_null(ctx);
+    Operand a, b;
+    if (!operands(ctx, argv, a, b))
+        return;
     if (a.kind == Operand::Kind::Date && b.kind == Operand::Kind::Date)
         return resultNumber(ctx, double(b.date.secsTo(a.date)) / 86400.0);
     if (a.kind == Operand::Kind::Date) {
@@ -189,36 +205,24 @@ void fnSubtract(sqlite3_context *ctx, int, sqlite3_value **argv)
             resultDate(ctx, plusDays(a.date, -b.number));
         return;
     }
-    if (!numbers(ctx, a, b))
-        return;
-    sqlite3_int64 difference = 0;
-    if (a.isInteger && b.isInteger && !__builtin_sub_overflow(a.integer, b.integer, &difference))
-        return sqlite3_result_int64(ctx, difference);
-    resultNumber(ctx, a.number - b.number);
+    if (numbers(ctx, a, b))
+        numberResult(ctx, a, b, [](auto x, auto y, auto *r) { return __builtin_sub_overflow(x, y, r); },
+                     [](double x, double y) { return x - y; });
 }
 
 void fnMultiply(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    const Operand a = operand(argv[0]);
-    const Operand b = operand(argv[1]);
-    if (a.kind == Operand::Kind::Null || b.kind == Operand::Kind::Null)
-        return sqlite3_result_null(ctx);
-    if (!numbers(ctx, a, b))
-        return;
-    sqlite3_int64 product = 0;
-    if (a.isInteger && b.isInteger && !__builtin_mul_overflow(a.integer, b.integer, &product))
-        return sqlite3_result_int64(ctx, product);
-    resultNumber(ctx, a.number * b.number);
+    Operand a, b;
+    if (operands(ctx, argv, a, b) && numbers(ctx, a, b))
+        numberResult(ctx, a, b, [](auto x, auto y, auto *r) { return __builtin_mul_overflow(x, y, r); },
+                     [](double x, double y) { return x * y; });
 }
 
 // Division is exact (10 / 4 = 2.5); a zero divisor is an error, not NULL.
 void fnDivide(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    const Operand a = operand(argv[0]);
-    const Operand b = operand(argv[1]);
-    if (a.kind == Operand::Kind::Null || b.kind == Operand::Kind::Null)
-        return sqlite3_result_null(ctx);
-    if (!numbers(ctx, a, b))
+    Operand a, b;
+    if (!operands(ctx, argv, a, b) || !numbers(ctx, a, b))
         return;
     if (b.number == 0)
         return fail(ctx, ora::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
