@@ -88,8 +88,7 @@ void makeOneDay(const QString &cluster, const QString &year, const QString &oneD
                    .arg(lot, record));
     admin.commit();
     admin.exec(QStringLiteral("VACUUM FULL ANALYZE"));
-    admin.exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2")
-                   .arg(db::postgres::quoteIdent(oneDay), db::postgres::quoteIdent(kUser)));
+    admin.allowLogin(kUser);
 }
 
 ReportDay busiestServerLine(const QString &target, const QDate &date)

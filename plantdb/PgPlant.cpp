@@ -82,6 +82,13 @@ void createPgSchema(PgAdmin &admin, bool constraints)
                 names << c.name;
             }
             admin.exec(QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(stored(t), defs.join(QStringLiteral(",\n  "))));
+            // No column statistics: the planner's estimates for a login
+            // without the role (EXPLAIN) must not tell the plant's values.
+            // ANALYZE still counts the rows (platform/db/postgres/README.md).
+            QStringList noStatistics;
+            for (const QString &n : names)
+                noStatistics << QStringLiteral("ALTER COLUMN %1 SET STATISTICS 0").arg(quoteIdent(n));
+            admin.exec(QStringLiteral("ALTER TABLE %1 %2").arg(stored(t), noStatistics.join(QStringLiteral(", "))));
             admin.createGatedView(t.schema, t.name, names, roleName());
             if (constraints)
                 addConstraints(admin, t);

@@ -5,6 +5,16 @@
 #                             and removed) and starts it
 #   scripts/pg.sh stop DIR    stops it and removes DIR
 #   scripts/pg.sh url DIR     prints the administrator's connection URL
+#   scripts/pg.sh standby PRIMARY DIR
+#                             a streaming hot standby of the cluster in PRIMARY, in DIR
+#                             (pg_basebackup -R), started and read-only
+#   scripts/pg.sh pooler PRIMARY DIR [session|transaction]
+#                             pgbouncer in DIR in front of the cluster in PRIMARY (session
+#                             pooling by default, DISCARD ALL between clients); its socket
+#                             is in DIR, port 6432; it asks the server for each login's
+#                             SCRAM verifier, so clients show their own password;
+#                             R211_POOL_SIZE (default 20) server sessions per database and
+#                             login, opened ahead and handed out in turn
 #
 # The server listens on a Unix socket in DIR only (no TCP). DIR is mode 0700 and
 # belongs to the server's user, so only that user (and root) reach the socket:
@@ -14,11 +24,20 @@
 # path holds at most 107 bytes) and its parent reachable by that user; /tmp is.
 set -eu
 
-usage() { echo "usage: $0 start|stop|url DIR" >&2; exit 2; }
-[ $# -eq 2 ] || usage
+usage() { echo "usage: $0 start|stop|url DIR | standby PRIMARY DIR | pooler PRIMARY DIR [session|transaction]" >&2; exit 2; }
+[ $# -ge 2 ] || usage
 CMD=$1
-DIR=$2
-case "$DIR" in /*) ;; *) echo "pg.sh: DIR must be an absolute path" >&2; exit 2 ;; esac
+PRIMARY=""
+MODE=session
+case "$CMD" in
+  standby) [ $# -eq 3 ] || usage; PRIMARY=$2; DIR=$3 ;;
+  pooler) [ $# -eq 3 ] || [ $# -eq 4 ] || usage; PRIMARY=$2; DIR=$3; MODE=${4:-session} ;;
+  *) [ $# -eq 2 ] || usage; DIR=$2 ;;
+esac
+for d in "$DIR" ${PRIMARY:+"$PRIMARY"}; do
+  case "$d" in /*) ;; *) echo "pg.sh: folders must be absolute paths" >&2; exit 2 ;; esac
+done
+case "$MODE" in session|transaction) ;; *) usage ;; esac
 
 PGBIN=${R211_PGBIN:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)}
 [ -x "$PGBIN/pg_ctl" ] || { echo "pg.sh: PostgreSQL server binaries not found (scripts/install-deps.sh)" >&2; exit 1; }
@@ -35,21 +54,39 @@ stop_cluster() {
   if [ -f "$DIR/data/postmaster.pid" ]; then
     as_owner "$PGBIN/pg_ctl" -D "$DIR/data" -m immediate -w stop >/dev/null 2>&1 || true
   fi
+  if [ -f "$DIR/pgbouncer.pid" ]; then
+    kill "$(cat "$DIR/pgbouncer.pid")" 2>/dev/null || true
+    n=0
+    while [ -f "$DIR/pgbouncer.pid" ] && [ $n -lt 50 ]; do sleep 0.1; n=$((n + 1)); done
+  fi
 }
 
-case "$CMD" in
-start)
+fresh_dir() {
   stop_cluster
   rm -rf "$DIR"
   mkdir -m 0700 "$DIR"
   chown "$OWNER" "$DIR"
+}
+
+start_server() {
+  as_owner "$PGBIN/pg_ctl" -D "$DIR/data" -l "$DIR/server.log" -w start >/dev/null \
+    || { cat "$DIR/server.log" >&2; exit 1; }
+}
+
+case "$CMD" in
+start)
+  fresh_dir
   as_owner "$PGBIN/initdb" -D "$DIR/data" -U postgres -N -E UTF8 --locale=C.UTF-8 \
     --auth-local=scram-sha-256 --auth-host=reject >"$DIR/initdb.log" 2>&1 \
     || { cat "$DIR/initdb.log" >&2; exit 1; }
-  # The administrator is trusted on the socket; everyone else shows a password.
+  # The administrator is trusted on the socket (and may stream to a standby);
+  # every other login shows a password, and only for a plant database whose
+  # same-named role it is a member of (PgAdmin::allowLogin): never postgres,
+  # template1 or another plant's database.
   cat >"$DIR/data/pg_hba.conf" <<EOF
 local all postgres trust
-local all all scram-sha-256
+local replication postgres trust
+local samerole all scram-sha-256
 EOF
   # A cluster that lives for one run: durability is not needed, speed is.
   cat >>"$DIR/data/postgresql.conf" <<EOF
@@ -64,15 +101,67 @@ max_connections = 100
 log_min_messages = warning
 EOF
   chown "$OWNER" "$DIR/data/pg_hba.conf"
-  as_owner "$PGBIN/pg_ctl" -D "$DIR/data" -l "$DIR/server.log" -w start >/dev/null \
-    || { cat "$DIR/server.log" >&2; exit 1; }
+  start_server
+  ;;
+standby)
+  [ -f "$PRIMARY/data/postmaster.pid" ] || { echo "pg.sh: no cluster runs in $PRIMARY" >&2; exit 1; }
+  fresh_dir
+  # A copy of the primary that keeps streaming from it (-R writes the
+  # connection and standby.signal); it answers reads while it replays.
+  as_owner "$PGBIN/pg_basebackup" -D "$DIR/data" -R -X stream -c fast -h "$PRIMARY" -U postgres \
+    >"$DIR/basebackup.log" 2>&1 || { cat "$DIR/basebackup.log" >&2; exit 1; }
+  cat >>"$DIR/data/postgresql.conf" <<EOF
+unix_socket_directories = '$DIR'
+hot_standby = on
+EOF
+  start_server
+  ;;
+pooler)
+  [ -f "$PRIMARY/data/postmaster.pid" ] || { echo "pg.sh: no cluster runs in $PRIMARY" >&2; exit 1; }
+  command -v pgbouncer >/dev/null || { echo "pg.sh: pgbouncer not found (scripts/install-deps.sh)" >&2; exit 1; }
+  fresh_dir
+  # Clients authenticate with SCRAM against the verifier the server keeps
+  # (auth_query, run as the administrator, who is trusted on the socket), and
+  # pgbouncer logs in to the server with the client's own SCRAM keys.
+  cat >"$DIR/pgbouncer.ini" <<EOF
+[databases]
+* = host=$PRIMARY
+[pgbouncer]
+listen_addr =
+listen_port = 6432
+unix_socket_dir = $DIR
+unix_socket_mode = 0700
+auth_type = scram-sha-256
+auth_file = $DIR/userlist.txt
+auth_user = postgres
+auth_query = SELECT rolname, CASE WHEN rolvaliduntil < now() THEN NULL ELSE rolpassword END FROM pg_authid WHERE rolname = \$1 AND rolcanlogin
+pool_mode = $MODE
+server_reset_query = DISCARD ALL
+max_client_conn = 200
+default_pool_size = ${R211_POOL_SIZE:-20}
+min_pool_size = ${R211_POOL_SIZE:-20}
+server_round_robin = 1
+logfile = $DIR/pgbouncer.log
+pidfile = $DIR/pgbouncer.pid
+admin_users = postgres
+EOF
+  echo '"postgres" ""' >"$DIR/userlist.txt"
+  chown "$OWNER" "$DIR/pgbouncer.ini" "$DIR/userlist.txt"
+  as_owner pgbouncer -d -q "$DIR/pgbouncer.ini" || { cat "$DIR/pgbouncer.log" >&2 2>/dev/null; exit 1; }
+  n=0
+  while [ ! -S "$DIR/.s.PGSQL.6432" ] && [ $n -lt 50 ]; do sleep 0.1; n=$((n + 1)); done
+  [ -S "$DIR/.s.PGSQL.6432" ] || { echo "pg.sh: pgbouncer did not start" >&2; cat "$DIR/pgbouncer.log" >&2; exit 1; }
   ;;
 stop)
   stop_cluster
   rm -rf "$DIR"
   ;;
 url)
-  echo "postgresql://postgres@/postgres?host=$DIR"
+  if [ -f "$DIR/pgbouncer.ini" ]; then
+    echo "postgresql://postgres@/postgres?host=$DIR&port=6432"
+  else
+    echo "postgresql://postgres@/postgres?host=$DIR"
+  fi
   ;;
 *)
   usage

@@ -69,6 +69,8 @@ constexpr int ArgumentOutOfRange = 1428;
 constexpr int LogonDenied = 1045;             // no CREATE SESSION privilege
 constexpr int UniqueConstraintViolated = 1;
 constexpr int ParentKeyNotFound = 2291;
+constexpr int ReadOnlyDatabase = 16000;       // a write on a standby (read-only server)
+constexpr int StartingUpOrShuttingDown = 1033;  // a server that does not take sessions yet
 }  // namespace ora
 
 }  // namespace db

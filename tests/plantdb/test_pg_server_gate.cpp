@@ -10,6 +10,10 @@
 #include "platform/db/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgRoleProof.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QUrl>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -29,7 +33,7 @@ protected:
         plantdb::addPgPlantUser(admin, QStringLiteral("GATE_OPERADOR"), s_password);
         // A login the role was never granted to.
         admin.addUser(QStringLiteral("GATE_STRANGER"), s_password);
-        admin.exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO \"GATE_STRANGER\"").arg(s_db->name()));
+        admin.allowLogin(QStringLiteral("GATE_STRANGER"));
         plantdb::insertPgRow(admin, *plantdb::findTable(QStringLiteral("ZARKO_FIS"), QStringLiteral("EMPRESA")),
                              {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CIDADE")},
                              {1, QStringLiteral("Campo Grande")});
@@ -120,7 +124,9 @@ TEST_F(PgServerGate, WaysAroundTheRoleAreRefused)
         {"the check routine without a password", kEnable, {QStringLiteral("ZARKO_USER"), QVariant()}},
         {"the check routine with the verifier as proof", QStringLiteral("SELECT sys_catalog.set_role('ZARKO_USER', (SELECT verifier FROM sys_catalog.roles))"), {}},
         {"the check routine with a proof of zeros", kEnable, {QStringLiteral("ZARKO_USER"), QString(64, QLatin1Char('0'))}},
-        {"forging the session's record", QStringLiteral("INSERT INTO sys_catalog.enabled_roles VALUES (pg_backend_pid(), now(), 'ZARKO_USER')"), {}},
+        {"a forged mark of the enabled role", QStringLiteral("SET zarko.role_enabled = 'ZARKO_USER$%1'").arg(QString(64, QLatin1Char('a'))), {}, true},
+        {"the marking routine called directly", QStringLiteral("SELECT sys_catalog.own_mark('enabled$ZARKO_USER')"), {}},
+        {"the database's key read", QStringLiteral("SELECT key FROM sys_catalog.gate_key"), {}},
         {"the gate routine called directly", QStringLiteral("SELECT sys_catalog.require_role('ZARKO_USER')"), {}},
         {"the rows read without the view", QStringLiteral("SELECT * FROM sys_data.\"ZARKO_FIS.EMPRESA\""), {}},
         {"a block that enables the role", QStringLiteral("DO $$ BEGIN PERFORM sys_catalog.set_role('ZARKO_USER', 'wrong_password_1'); END $$"), {}},
@@ -168,6 +174,244 @@ TEST_F(PgServerGate, ALoggedProofIsGoodForItsOwnChallengeOnly)
     EXPECT_EQ(enable(other.get(), QStringLiteral("ZARKO_USER"), verifier), 1979);
 }
 
+// The enabled role is state of the session: it needs no write (a read-only
+// transaction, a hot standby) and waits on no other session.
+TEST_F(PgServerGate, EnablingWritesNothingAndWaitsOnNoOne)
+{
+    // A session that asked for a challenge and disabled its role inside a
+    // transaction it leaves open holds nothing another session needs.
+    auto holder = login();
+    challenge(holder.get());
+    db::postgres::run(holder.get(), QStringLiteral("BEGIN"));
+    db::postgres::run(holder.get(), QStringLiteral("SELECT sys_catalog.set_role(NULL, NULL)"));
+    challenge(holder.get());
+
+    auto c = login();
+    db::postgres::run(c.get(), QStringLiteral("SET lock_timeout = '2s'"));
+    db::postgres::run(c.get(), QStringLiteral("BEGIN READ ONLY"));
+    EXPECT_EQ(enable(c.get(), QStringLiteral("ZARKO_USER"), s_rolePassword), std::nullopt);
+    EXPECT_EQ(companies(c.get()), 1);
+    db::postgres::run(c.get(), QStringLiteral("COMMIT"));
+    EXPECT_EQ(companies(c.get()), 1);
+    db::postgres::run(holder.get(), QStringLiteral("ROLLBACK"));
+}
+
+// What a pooler sends between two clients of one server session, and the
+// module's own SET ROLE to nothing, end the role: the next client starts without it.
+TEST_F(PgServerGate, TheRoleEndsWithAPoolersResetAndWithSetRoleNone)
+{
+    auto c = login();
+    for (const char *reset : {"DISCARD ALL", "RESET ALL", "SELECT sys_catalog.set_role(NULL, NULL)"}) {
+        SCOPED_TRACE(reset);
+        ASSERT_EQ(enable(c.get(), QStringLiteral("ZARKO_USER"), s_rolePassword), std::nullopt);
+        EXPECT_EQ(companies(c.get()), 1);
+        db::postgres::run(c.get(), QString::fromLatin1(reset));
+        EXPECT_EQ(failure(c.get(), kRead), 942);
+    }
+}
+
+// The mark of an enabled role is good for its own server session only: not
+// copied into another session, nor made for another backend start.
+TEST_F(PgServerGate, TheEnabledRolesMarkIsGoodForItsOwnSessionOnly)
+{
+    auto a = login();
+    ASSERT_EQ(enable(a.get(), QStringLiteral("ZARKO_USER"), s_rolePassword), std::nullopt);
+    const auto text = [](PGconn *c, const QString &sql) {
+        auto r = db::postgres::run(c, sql);
+        return QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
+    };
+    const QString mark = text(a.get(), QStringLiteral("SELECT current_setting('zarko.role_enabled')"));
+    ASSERT_TRUE(mark.startsWith(QLatin1String("ZARKO_USER$")));
+
+    auto b = login();
+    db::postgres::run(b.get(), QStringLiteral("SELECT set_config('zarko.role_enabled', $1, false)"), {mark});
+    EXPECT_EQ(failure(b.get(), kRead), 942) << "a mark copied from another session";
+
+    // Marks made with the key for b's pid: with another start time (a new
+    // backend that got the pid of an ended one) it fails, with b's own it opens.
+    const QString pid = text(b.get(), QStringLiteral("SELECT pg_backend_pid()::text"));
+    PgAdmin admin(s_db->target());
+    const auto markFor = [&](const QString &startShift) {
+        return QStringLiteral("ZARKO_USER$")
+            + admin.select(QStringLiteral("SELECT sys_catalog.session_mark($1, $2::integer,"
+                                          " (SELECT backend_start FROM pg_stat_activity WHERE pid = $2::integer) + $3::interval,"
+                                          " 'enabled$ZARKO_USER')"),
+                           {QStringLiteral("GATE_OPERADOR"), pid, startShift})[0][0]
+                  .toString();
+    };
+    db::postgres::run(b.get(), QStringLiteral("SELECT set_config('zarko.role_enabled', $1, false)"),
+                      {markFor(QStringLiteral("-1 second"))});
+    EXPECT_EQ(failure(b.get(), kRead), 942) << "a mark for an earlier backend with the same pid";
+    db::postgres::run(b.get(), QStringLiteral("SELECT set_config('zarko.role_enabled', $1, false)"),
+                      {markFor(QStringLiteral("0 seconds"))});
+    EXPECT_EQ(companies(b.get()), 1) << "the check control: the session's own mark opens";
+}
+
+// A refused proof uses its challenge up (even when its transaction is rolled
+// back), is written to the server's log without a secret, and is slowed.
+TEST_F(PgServerGate, ARefusedProofUsesItsChallengeUpAndIsLoggedAndSlowed)
+{
+    QFile log(QUrlQuery(QUrl(fixtures::pgClusterTarget())).queryItemValue(QStringLiteral("host"))
+              + QStringLiteral("/server.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    log.seek(log.size());
+    const QString wrong = QString(64, QLatin1Char('1'));
+    auto c = login();
+    const QString role = QStringLiteral("ZARKO_USER");
+
+    QString first = challenge(c.get());
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(failure(c.get(), kEnable, {role, wrong}), 1979);
+    EXPECT_GE(clock.elapsed(), 450);
+    EXPECT_EQ(failure(c.get(), kEnable, {role, db::postgres::roleProof(first, s_rolePassword)}), 1979)
+        << "a refused proof left its challenge open";
+
+    first = challenge(c.get());
+    db::postgres::run(c.get(), QStringLiteral("BEGIN"));
+    EXPECT_EQ(failure(c.get(), kEnable, {role, wrong}), 1979);
+    db::postgres::run(c.get(), QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(failure(c.get(), kEnable, {role, db::postgres::roleProof(first, s_rolePassword)}), 1979)
+        << "rolling the refusal back opened its challenge again";
+
+    // A challenge is good in its own transaction and the next only.
+    first = challenge(c.get());
+    db::postgres::run(c.get(), QStringLiteral("SELECT 1"));
+    EXPECT_EQ(failure(c.get(), kEnable, {role, db::postgres::roleProof(first, s_rolePassword)}), 1979);
+    EXPECT_EQ(failure(c.get(), kRead), 942);
+
+    const QString written = QString::fromUtf8(log.readAll());
+    EXPECT_GE(written.count(QLatin1String("role gate: refused SET ROLE \"ZARKO_USER\" for login \"GATE_OPERADOR\"")), 4)
+        << written.toStdString();
+    EXPECT_FALSE(written.contains(s_rolePassword));
+}
+
+TEST(PgRoleProof, AChallengeWithAKeyCostOutsideTheVerifiersIsRefusedBeforeAnyWork)
+{
+    const QString salt(32, QLatin1Char('a'));
+    const QString verifier = db::postgres::roleVerifier(QStringLiteral("role_password_1"));
+    const QStringList parts = verifier.split(QLatin1Char('$'));
+    ASSERT_EQ(parts.size(), 5);
+    const qulonglong ops = parts[1].toULongLong(), mem = parts[2].toULongLong();
+    // The verifier's own cost answers.
+    EXPECT_EQ(db::postgres::roleProof(QStringLiteral("%1$%2$%3$nonce").arg(ops).arg(mem).arg(salt),
+                                      QStringLiteral("role_password_1")).size(), 64);
+    for (const auto &[o, m] : std::vector<std::pair<qulonglong, qulonglong>>{
+             {ops - 1, mem}, {ops, mem / 2}, {1, 8192}, {ops * 100, mem}, {ops, mem * 100}}) {
+        SCOPED_TRACE(QStringLiteral("ops %1 mem %2").arg(o).arg(m).toStdString());
+        try {
+            db::postgres::roleProof(QStringLiteral("%1$%2$%3$nonce").arg(o).arg(m).arg(salt), QStringLiteral("role_password_1"));
+            ADD_FAILURE() << "a proof was made";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.code(), 1979);
+        }
+    }
+}
+
+// Without the role, the planner's estimates for a plant view tell nothing of
+// its values: the same for any constant (only whole-table counts show).
+TEST_F(PgServerGate, WithoutTheRoleThePlannersEstimatesTellNothingOfTheValues)
+{
+    {
+        PgAdmin admin(s_db->target());
+        admin.exec(QStringLiteral(
+            "INSERT INTO sys_data.\"ZARKO_PEC.DESTINO_ABATE\" (\"ID_DESTINO_ABATE\", \"SIGLA\", \"DESCRICAO\", \"MERCADO_INTERNO\")"
+            " SELECT g, CASE WHEN g % 10 = 0 THEN 'EXPO' ELSE 'CAMA' END, 'Destino ' || g, g % 2 FROM generate_series(1, 500) g"));
+        admin.exec(QStringLiteral("ANALYZE"));
+    }
+    auto c = login();
+    const auto estimates = [&](const QString &where) {
+        auto r = db::postgres::run(
+            c.get(), QStringLiteral("EXPLAIN (FORMAT JSON) SELECT * FROM \"ZARKO_PEC\".\"DESTINO_ABATE\" WHERE ") + where);
+        QStringList rows;
+        for (const QString &line : QString::fromUtf8(PQgetvalue(r.get(), 0, 0)).split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("\"Plan Rows\"")))
+                rows << line.trimmed();
+        return rows.join(QLatin1Char(' '));
+    };
+    const std::vector<std::vector<QString>> groups = {
+        {"\"SIGLA\" = 'CAMA'", "\"SIGLA\" = 'EXPO'", "\"SIGLA\" = 'ZZZZ'"},
+        {"\"SIGLA\" ~ '^C'", "\"SIGLA\" ~ '^E'", "\"SIGLA\" ~ '^Q'"},
+        {"\"ID_DESTINO_ABATE\" < 5", "\"ID_DESTINO_ABATE\" < 450", "\"ID_DESTINO_ABATE\" < 100000"},
+        {"\"DESCRICAO\" >= 'Destino 4'", "\"DESCRICAO\" >= 'A'", "\"DESCRICAO\" >= 'Z'"},
+    };
+    for (const auto &group : groups) {
+        const QString first = estimates(group[0]);
+        ASSERT_FALSE(first.isEmpty());
+        for (const QString &where : group)
+            EXPECT_EQ(estimates(where), first) << where.toStdString();
+    }
+    PgAdmin(s_db->target()).exec(QStringLiteral("DELETE FROM sys_data.\"ZARKO_PEC.DESTINO_ABATE\""));
+}
+
+// A login reaches its plant's views and the routines the module calls, and
+// nothing that writes, waits on others or runs with another's rights.
+TEST_F(PgServerGate, ALoginReachesNothingBeyondItsPlantsViews)
+{
+    auto c = login();
+    const std::vector<QString> refused = {
+        QStringLiteral("SELECT lo_from_bytea(0, 'x'::bytea)"),
+        QStringLiteral("SELECT lo_create(0)"),
+        QStringLiteral("SELECT pg_advisory_lock(1)"),
+        QStringLiteral("SELECT pg_try_advisory_xact_lock(1)"),
+        QStringLiteral("SELECT pg_notify('plant', 'x')"),
+        QStringLiteral("SELECT pg_logical_emit_message(false, 'x', 'y')"),
+        QStringLiteral("SELECT dbms_alert.signal('x', 'y')"),
+        QStringLiteral("SELECT dbms_pipe.create_pipe('x')"),
+        QStringLiteral("SELECT utl_file.fopen('/tmp', 'x', 'w')"),
+    };
+    for (const QString &sql : refused) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_EQ(failure(c.get(), sql, {}, StatementKind::Write), 1031);
+    }
+
+    // Every routine that runs with its owner's rights either pins its search
+    // path or is closed to the logins.
+    PgAdmin admin(s_db->target());
+    const auto open = admin.select(QStringLiteral(
+        "SELECT p.oid::regprocedure::text FROM pg_proc p WHERE p.prosecdef"
+        " AND has_function_privilege('GATE_OPERADOR', p.oid, 'EXECUTE')"
+        " AND NOT EXISTS (SELECT 1 FROM unnest(p.proconfig) s WHERE s LIKE 'search_path=%')"));
+    for (const auto &row : open)
+        ADD_FAILURE() << "runs with its owner's rights and the caller's search path: " << row[0].toString().toStdString();
+
+    // The cluster lets a login into its plant databases only.
+    for (const char *other : {"postgres", "template1"}) {
+        SCOPED_TRACE(other);
+        EXPECT_THROW(db::postgres::connectTo(db::postgres::withDatabase(s_db->target(), QString::fromLatin1(other)),
+                                             QStringLiteral("GATE_OPERADOR"), s_password),
+                     db::DbError);
+    }
+}
+
+// plantdb's statements that carry a verifier never reach the server's log,
+// however its statement logging is set.
+TEST_F(PgServerGate, NoVerifierReachesTheServersLog)
+{
+    QFile log(QUrlQuery(QUrl(fixtures::pgClusterTarget())).queryItemValue(QStringLiteral("host"))
+              + QStringLiteral("/server.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    log.seek(log.size());
+    PgAdmin(s_db->target()).exec(QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(s_db->name()));
+    PgAdmin(s_db->target()).exec(QStringLiteral("ALTER DATABASE %1 SET log_min_duration_statement = 0").arg(s_db->name()));
+    {
+        PgAdmin admin(s_db->target());
+        admin.exec(QStringLiteral("SELECT 'statement log probe'"));
+        admin.createRole(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
+        admin.setRolePassword(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
+        plantdb::addPgPlantUser(admin, QStringLiteral("GATE_LOG_PROBE"), plantdb::generatePassword());
+        admin.setPassword(QStringLiteral("GATE_LOG_PROBE"), plantdb::generatePassword());
+        admin.begin();
+        admin.setRolePassword(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
+        admin.commit();
+    }
+    PgAdmin(s_db->target()).exec(QStringLiteral("ALTER DATABASE %1 RESET ALL").arg(s_db->name()));
+    const QString written = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(written.contains(QLatin1String("statement log probe"))) << "the server logged no statement";
+    EXPECT_FALSE(written.contains(QLatin1String("argon2id$"))) << written.toStdString();
+    EXPECT_FALSE(written.contains(QLatin1String("SCRAM-SHA-256$"))) << written.toStdString();
+}
+
 TEST_F(PgServerGate, RoleRefusalsCarryThePlantServerCodes)
 {
     auto c = login();
@@ -194,7 +438,7 @@ TEST_F(PgServerGate, LoginsCannotWriteEvenWithTheRole)
         QStringLiteral("CREATE TEMP TABLE x (a int)"),
         QStringLiteral("DROP VIEW \"ZARKO_FIS\".\"EMPRESA\""),
         QStringLiteral("UPDATE sys_catalog.roles SET verifier = 'x'"),
-        QStringLiteral("DELETE FROM sys_catalog.role_challenges"),
+        QStringLiteral("UPDATE sys_catalog.gate_key SET key = 'x'"),
     };
     for (const QString &w : writes) {
         SCOPED_TRACE(w.toStdString());

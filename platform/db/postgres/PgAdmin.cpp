@@ -13,11 +13,15 @@ namespace {
 
 // The role gate, on the server. A session may read the gated views only after
 // set_role() checked its proof of the role's password for the one-time
-// challenge role_challenge() gave it (PgRoleProof) and recorded the session's
-// backend (pid and start time, so a later backend that reuses the pid is not
-// taken for it). The routines run with the administrator's rights; logins can
-// neither read nor write the catalog's tables, and setting any session
-// variable has no effect on the check.
+// challenge role_challenge() gave it (PgRoleProof). Both the open challenge
+// and the enabled role are marks in the session's own settings, each signed
+// with the database's key (HMAC over the login, the backend's pid and start
+// time and what it marks): enabling writes nothing, so it works in a
+// read-only transaction and on a hot standby, takes no lock, and ends with
+// the session, with RESET ALL and DISCARD ALL (what a pooler sends between
+// clients) and with SET ROLE NONE. A login can set those settings to any
+// text, but only the routines, which run with the administrator's rights,
+// can sign one, and a mark is good for its own backend only.
 const char *kCatalogSql = R"SQL(
 CREATE SCHEMA sys_catalog;
 CREATE SCHEMA sys_data;
@@ -33,11 +37,10 @@ CREATE TABLE sys_catalog.role_grants (role text NOT NULL REFERENCES sys_catalog.
   grantee text NOT NULL, PRIMARY KEY (role, grantee));
 CREATE TABLE sys_catalog.gated_views (schema_name text NOT NULL, view_name text NOT NULL,
   role text NOT NULL, PRIMARY KEY (schema_name, view_name));
-CREATE TABLE sys_catalog.enabled_roles (pid integer NOT NULL, backend_start timestamptz NOT NULL,
-  role text NOT NULL, PRIMARY KEY (pid, backend_start, role));
--- The one open challenge of a backend that asked to enable a role.
-CREATE TABLE sys_catalog.role_challenges (pid integer NOT NULL, backend_start timestamptz NOT NULL,
-  role text NOT NULL, nonce text NOT NULL, PRIMARY KEY (pid, backend_start));
+-- The database's key for the session marks: made on the server, read only by
+-- the routines below. Replicated to standbys with everything else.
+CREATE TABLE sys_catalog.gate_key (single boolean PRIMARY KEY DEFAULT true CHECK (single), key bytea NOT NULL);
+INSERT INTO sys_catalog.gate_key (key) VALUES (sys_catalog.gen_random_bytes(32));
 
 -- This backend's row only: the pg_stat_activity view reads every backend's
 -- and joins them to the catalogs, a hundred times the cost, on every gated
@@ -47,6 +50,32 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
   SELECT s.backend_start FROM pg_stat_get_activity(pg_backend_pid()) s
 $$;
 REVOKE ALL ON FUNCTION sys_catalog.backend_start() FROM PUBLIC;
+
+-- The signature of `what` for one backend (pid and start time) of a login.
+-- The start time goes in as microseconds since the epoch, whatever the
+-- session's time zone.
+CREATE FUNCTION sys_catalog.session_mark(p_login text, p_pid integer, p_start timestamptz, p_what text) RETURNS text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT encode(sys_catalog.hmac(convert_to(concat_ws('|', p_what, p_login, p_pid,
+           (extract(epoch FROM p_start) * 1000000)::bigint), 'UTF8'), k.key, 'sha256'), 'hex')
+    FROM sys_catalog.gate_key k
+$$;
+REVOKE ALL ON FUNCTION sys_catalog.session_mark(text, integer, timestamptz, text) FROM PUBLIC;
+
+CREATE FUNCTION sys_catalog.own_mark(p_what text) RETURNS text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT sys_catalog.session_mark(session_user, pg_backend_pid(), sys_catalog.backend_start(), p_what)
+$$;
+REVOKE ALL ON FUNCTION sys_catalog.own_mark(text) FROM PUBLIC;
+
+-- This backend's transaction number: it grows with every transaction,
+-- committed or rolled back, and a rollback cannot take it back.
+CREATE FUNCTION sys_catalog.local_transaction() RETURNS bigint
+LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT split_part(l.virtualtransaction, '/', 2)::bigint FROM pg_locks l
+   WHERE l.pid = pg_backend_pid() AND l.locktype = 'virtualxid' AND l.virtualxid = l.virtualtransaction
+$$;
+REVOKE ALL ON FUNCTION sys_catalog.local_transaction() FROM PUBLIC;
 
 -- The role's verifier for this login, ORA-01924 when not granted to it.
 CREATE FUNCTION sys_catalog.granted_verifier(p_role text) RETURNS text
@@ -66,65 +95,74 @@ END
 $$;
 REVOKE ALL ON FUNCTION sys_catalog.granted_verifier(text) FROM PUBLIC;
 
--- Sessions that ended leave nothing behind.
-CREATE FUNCTION sys_catalog.forget_ended_sessions() RETURNS void
-LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-  DELETE FROM sys_catalog.enabled_roles e WHERE NOT EXISTS
-    (SELECT 1 FROM pg_stat_activity a WHERE a.pid = e.pid AND a.backend_start = e.backend_start);
-  DELETE FROM sys_catalog.role_challenges c WHERE NOT EXISTS
-    (SELECT 1 FROM pg_stat_activity a WHERE a.pid = c.pid AND a.backend_start = c.backend_start);
+-- A refused proof: written to the server's log (the login and the role, no
+-- secret; the log line carries the time), slowed, then ORA-01979.
+CREATE FUNCTION sys_catalog.refuse_role(p_role text, p_detail text) RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  RAISE LOG 'role gate: refused SET ROLE % for login %', quote_ident(p_role), quote_ident(session_user);
+  PERFORM pg_sleep(0.5);
+  RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-01979: missing or invalid password for role',
+    DETAIL = coalesce(p_detail, '');
+END
 $$;
-REVOKE ALL ON FUNCTION sys_catalog.forget_ended_sessions() FROM PUBLIC;
+REVOKE ALL ON FUNCTION sys_catalog.refuse_role(text, text) FROM PUBLIC;
 
 -- First step of SET ROLE <role> IDENTIFIED BY <password>: a fresh nonce for
--- this backend (replacing any earlier one) and the role's key parameters,
--- "ops$mem$salt$nonce".
+-- this backend (replacing any earlier one), good in this transaction and the
+-- next only, and the role's key parameters, "ops$mem$salt$nonce". The
+-- session keeps "nonce$transaction$signature".
 CREATE FUNCTION sys_catalog.role_challenge(p_role text) RETURNS text
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   stored text := sys_catalog.granted_verifier(p_role);
   nonce text := encode(sys_catalog.gen_random_bytes(24), 'hex');
+  tx text := sys_catalog.local_transaction()::text;
 BEGIN
-  PERFORM sys_catalog.forget_ended_sessions();
-  INSERT INTO sys_catalog.role_challenges VALUES (pg_backend_pid(), sys_catalog.backend_start(), p_role, nonce)
-    ON CONFLICT (pid, backend_start) DO UPDATE SET role = EXCLUDED.role, nonce = EXCLUDED.nonce;
+  PERFORM set_config('zarko.role_challenge',
+    concat_ws('$', nonce, tx, sys_catalog.own_mark(concat_ws('$', 'challenge', p_role, nonce, tx))), false);
   RETURN concat_ws('$', split_part(stored, '$', 2), split_part(stored, '$', 3), split_part(stored, '$', 4), nonce);
 END
 $$;
 
--- Second step: the proof for this backend's challenge (used up either way)
--- enables the role; a NULL role is SET ROLE NONE.
+-- Second step: the proof for this backend's challenge enables the role; a
+-- NULL role is SET ROLE NONE. The challenge is used up either way: a refusal
+-- rolls back its transaction, and the challenge is not good past the next one.
 CREATE FUNCTION sys_catalog.set_role(p_role text, p_proof text) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
+  challenge text[] := string_to_array(current_setting('zarko.role_challenge', true), '$');
+  tx bigint := sys_catalog.local_transaction();
   stored text;
   stored_key bytea;
-  challenge text;
   client_key bytea;
   signature bytea;
 BEGIN
-  PERFORM sys_catalog.forget_ended_sessions();
-  DELETE FROM sys_catalog.enabled_roles WHERE pid = pg_backend_pid();
+  PERFORM set_config('zarko.role_challenge', '', false);
+  PERFORM set_config('zarko.role_enabled', '', false);
   IF p_role IS NULL THEN
     RETURN;
   END IF;
   stored := sys_catalog.granted_verifier(p_role);
-  DELETE FROM sys_catalog.role_challenges c
-   WHERE c.pid = pg_backend_pid() AND c.backend_start = sys_catalog.backend_start() AND c.role = p_role
-  RETURNING c.nonce INTO challenge;
-  IF challenge IS NULL OR p_proof IS NULL OR p_proof !~ '^[0-9a-f]{64}$' THEN
-    RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-01979: missing or invalid password for role';
+  IF challenge IS NULL OR cardinality(challenge) = 0 THEN
+    PERFORM sys_catalog.refuse_role(p_role, 'no challenge open in this server session');
+  END IF;
+  IF cardinality(challenge) IS DISTINCT FROM 3 OR challenge[1] !~ '^[0-9a-f]{48}$'
+     OR challenge[2] !~ '^[0-9]{1,18}$' OR challenge[2]::bigint NOT IN (tx, tx - 1)
+     OR challenge[3] IS DISTINCT FROM sys_catalog.own_mark(concat_ws('$', 'challenge', p_role, challenge[1], challenge[2]))
+     OR p_proof IS NULL OR p_proof !~ '^[0-9a-f]{64}$' THEN
+    PERFORM sys_catalog.refuse_role(p_role, NULL);
   END IF;
   stored_key := decode(split_part(stored, '$', 5), 'hex');
-  signature := sys_catalog.hmac(convert_to(challenge, 'UTF8'), stored_key, 'sha256');
+  signature := sys_catalog.hmac(convert_to(challenge[1], 'UTF8'), stored_key, 'sha256');
   client_key := decode(p_proof, 'hex');
   FOR i IN 0 .. 31 LOOP
     client_key := set_byte(client_key, i, get_byte(client_key, i) # get_byte(signature, i));
   END LOOP;
   IF sys_catalog.digest(client_key, 'sha256') IS DISTINCT FROM stored_key THEN
-    RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-01979: missing or invalid password for role';
+    PERFORM sys_catalog.refuse_role(p_role, NULL);
   END IF;
-  INSERT INTO sys_catalog.enabled_roles VALUES (pg_backend_pid(), sys_catalog.backend_start(), p_role);
+  PERFORM set_config('zarko.role_enabled', p_role || '$' || sys_catalog.own_mark('enabled$' || p_role), false);
 END
 $$;
 
@@ -132,13 +170,39 @@ $$;
 -- Stable, and called as (SELECT ...), so it runs once per statement before any row is read.
 CREATE FUNCTION sys_catalog.require_role(p_role text) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  mark text := current_setting('zarko.role_enabled', true);
 BEGIN
-  IF EXISTS (SELECT 1 FROM sys_catalog.enabled_roles e
-              WHERE e.pid = pg_backend_pid() AND e.role = p_role
-                AND e.backend_start = sys_catalog.backend_start()) THEN
+  IF mark IS NOT NULL AND mark <> '' AND mark = p_role || '$' || sys_catalog.own_mark('enabled$' || p_role) THEN
     RETURN true;
   END IF;
   RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-00942: table or view does not exist';
+END
+$$;
+
+-- What a read-only login could still write or hold: large objects,
+-- notifications, advisory locks, messages into the write-ahead log; and
+-- orafce's packages that the module never calls (dbms_alert's routines run
+-- with their owner's rights). The module's translation calls only the
+-- functions of orafce's "oracle" schema.
+DO $$
+DECLARE
+  f regprocedure;
+BEGIN
+  FOR f IN SELECT p.oid::regprocedure FROM pg_proc p
+            WHERE p.pronamespace = 'pg_catalog'::regnamespace
+              AND (p.proname ~ '^lo_' OR p.proname IN ('loread', 'lowrite', 'pg_notify', 'pg_logical_emit_message')
+                   OR p.proname ~ '^pg_(try_)?advisory_')
+  LOOP
+    EXECUTE format('REVOKE EXECUTE ON ROUTINE %s FROM PUBLIC', f);
+  END LOOP;
+  FOR f IN SELECT p.oid::regprocedure FROM pg_proc p
+             JOIN pg_depend d ON d.classid = 'pg_proc'::regclass AND d.objid = p.oid AND d.deptype = 'e'
+             JOIN pg_extension e ON e.oid = d.refobjid AND e.extname = 'orafce'
+            WHERE p.prosecdef OR p.pronamespace::regnamespace::text NOT IN ('oracle', 'public', 'pg_catalog')
+  LOOP
+    EXECUTE format('REVOKE EXECUTE ON ROUTINE %s FROM PUBLIC', f);
+  END LOOP;
 END
 $$;
 -- A value as the plant server writes it in a concatenation: numbers without
@@ -212,6 +276,7 @@ void PgAdmin::dropDatabase(const QString &clusterTarget, const QString &dbname)
 {
     PgAdmin admin(clusterTarget);
     admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoteIdent(dbname)));
+    admin.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(quoteIdent(dbname)));
 }
 
 QString PgAdmin::storedTableName(const QString &schema, const QString &table)
@@ -282,28 +347,63 @@ void PgAdmin::createGatedView(const QString &schema, const QString &table, const
     }
 }
 
+// A statement that carries a verifier runs with the server's statement
+// logging off for its transaction (an administrator's right), so no log of
+// the server keeps it, however the server's logging is set: neither the
+// statement log, nor the slow-statement log, nor the statement of an error.
+ResultPtr PgAdmin::runUnlogged(const QString &sql, const std::vector<QVariant> &values)
+{
+    const bool ownTransaction = PQtransactionStatus(m_conn.get()) == PQTRANS_IDLE;
+    if (ownTransaction)
+        begin();
+    try {
+        exec(QStringLiteral("SET LOCAL log_statement = 'none'; SET LOCAL log_min_duration_statement = -1;"
+                            " SET LOCAL log_min_error_statement = 'panic'; SET LOCAL log_parameter_max_length = 0;"
+                            " SET LOCAL log_parameter_max_length_on_error = 0; SET LOCAL log_duration = off"));
+        ResultPtr r = run(m_conn.get(), sql, values, StatementKind::Write);
+        if (ownTransaction)
+            commit();
+        return r;
+    } catch (...) {
+        if (ownTransaction)
+            rollback();
+        throw;
+    }
+}
+
 void PgAdmin::createRole(const QString &role, const QString &password)
 {
-    exec(QStringLiteral("INSERT INTO sys_catalog.roles (name, verifier) VALUES ($1, $2)"), {role, roleVerifier(password)});
+    runUnlogged(QStringLiteral("INSERT INTO sys_catalog.roles (name, verifier) VALUES ($1, $2)"), {role, roleVerifier(password)});
 }
 
 void PgAdmin::setRolePassword(const QString &role, const QString &password)
 {
-    const Rows r = select(QStringLiteral("UPDATE sys_catalog.roles SET verifier = $1 WHERE name = $2 RETURNING 1"),
-                          {roleVerifier(password), role});
-    if (r.empty())
+    const ResultPtr r = runUnlogged(QStringLiteral("UPDATE sys_catalog.roles SET verifier = $1 WHERE name = $2"),
+                                    {roleVerifier(password), role});
+    if (QByteArray(PQcmdTuples(r.get())) == "0")
         throw DbError(ora::RoleNotGranted, QStringLiteral("role '%1' does not exist").arg(role));
 }
 
 void PgAdmin::grantRole(const QString &role, const QString &user)
 {
     exec(QStringLiteral("INSERT INTO sys_catalog.role_grants VALUES ($1, $2) ON CONFLICT DO NOTHING"), {role, user});
+    allowLogin(user);
     const QString grantee = quoteIdent(user);
-    exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(quoteIdent(QString::fromUtf8(PQdb(m_conn.get()))), grantee));
     for (const auto &row : select(QStringLiteral("SELECT schema_name, view_name FROM sys_catalog.gated_views WHERE role = $1"), {role})) {
         exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(quoteIdent(row[0].toString()), grantee));
         exec(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(viewName(row[0].toString(), row[1].toString()), grantee));
     }
+}
+
+void PgAdmin::allowLogin(const QString &user)
+{
+    // A plant's clusters let a login in only to a database whose same-named
+    // role it is a member of (pg_hba.conf "samerole"): that role holds no right.
+    const QString database = QString::fromUtf8(PQdb(m_conn.get()));
+    if (select(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1"), {database}).empty())
+        exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(quoteIdent(database)));
+    exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(quoteIdent(database), quoteIdent(user)));
+    exec(QStringLiteral("GRANT %1 TO %2").arg(quoteIdent(database), quoteIdent(user)));
 }
 
 QString PgAdmin::scramVerifier(const QString &user, const QString &password)
@@ -322,15 +422,15 @@ void PgAdmin::addUser(const QString &user, const QString &password)
     // Only the salted verifier travels to the server, never the password.
     const QString verifier = quoteLiteral(scramVerifier(user, password));
     const bool exists = !select(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1"), {user}).empty();
-    exec(QStringLiteral("%1 ROLE %2 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOINHERIT PASSWORD %3")
-             .arg(exists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), quoteIdent(user), verifier));
+    runUnlogged(QStringLiteral("%1 ROLE %2 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOINHERIT PASSWORD %3")
+                    .arg(exists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), quoteIdent(user), verifier));
 }
 
 void PgAdmin::setPassword(const QString &user, const QString &password)
 {
     if (select(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1 AND rolcanlogin"), {user}).empty())
         throw invalidLogon();
-    exec(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(quoteIdent(user), quoteLiteral(scramVerifier(user, password))));
+    runUnlogged(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(quoteIdent(user), quoteLiteral(scramVerifier(user, password))));
 }
 
 // ---- COPY ----------------------------------------------------------------

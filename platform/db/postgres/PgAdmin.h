@@ -9,9 +9,10 @@
 //   "SCHEMA"."TABLE"          a view owned by the administrator that reads the
 //                             rows only in a session whose role was enabled
 //                             (sys_catalog.require_role raises ORA-00942 otherwise)
-//   sys_catalog               role verifiers and challenges, role grants, the sessions
-//                             that enabled a role, and the routines the
-//                             driver calls (role_challenge, set_role, require_role)
+//   sys_catalog               role verifiers, role grants, the key that signs the
+//                             sessions' marks (open challenge, enabled role), and the
+//                             routines the driver calls (role_challenge, set_role,
+//                             require_role)
 #include "platform/db/postgres/PgUtil.h"
 
 #include <QString>
@@ -63,6 +64,9 @@ public:
     void createRole(const QString &role, const QString &password);
     void setRolePassword(const QString &role, const QString &password);
     void grantRole(const QString &role, const QString &user);
+    // Lets `user` connect to this database (and, through the database's
+    // same-named role, past the cluster's pg_hba.conf); no other right.
+    void allowLogin(const QString &user);
     // A login (server role, SCRAM password); an existing one gets the new password.
     void addUser(const QString &user, const QString &password);
     void setPassword(const QString &user, const QString &password);
@@ -74,6 +78,7 @@ public:
     PGconn *handle() const { return m_conn.get(); }
 
 private:
+    ResultPtr runUnlogged(const QString &sql, const std::vector<QVariant> &values = {});
     QString scramVerifier(const QString &user, const QString &password);
     ConnPtr m_conn;
 };

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <functional>
 
 namespace db::postgres {
 
@@ -183,10 +184,18 @@ private:
             if (!password.isNull())
                 proof = roleProof(QString::fromUtf8(PQgetvalue(challenge.get(), 0, 0)), password.toString());
         }
-        call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof});
+        call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof}, [](const PGresult *r) {
+            // The challenge went to one server session and the proof to another.
+            const char *detail = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
+            if (detail && QByteArray(detail) == "no challenge open in this server session")
+                throw DbError(ora::MissingOrInvalidRolePassword, sessionChangedText());
+        });
     }
 
-    ResultPtr call(PGconn *c, const char *sql, const std::vector<QVariant> &values)
+    // A server routine called with values; `explain` may throw a more telling
+    // error for a failure before the server's own is thrown.
+    ResultPtr call(PGconn *c, const char *sql, const std::vector<QVariant> &values,
+                   const std::function<void(const PGresult *)> &explain = {})
     {
         std::vector<QByteArray> texts;
         for (const QVariant &v : values)
@@ -195,8 +204,11 @@ private:
         for (const QByteArray &t : texts)
             ptrs.push_back(t.isNull() ? nullptr : t.constData());
         ResultPtr r(PQexecParams(c, sql, int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0));
-        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
+            if (explain && PQstatus(c) == CONNECTION_OK)
+                explain(r.get());
             m_core->fail(r.get(), StatementKind::Write);
+        }
         return r;
     }
 

@@ -14,8 +14,10 @@ namespace {
 using Key = std::array<unsigned char, 32>;
 
 // The costs of the role's key derivation: libsodium's interactive level, as
-// the file catalog's password hashes. Bounded so that a forged challenge
-// cannot make the client spend more.
+// the file catalog's password hashes. A challenge must name at least these
+// (a server that asks for less would get a key cheap to attack from its
+// proofs) and at most the moderate level (nor can it make the client spend
+// more).
 constexpr unsigned long long kOps = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 constexpr size_t kMem = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 constexpr unsigned long long kMaxOps = crypto_pwhash_OPSLIMIT_MODERATE;
@@ -86,9 +88,12 @@ QString roleProof(const QString &challenge, const QString &password)
     const unsigned long long ops = parts[0].toULongLong(&okOps);
     const size_t mem = size_t(parts[1].toULongLong(&okMem));
     const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
-    if (!okOps || !okMem || ops < crypto_pwhash_OPSLIMIT_MIN || ops > kMaxOps || mem < crypto_pwhash_MEMLIMIT_MIN
-        || mem > kMaxMem || parts[3].isEmpty())
+    if (!okOps || !okMem || parts[3].isEmpty())
         return QString();
+    if (ops < kOps || mem < kMem || ops > kMaxOps || mem > kMaxMem)
+        throw DbError(ora::MissingOrInvalidRolePassword,
+                      QStringLiteral("missing or invalid password for role: the server asks for a role key cost"
+                                     " outside what this client accepts"));
     Key key;
     if (!salted(password, salt, ops, mem, key))
         return QString();

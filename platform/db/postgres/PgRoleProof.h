@@ -20,7 +20,9 @@ namespace db::postgres {
 QString roleVerifier(const QString &password);
 
 // The answer to the server's challenge "<ops>$<mem>$<salt hex>$<nonce>", as
-// hex; empty when the challenge is not one (the server then refuses).
+// hex; empty when the challenge is not one (the server then refuses). Throws
+// ORA-01979 without deriving anything when the challenge names a key cost
+// below the one roleVerifier writes, or far above it.
 QString roleProof(const QString &challenge, const QString &password);
 
 }  // namespace db::postgres

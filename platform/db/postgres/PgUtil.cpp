@@ -80,11 +80,23 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
             || why.contains(QLatin1String("no password supplied"))
             || why.contains(QLatin1String("authentication failed")))
             throw invalidLogon();
+        if (why.contains(QLatin1String("the database system is starting up"))
+            || why.contains(QLatin1String("the database system is shutting down"))
+            || why.contains(QLatin1String("the database system is in recovery mode"))
+            || why.contains(QLatin1String("accepting connections")))
+            throw DbError(ora::StartingUpOrShuttingDown, QStringLiteral("ORACLE initialization or shutdown in progress"));
         if (why.contains(QLatin1String("permission denied for database")))
             throw DbError(ora::LogonDenied, QStringLiteral("user lacks CREATE SESSION privilege; logon denied"));
         throw cannotResolve();
     }
     return conn;
+}
+
+QString sessionChangedText()
+{
+    return QStringLiteral("the connection's statements reached another server session (a connection pooler in transaction mode?); the plant server's sessions keep"
+                          " their role, so a pooler must give each connection a server session of its own"
+                          " (session pooling)");
 }
 
 static QString field(const PGresult *r, int code)
@@ -107,6 +119,14 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind)
     const QString cls = state.left(2);
     if (state == QLatin1String("42P01") || state == QLatin1String("3F000"))
         return DbError(ora::TableOrViewDoesNotExist, QStringLiteral("table or view does not exist"));
+    // A standby answers every write with 25006, as a read-only transaction does:
+    // the server's own report of hot standby tells the two apart.
+    if (state == QLatin1String("25006") && QByteArray(PQparameterStatus(conn, "in_hot_standby")) == "on")
+        return DbError(ora::ReadOnlyDatabase, QStringLiteral("database or pluggable database open for read-only access"));
+    // A statement prepared in this session that the server does not know: the
+    // connection reached another server session (a pooler in transaction mode).
+    if (state == QLatin1String("26000"))
+        return DbError(ora::EndOfFileOnChannel, sessionChangedText());
     if (state == QLatin1String("42501") || state == QLatin1String("25006"))
         return kind == StatementKind::Read
             ? DbError(ora::TableOrViewDoesNotExist, QStringLiteral("table or view does not exist"))

@@ -52,5 +52,7 @@ DbError invalidLogon();
 DbError cannotResolve();
 DbError notConnected();
 DbError endOfFileOnChannel();
+// What a connection whose statements reach several server sessions is told.
+QString sessionChangedText();
 
 }  // namespace db::postgres
