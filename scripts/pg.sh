@@ -7,7 +7,8 @@
 #   scripts/pg.sh url DIR     prints the administrator's connection URL
 #   scripts/pg.sh standby PRIMARY DIR
 #                             a streaming hot standby of the cluster in PRIMARY, in DIR
-#                             (pg_basebackup -R), started and read-only
+#                             (pg_basebackup -R), started and read-only; R211_HOT_STANDBY=off
+#                             starts one that replays but takes no sessions
 #   scripts/pg.sh pooler PRIMARY DIR [session|transaction]
 #                             pgbouncer in DIR in front of the cluster in PRIMARY (session
 #                             pooling by default, DISCARD ALL between clients); its socket
@@ -112,7 +113,7 @@ standby)
     >"$DIR/basebackup.log" 2>&1 || { cat "$DIR/basebackup.log" >&2; exit 1; }
   cat >>"$DIR/data/postgresql.conf" <<EOF
 unix_socket_directories = '$DIR'
-hot_standby = on
+hot_standby = ${R211_HOT_STANDBY:-on}
 EOF
   start_server
   ;;

@@ -37,8 +37,9 @@ QString clusterDir()
 // A standby or a pooler of the run's cluster, in a folder of its own, stopped on destruction.
 class Companion {
 public:
-    Companion(const QString &kind, const QStringList &extra = {}, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
-        : m_dir(QStringLiteral("/tmp/r211-%1-%2").arg(kind.left(2)).arg(QCoreApplication::applicationPid()))
+    Companion(const QString &kind, const QStringList &extra = {},
+              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(), const QString &tag = {})
+        : m_dir(QStringLiteral("/tmp/r211-%1-%2").arg(tag.isEmpty() ? kind.left(2) : tag).arg(QCoreApplication::applicationPid()))
     {
         QProcess p;
         p.setProcessEnvironment(env);
@@ -184,6 +185,17 @@ TEST(PgScaleOut, AStandbyServesTheReportAndShowsThePrimarysWritesOnceReplayed)
     ASSERT_EQ(primary.exitCode, 0) << primary.err.toStdString();
     EXPECT_NE(after.csv, before.csv) << "the standby's report does not show the halves written on the primary";
     EXPECT_EQ(after.csv, primary.csv);
+
+    // A standby that replays without taking sessions is a server in recovery, not a wrong login.
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("R211_HOT_STANDBY"), QStringLiteral("off"));
+        Companion recovering(QStringLiteral("standby"), {}, env, QStringLiteral("rc"));
+        ASSERT_TRUE(recovering.started()) << recovering.error().toStdString();
+        const auto refused = plant.report(plant.serverAt(recovering.dir()), out.filePath(QStringLiteral("rc.csv")));
+        EXPECT_EQ(refused.exitCode, 3);
+        EXPECT_TRUE(refused.err.contains(QLatin1String("ORA-01033"))) << refused.err.toStdString();
+    }
 
     // A write on the standby is told as a read-only server, not as missing privileges.
     PgAdmin onStandbyAdmin(db::postgres::withDatabase(QStringLiteral("host=%1 user=postgres").arg(standby.dir()),

@@ -83,7 +83,8 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
         if (why.contains(QLatin1String("the database system is starting up"))
             || why.contains(QLatin1String("the database system is shutting down"))
             || why.contains(QLatin1String("the database system is in recovery mode"))
-            || why.contains(QLatin1String("accepting connections")))
+            || why.contains(QLatin1String("the database system is not yet accepting connections"))
+            || why.contains(QLatin1String("the database system is not accepting connections")))
             throw DbError(ora::StartingUpOrShuttingDown, QStringLiteral("ORACLE initialization or shutdown in progress"));
         if (why.contains(QLatin1String("permission denied for database")))
             throw DbError(ora::LogonDenied, QStringLiteral("user lacks CREATE SESSION privilege; logon denied"));
