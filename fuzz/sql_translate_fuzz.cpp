@@ -128,7 +128,12 @@ void checkTranslation(const QString &sql, const std::map<QString, int> &before, 
         const Token &t = out[i];
         ++after[t.text];
         if (numbered && t.text == QLatin1String("$") && i + 1 < out.size() && out[i + 1].kind == TokenKind::Number) {
-            const int position = out[i + 1].text.toInt();
+            // The number token may run on ("$1." before a name): its digits count.
+            const QString &digits = out[i + 1].text;
+            qsizetype end = 0;
+            while (end < digits.size() && digits[end].isDigit())
+                ++end;
+            const int position = digits.left(end).toInt();
             fuzz::check(position >= 1 && size_t(position) <= tr.parameters.size(), "a parameter position names no parameter",
                         sql + QStringLiteral("\n=>\n") + tr.sql);
             continue;
