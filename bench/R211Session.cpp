@@ -18,9 +18,9 @@ ModuleSession::~ModuleSession()
     qunsetenv(kRolePasswordVariable);
 }
 
-ReportRun::ReportRun(const ReportDay &day) : m_day(day), m_run(&Global_Library->DBXConnection)
+ReportRun::ReportRun(const ReportDay &day, db::Connection &connection) : m_day(day), m_run(&connection)
 {
-    r211::ProductionLines lines(&Global_Library->DBXConnection);
+    r211::ProductionLines lines(&connection);
     lines.open();
     if (!lines.offers(double(day.line)))
         throw std::runtime_error("the chosen line is not among the lines offered");

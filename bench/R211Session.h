@@ -27,7 +27,8 @@ private:
 
 class ReportRun {
 public:
-    explicit ReportRun(const ReportDay &day);
+    // The run on the session's connection.
+    ReportRun(const ReportDay &day, db::Connection &connection);
 
     // The run's steps before the output; returns the number of destinations.
     int prepare() { return m_run.prepare(double(m_day.line), m_day.date); }

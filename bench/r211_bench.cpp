@@ -70,7 +70,7 @@ long statusKb(const char *key)
 void reportToPdf(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day);
+    ReportRun report(plant->day, session.connection());
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("r211.pdf"));
     for (auto _ : state)
@@ -83,7 +83,7 @@ void reportToPdf(benchmark::State &state, const Plant *plant)
 void reportPages(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day);
+    ReportRun report(plant->day, session.connection());
     int destinations = 0;
     const int eventsBefore = report.detailEvents();
     for (auto _ : state) {
@@ -99,7 +99,7 @@ void reportPages(benchmark::State &state, const Plant *plant)
 void floorPages(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day);
+    ReportRun report(plant->day, session.connection());
     report.prepare();
     R211Floor floor(&session.connection(), report.rows(), report.destinationOrder(),
                     report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
@@ -112,7 +112,7 @@ void floorPages(benchmark::State &state, const Plant *plant)
 void floorToPdf(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day);
+    ReportRun report(plant->day, session.connection());
     report.prepare();
     R211Floor floor(&session.connection(), report.rows(), report.destinationOrder(),
                     report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
@@ -128,7 +128,7 @@ void floorToPdf(benchmark::State &state, const Plant *plant)
 void previewFirstPage(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day);
+    ReportRun report(plant->day, session.connection());
     report.page().setDeviceType(report::DeviceType::Screen);
     for (auto _ : state) {
         report.prepare();
@@ -145,7 +145,7 @@ void previewFirstPage(benchmark::State &state, const Plant *plant)
 void previewNextPage(benchmark::State &state, const Plant *plant)
 {
     ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day);
+    ReportRun report(plant->day, session.connection());
     report.page().setDeviceType(report::DeviceType::Screen);
     report.prepare();
     TCF_Preview7 preview;
@@ -234,10 +234,10 @@ void pairedRatio(const char *label, int rounds, const std::function<void()> &a, 
 }
 
 // A session and a report window on one plant database, its logo already
-// loaded (the logo look-up goes through the module's current connection).
+// loaded (the logo look-up goes through the session's connection).
 struct OpenReport {
     explicit OpenReport(const Plant &plant)
-        : session(plant.login, plant.day.company), report(plant.day), day(plant.day)
+        : session(plant.login, plant.day.company), report(plant.day, session.connection()), day(plant.day)
     {
         report.writePdf(dir.filePath(QStringLiteral("warm.pdf")));
     }
@@ -315,7 +315,7 @@ void printPlans(const QString &path)
 std::pair<std::vector<QString>, std::vector<QString>> reportAndFloorRows(const Plant &plant)
 {
     ModuleSession session(plant.login, plant.day.company);
-    ReportRun report(plant.day);
+    ReportRun report(plant.day, session.connection());
     report.prepare();
     report.page().generate();
     R211Floor floor(&session.connection(), report.rows(), report.destinationOrder(), {});
@@ -356,7 +356,7 @@ int memoryRun(const QString &path, qint64 line, qint64 company)
                            qEnvironmentVariable("R211_ROLE_PASSWORD")};
     const long before = statusKb("VmRSS:");
     ModuleSession session(login, company);
-    ReportRun report({line, company, kLastDay, 0});
+    ReportRun report({line, company, kLastDay, 0}, session.connection());
     QTemporaryDir dir;
     report.writePdf(dir.filePath(QStringLiteral("r211.pdf")));
     std::printf("%d rows, %d pages, peak RSS %.1f MB (%.1f MB before the session)\n",

@@ -114,7 +114,7 @@ void pairedRatio(const char *label, int rounds, const std::function<void()> &a, 
 }
 
 struct OpenReport {
-    OpenReport(const PlantLogin &login, const ReportDay &d) : session(login, d.company), report(d), day(d)
+    OpenReport(const PlantLogin &login, const ReportDay &d) : session(login, d.company), report(d, session.connection()), day(d)
     {
         report.writePdf(dir.filePath(QStringLiteral("warm.pdf")));
     }

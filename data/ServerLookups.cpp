@@ -1,10 +1,8 @@
 #include "data/ServerLookups.h"
 
-#include "data/U_Global_Library.h"
 #include "platform/db/Query.h"
 
 #include <QStringList>
-#include <stdexcept>
 
 namespace data {
 
@@ -20,11 +18,9 @@ QImage decodeBitmap(const QByteArray &bytes)
 
 }  // namespace data
 
-QDateTime DataHoraServidor()
+QDateTime DataHoraServidor(db::Connection &connection)
 {
-    if (!Global_Library)
-        throw std::logic_error("Global_Library não existe: o módulo não foi carregado ou já foi encerrado.");
-    db::Query query(&Global_Library->DBXConnection);
+    db::Query query(&connection);
     query.setSql(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
     query.open();
     const QDateTime value = query.fieldByName(QStringLiteral("Data")).asDateTime();
@@ -32,12 +28,10 @@ QDateTime DataHoraServidor()
     return value;
 }
 
-QImage LogotipoEmpresa()
+QImage LogotipoEmpresa(db::Connection &connection)
 {
     try {
-        if (!Global_Library)
-            return QImage();
-        db::Query query(&Global_Library->DBXConnection);
+        db::Query query(&connection);
         query.setSql(QStringList{QStringLiteral("SELECT LOGOTIPO FROM ZARKO_FIS.EMPRESA"),
                                  QStringLiteral(" WHERE CODIGO_EMPRESA = ZARKO.PKG_ZARKO.GET_EMPRESA")});
         query.open();

@@ -2,9 +2,12 @@
 // dialect (SQLite, PostgreSQL), on arbitrary text:
 // - tokens cover the input exactly (joined, they give it back);
 // - translation either succeeds or refuses with DbError, nothing else escapes;
-// - a translated statement re-tokenizes into known tokens, and every string
-//   literal (except '', Oracle's NULL), every quoted identifier that names no
-//   plant object and every comment of the input is still there, unchanged;
+// - a translated statement re-tokenizes into known tokens (on PostgreSQL a
+//   parameter is $n, n a position the translation names), and every string
+//   literal (except '', Oracle's NULL, and the text of a DATE or TIMESTAMP
+//   literal, which each engine writes as it keeps dates), every quoted
+//   identifier that names no plant object and every comment of the input is
+//   still there, unchanged;
 // - on SQLite it calls no function but those the translation writes (a name
 //   before a parenthesis is a keyword, a table after INTO, or an allowed
 //   function) and leaves no / or || for the engine to compute by its own
@@ -107,8 +110,9 @@ void checkSqliteCalls(const QString &sql, const QString &translated, const std::
 using Translate = Translation (*)(const QString &, const ServerNames &);
 using CheckCalls = void (*)(const QString &, const QString &, const std::vector<Token> &);
 
+// `numbered`: the dialect writes parameters as $n.
 void checkTranslation(const QString &sql, const std::map<QString, int> &before, Translate translate,
-                      CheckCalls checkCalls = nullptr)
+                      bool numbered, CheckCalls checkCalls = nullptr)
 {
     Translation tr;
     try {
@@ -120,10 +124,22 @@ void checkTranslation(const QString &sql, const std::map<QString, int> &before, 
         return;
     const auto out = tokenize(tr.sql);
     std::map<QString, int> after;
-    for (const Token &t : out) {
+    for (size_t i = 0; i < out.size(); ++i) {
+        const Token &t = out[i];
+        ++after[t.text];
+        if (numbered && t.text == QLatin1String("$") && i + 1 < out.size() && out[i + 1].kind == TokenKind::Number) {
+            // The number token may run on ("$1." before a name): its digits count.
+            const QString &digits = out[i + 1].text;
+            qsizetype end = 0;
+            while (end < digits.size() && digits[end].isDigit())
+                ++end;
+            const int position = digits.left(end).toInt();
+            fuzz::check(position >= 1 && size_t(position) <= tr.parameters.size(), "a parameter position names no parameter",
+                        sql + QStringLiteral("\n=>\n") + tr.sql);
+            continue;
+        }
         fuzz::check(t.kind != TokenKind::Unknown, "translation left an unknown token",
                     sql + QStringLiteral("\n=>\n") + tr.sql);
-        ++after[t.text];
     }
     if (checkCalls)
         checkCalls(sql, tr.sql, out);
@@ -148,10 +164,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(joined == sql, "tokens do not join to the input", sql);
 
     std::map<QString, int> before;
-    for (const Token &t : tokens)
-        if (kept(t))
+    const Token *previous = nullptr;  // the last significant token
+    for (const Token &t : tokens) {
+        const bool dateText = previous && (isWord(*previous, "DATE") || isWord(*previous, "TIMESTAMP"));
+        if (kept(t) && !(t.kind == TokenKind::String && dateText))
             ++before[t.text];
-    checkTranslation(sql, before, db::sqlite::translate, checkSqliteCalls);
-    checkTranslation(sql, before, db::postgres::translate);
+        if (significant(t))
+            previous = &t;
+    }
+    checkTranslation(sql, before, db::sqlite::translate, false, checkSqliteCalls);
+    checkTranslation(sql, before, db::postgres::translate, true);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "module/ReportOpening.h"
 
 #include "data/ServerLookups.h"
+#include "data/U_Global_Library.h"
 #include "module/ModuleOwnership.h"
 #include "platform/ui/MessageBoxes.h"
 #include "reports/U_RMapeamentoRebaixamentoPHMaturacaoCamara.h"
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
+#include <stdexcept>
 
 namespace module {
 
@@ -102,7 +104,9 @@ void openReportWindow(bool modal)
     window->setAttribute(Qt::WA_QuitOnClose, false);
     F_RMapeamentoRebaixamentoPHMaturacaoCamara = window;
 
-    const QDateTime server = DataHoraServidor();
+    if (!Global_Library)
+        throw std::logic_error("Global_Library não existe: o módulo não foi carregado ou já foi encerrado.");
+    const QDateTime server = DataHoraServidor(Global_Library->DBXConnection);
     const QDateTime local = QDateTime::currentDateTime();
 
     if (!modal) {

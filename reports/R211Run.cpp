@@ -74,7 +74,7 @@ QString ProductionLines::description(double line)
 }
 
 ReportRun::ReportRun(db::Connection *connection)
-    : Q_Relatorio(connection), Q_SiglasCabecalho(connection), Q_Totais(connection)
+    : Q_Relatorio(connection), Q_SiglasCabecalho(connection), Q_Totais(connection), m_connection(connection)
 {
     Q_Relatorio.setSql(sqlRelatorio());
     cds_Relatorio.setProvider(&Q_Relatorio);
@@ -162,7 +162,7 @@ void ReportRun::loadLogoOnce()
     // Tag first: a logo that fails to load is not tried again for this report.
     image->setTag(1);
     try {
-        const QImage logo = LogotipoEmpresa();
+        const QImage logo = LogotipoEmpresa(*m_connection);
         if (logo.isNull())
             image->clearPicture();
         else

@@ -74,6 +74,7 @@ public:
     report::Report ppRelatorio;
 
 private:
+    db::Connection *m_connection;  // the logo's, as the statements'
     double m_line = 0;
     QDate m_date;
     QList<Destination> m_destinations;

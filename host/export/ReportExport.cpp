@@ -136,7 +136,7 @@ ExitStatus exitStatusOf(std::exception_ptr failure, QString &message)
     } catch (const db::DbError &e) {
         message = e.message();
         return DatabaseFailure;
-    } catch (const report::OutputError &e) {
+    } catch (const OutputError &e) {
         message = QString::fromUtf8(e.what());
         return OutputFailure;
     } catch (const std::exception &e) {

@@ -3,6 +3,7 @@
 // up by its connect rules, the report's widget-free run (the window's own
 // steps), and the outputs written whole or not at all.
 #include "ExportOptions.h"
+#include "platform/report/OutputTarget.h"
 
 #include <QStringList>
 #include <exception>
@@ -35,11 +36,10 @@ public:
     explicit RequestError(const std::string &message) : ExportError(BadRequest, message) {}
 };
 
-// An output that cannot be written: a missing folder, a failed write.
-class OutputError : public ExportError {
-public:
-    explicit OutputError(const std::string &message) : ExportError(OutputFailure, message) {}
-};
+// An output that cannot be written: a missing folder, a failed write. The
+// report engine's own, so the engine's file errors and the exporter's are
+// one kind of failure (exit status OutputFailure).
+using OutputError = report::OutputError;
 
 struct Result {
     int rows = 0;

@@ -181,7 +181,7 @@ TEST_F(GlobalLibrary, ServerClockIsReadToTheSecond)
 {
     plant.setClockOffsetSeconds(2 * 3600);
     connect("1");
-    const QDateTime server = DataHoraServidor();
+    const QDateTime server = DataHoraServidor(library->DBXConnection);
     ASSERT_TRUE(server.isValid());
     EXPECT_EQ(server.time().msec(), 0);
     const QDateTime local = QDateTime::currentDateTime();
@@ -192,21 +192,19 @@ TEST_F(GlobalLibrary, ServerClockIsReadToTheSecond)
 
 TEST_F(GlobalLibrary, ServerClockFailureIsRaised)
 {
-    EXPECT_THROW(DataHoraServidor(), std::exception);  // no login yet
-    Global_Library = nullptr;
-    EXPECT_THROW(DataHoraServidor(), std::exception);
+    EXPECT_THROW(DataHoraServidor(library->DBXConnection), std::exception);  // no login yet
 }
 
 TEST_F(GlobalLibrary, LogoIsTheCurrentCompanysBitmapOrNothing)
 {
-    EXPECT_TRUE(LogotipoEmpresa().isNull());  // not connected: null, no exception
+    EXPECT_TRUE(LogotipoEmpresa(library->DBXConnection).isNull());  // not connected: null, no exception
     connect("1");
-    EXPECT_EQ(LogotipoEmpresa().size(), QSize(8, 4));
+    EXPECT_EQ(LogotipoEmpresa(library->DBXConnection).size(), QSize(8, 4));
     library->SetEmpresa(2);
-    EXPECT_EQ(LogotipoEmpresa().size(), QSize(16, 6));
+    EXPECT_EQ(LogotipoEmpresa(library->DBXConnection).size(), QSize(16, 6));
     for (double company : {3.0, 4.0, 5.0, 99.0}) {  // PNG, garbage, NULL, no row
         library->SetEmpresa(company);
-        EXPECT_TRUE(LogotipoEmpresa().isNull()) << company;
+        EXPECT_TRUE(LogotipoEmpresa(library->DBXConnection).isNull()) << company;
     }
 }
 

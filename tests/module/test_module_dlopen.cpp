@@ -93,7 +93,7 @@ TEST_F(ModuleDlopen, OnlyTheFourFunctionsAreExported)
     m.load();
     EXPECT_EQ(dlsym(m.handle, "_ZN6module4loadEv"), nullptr);  // module::load()
     EXPECT_EQ(dlsym(m.handle, "Global_Library"), nullptr);
-    EXPECT_EQ(dlsym(m.handle, "_Z16DataHoraServidorv"), nullptr);
+    EXPECT_EQ(dlsym(m.handle, "_Z16DataHoraServidorRN2db10ConnectionE"), nullptr);
     m.LibExit();
     m.unload();
 }

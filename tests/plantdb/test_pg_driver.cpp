@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/postgres/PgAdmin.h"
+#include "platform/db/postgres/PgDialect.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -176,6 +177,21 @@ TEST_F(PgDriver, PlantServerRulesOfTheDialect)
     const QDateTime now = q.fieldByName(QStringLiteral("AGORA")).asDateTime();
     EXPECT_EQ(now.time().msec(), 0);
     EXPECT_LE(std::abs(now.secsTo(QDateTime::currentDateTime())), 5);
+}
+
+// The dialect numbers parameters as the translation writes them: one alone
+// in a sum is read by its value, and an argument the dialect writes twice
+// (REPLACE's) keeps its number, so one value is bound once.
+TEST(PgDialect, ParametersAreNumberedAsTheyAreWritten)
+{
+    const db::sql::Translation t = db::postgres::translate(
+        QStringLiteral("SELECT :a + 1 x, NVL(:b, :A) y, REPLACE(:t, 'b') z FROM DUAL WHERE :c = 1"), db::sql::ServerNames{});
+    EXPECT_EQ(t.parameters, (std::vector<QString>{"A", "B", "A", "T", "C"}));
+    EXPECT_TRUE(t.sql.contains(QStringLiteral("sys_catalog.ora_operand($1)"))) << t.sql.toStdString();
+    EXPECT_TRUE(t.sql.contains(QStringLiteral("coalesce($2, $3)"))) << t.sql.toStdString();
+    EXPECT_EQ(t.sql.count(QStringLiteral("$4")), 2) << t.sql.toStdString();
+    EXPECT_TRUE(t.sql.contains(QStringLiteral("$5 = 1"))) << t.sql.toStdString();
+    EXPECT_FALSE(t.sql.contains(QLatin1Char(':'))) << t.sql.toStdString();
 }
 
 TEST_F(PgDriver, ColumnsFollowTheTypeMappingRules)

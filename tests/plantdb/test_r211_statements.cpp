@@ -1,10 +1,11 @@
-// The report's own SQL, line by line as the module holds it, run unchanged
+// The report's own SQL, read from the module (r211::sql*()), run unchanged
 // through the module's driver on the hand-worked plant: session set-up, the
 // two look-ups, the production-line list, and the three report statements.
 #include "fixtures/R211HandFixture.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "reports/R211Statements.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -29,208 +30,6 @@ const QString kDataHoraServidor = QStringLiteral("SELECT SYSDATE \"Data\" FROM D
 const QStringList kLogotipo = {
     QStringLiteral("SELECT LOGOTIPO FROM ZARKO_FIS.EMPRESA"),
     QStringLiteral(" WHERE CODIGO_EMPRESA = ZARKO.PKG_ZARKO.GET_EMPRESA"),
-};
-
-// --- Production lines and the report ------------------------------------------
-const QStringList kLinhaProducao = {
-    QStringLiteral("select /*PRG#8428*/ *"),
-    QStringLiteral(" from("),
-    QStringLiteral("select l.id_linha_producao,"),
-    QStringLiteral("       l.codigo_empresa,"),
-    QStringLiteral("       l.descricao descricao,"),
-    QStringLiteral("       decode(l.codigo_empresa, ZARKO.PKG_ZARKO.Get_Empresa, 1, 2) campo_ordem"),
-    QStringLiteral("from zarko_pcp.linha_producao l,"),
-    QStringLiteral("     zarko_fis.empresa e"),
-    QStringLiteral("where l.codigo_empresa = e.codigo_empresa"),
-    QStringLiteral("  AND l.Ativa=1"),
-    QStringLiteral("  AND ZARKO.PERMISSAO_EMPRESA( e.codigo_empresa) = 1"),
-    QStringLiteral("  AND l.tipo_processo = 'M'"),
-    QStringLiteral(")order by campo_ordem, descricao"),
-    // The stored text ends with seven empty or blank lines.
-    QString(), QString(), QStringLiteral(" "), QString(), QStringLiteral("  "), QString(), QString(),
-};
-const QStringList kRelatorio = {
-    QStringLiteral("SELECT C.NUMERO_CAMARA ,"),
-    QStringLiteral("       C.ID_CAMARA ,"),
-    QStringLiteral("       'Serviço de Inspeção Federal - '||CASE WHEN (NOT (LP.SIF IS NULL)) AND (NOT (LP.LOCAL_PRODUCAO IS NULL)) THEN"),
-    QStringLiteral("                                 LP.SIF||' - '||LP.LOCAL_PRODUCAO"),
-    QStringLiteral("                         ELSE (E.SIF||' - '|| NVL(LP.LOCAL_PRODUCAO,(E.CIDADE||'-'||E.UF))) END SIF ,"),
-    QStringLiteral("         trim(user) usuario ,"),
-    QStringLiteral("        LP.ID_LINHA_PRODUCAO || ' - ' || LP.DESCRICAO P_LINHA_PRODUCAO  ,"),
-    QStringLiteral("        :DATA_ABATE P_DATA_ABATE ,"),
-    QStringLiteral("       (SELECT COUNT(1)"),
-    QStringLiteral("          FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
-    QStringLiteral("               ZARKO_PEC.REGISTRO_ABATE R ,"),
-    QStringLiteral("               ZARKO_PEC.DESTINO_ABATE D ,"),
-    QStringLiteral("               ZARKO_PEC.LOTE_ABATE LO"),
-    QStringLiteral("         WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
-    QStringLiteral("           AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
-    QStringLiteral("           AND LO.ID_LOTE_ABATE               = R.ID_LOTE_ABATE"),
-    QStringLiteral("           AND NVL( R.PROCEDENCIA_PH, LO.ID_DESTINO_ABATE )   = D.ID_DESTINO_ABATE"),
-    QStringLiteral("           --AND NVL(D.MERCADO_INTERNO,0) = 0"),
-    QStringLiteral("          -- AND HI.BANDA = 1"),
-    QStringLiteral("           ) + nvl((SELECT COUNT(1)"),
-    QStringLiteral("                  FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
-    QStringLiteral("                       ZARKO_PEC.REGISTRO_ABATE R ,"),
-    QStringLiteral("                       ZARKO_PEC.DESTINO_ABATE D ,"),
-    QStringLiteral("                       ZARKO_PEC.LOTE_ABATE LO"),
-    QStringLiteral("                 WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
-    QStringLiteral("                   AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
-    QStringLiteral("                   AND LO.ID_LOTE_ABATE               = R.ID_LOTE_ABATE"),
-    QStringLiteral("                   AND NVL( R.PROCEDENCIA_PH_B, LO.ID_DESTINO_ABATE )   = D.ID_DESTINO_ABATE"),
-    QStringLiteral("                 --  AND NVL(D.MERCADO_INTERNO,0) = 0"),
-    QStringLiteral("                 --  AND HI.BANDA = 2"),
-    QStringLiteral("                   ),0) TOTAL_HABILITADO_ABATE      ,"),
-    QStringLiteral("         (SELECT COUNT(1)"),
-    QStringLiteral("          FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
-    QStringLiteral("               ZARKO_PEC.REGISTRO_ABATE R"),
-    QStringLiteral("         WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
-    QStringLiteral("           AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
-    QStringLiteral("           AND EXISTS (SELECT 1"),
-    QStringLiteral("                        FROM ZARKO_PEC.HISTORICO_ANOMALIA HA"),
-    QStringLiteral("                       WHERE HA.ID_REGISTRO_ABATE = R.ID_REGISTRO_ABATE"),
-    QStringLiteral("                        AND HA.MOTIVO_DESCLASSIFICACAO = 'PH'"),
-    QStringLiteral("                        )"),
-    QStringLiteral("           AND NOT EXISTS (SELECT 1"),
-    QStringLiteral("                        FROM ZARKO_PEC.HISTORICO_ANOMALIA HA"),
-    QStringLiteral("                       WHERE HA.ID_REGISTRO_ABATE = R.ID_REGISTRO_ABATE"),
-    QStringLiteral("                        AND HA.MOTIVO_DESCLASSIFICACAO = 'MAT-NC'"),
-    QStringLiteral("                        )"),
-    QStringLiteral("           ) TOTAL_PH_FORA_FAIXA ,"),
-    QStringLiteral("          (SELECT COUNT(1)"),
-    QStringLiteral("          FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
-    QStringLiteral("               ZARKO_PEC.REGISTRO_ABATE R"),
-    QStringLiteral("         WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
-    QStringLiteral("           AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
-    QStringLiteral("           AND NOT EXISTS (SELECT 1"),
-    QStringLiteral("                        FROM ZARKO_PEC.HISTORICO_ANOMALIA HA"),
-    QStringLiteral("                       WHERE HA.ID_REGISTRO_ABATE = R.ID_REGISTRO_ABATE"),
-    QStringLiteral("                        AND HA.MOTIVO_DESCLASSIFICACAO = 'PH'"),
-    QStringLiteral("                        )"),
-    QStringLiteral("           AND  EXISTS (SELECT 1"),
-    QStringLiteral("                        FROM ZARKO_PEC.HISTORICO_ANOMALIA HA"),
-    QStringLiteral("                       WHERE HA.ID_REGISTRO_ABATE = R.ID_REGISTRO_ABATE"),
-    QStringLiteral("                        AND HA.MOTIVO_DESCLASSIFICACAO = 'MAT-NC'"),
-    QStringLiteral("                        )"),
-    QStringLiteral("           ) TOTAL_TEMPO_MATURACAO   ,"),
-    QStringLiteral("         (SELECT COUNT(1)"),
-    QStringLiteral("          FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
-    QStringLiteral("               ZARKO_PEC.REGISTRO_ABATE R ,"),
-    QStringLiteral("               ZARKO_PEC.DESTINO_ABATE D ,"),
-    QStringLiteral("               ZARKO_PEC.LOTE_ABATE LO"),
-    QStringLiteral("         WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
-    QStringLiteral("           AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
-    QStringLiteral("           AND D.ID_DESTINO_ABATE             = NVL(R.PROCEDENCIA_PH , LO.ID_DESTINO_ABATE )"),
-    QStringLiteral("           AND LO.ID_LOTE_ABATE               = R.ID_LOTE_ABATE"),
-    QStringLiteral("           AND HI.BANDA = 1"),
-    QStringLiteral("           AND D.MERCADO_INTERNO = 1"),
-    QStringLiteral("           ) +  nvl((SELECT COUNT(1)"),
-    QStringLiteral("                  FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI ,"),
-    QStringLiteral("                       ZARKO_PEC.REGISTRO_ABATE R ,"),
-    QStringLiteral("                       ZARKO_PEC.DESTINO_ABATE D ,"),
-    QStringLiteral("                       ZARKO_PEC.LOTE_ABATE LO"),
-    QStringLiteral("                 WHERE R.ID_REGISTRO_ABATE            = HI.ID_REGISTRO_ABATE"),
-    QStringLiteral("                   AND H.ID_HISTORICO_ABERTURA_CAMARA = HI.ID_HISTORICO_ABERTURA_CAMARA"),
-    QStringLiteral("                   AND LO.ID_LOTE_ABATE               = R.ID_LOTE_ABATE"),
-    QStringLiteral("                   AND D.ID_DESTINO_ABATE             = NVL(R.PROCEDENCIA_PH_B , LO.ID_DESTINO_ABATE )"),
-    QStringLiteral("                   AND HI.BANDA = 2"),
-    QStringLiteral("                   AND D.MERCADO_INTERNO = 1"),
-    QStringLiteral("                   ),0)  TOTAL_MERCADO_INTERNO ,"),
-    QStringLiteral("       '    ' CABECALHO1 ,"),
-    QStringLiteral("       '    ' CABECALHO2 ,"),
-    QStringLiteral("       '    ' CABECALHO3 ,"),
-    QStringLiteral("       '    ' CABECALHO4 ,"),
-    QStringLiteral("       '    ' CABECALHO5 ,"),
-    QStringLiteral("       '    ' CABECALHO6 ,"),
-    QStringLiteral("       0 TOTAL1 ,"),
-    QStringLiteral("       0 TOTAL2 ,"),
-    QStringLiteral("       0 TOTAL3 ,"),
-    QStringLiteral("       0 TOTAL4 ,"),
-    QStringLiteral("       0 TOTAL5 ,"),
-    QStringLiteral("       0 TOTAL6 ,"),
-    QStringLiteral("       LP.ID_LINHA_PRODUCAO  ,"),
-    QStringLiteral("       C.DESCRICAO"),
-    QStringLiteral("  FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA H ,"),
-    QStringLiteral("       ZARKO_PCP.LINHA_PRODUCAO LP,"),
-    QStringLiteral("       ZARKO_FIS.EMPRESA E,"),
-    QStringLiteral("       ZARKO_MAT.CAMARA C"),
-    QStringLiteral(" WHERE LP.CODIGO_EMPRESA              = E.CODIGO_EMPRESA"),
-    QStringLiteral("   AND C.ID_CAMARA                    = H.ID_CAMARA"),
-    QStringLiteral("   AND LP.ID_LINHA_PRODUCAO           = H.ID_LINHA_PRODUCAO"),
-    QStringLiteral("   AND H.ID_LINHA_PRODUCAO            = :ID_LINHA_PRODUCAO"),
-    QStringLiteral("   AND H.DATA_ABATE                   = :DATA_ABATE"),
-    QStringLiteral("   ORDER BY C.NUMERO_CAMARA"),
-};
-const QStringList kSiglasCabecalho = {
-    QStringLiteral(" SELECT distinct TMP.SIGLA ,"),
-    QStringLiteral("        TMP.ID_DESTINO_ABATE"),
-    QStringLiteral(" FROM("),
-    QStringLiteral(" SELECT  DA.SIGLA   ,"),
-    QStringLiteral("        DA.ID_DESTINO_ABATE"),
-    QStringLiteral("    FROM ZARKO_PEC.LOTE_ABATE LA ,"),
-    QStringLiteral("         ZARKO_PEC.REGISTRO_ABATE RA ,"),
-    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I,"),
-    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA HA ,"),
-    QStringLiteral("         ZARKO_PEC.DESTINO_ABATE DA"),
-    QStringLiteral("   WHERE LA.ID_LOTE_ABATE          = RA.ID_LOTE_ABATE"),
-    QStringLiteral("     AND DA.ID_DESTINO_ABATE = NVL(RA.PROCEDENCIA_PH, NVL(RA.PROCEDENCIA_CLASSFINAL, LA.ID_DESTINO_ABATE ))"),
-    QStringLiteral("     AND HA.ID_HISTORICO_ABERTURA_CAMARA = I.ID_HISTORICO_ABERTURA_CAMARA"),
-    QStringLiteral("     AND I.ID_REGISTRO_ABATE        = RA.ID_REGISTRO_ABATE"),
-    QStringLiteral("     AND I.BANDA = 1"),
-    QStringLiteral("     AND HA.DATA_ABATE              = :DATA_ABATE"),
-    QStringLiteral("     AND HA.ID_LINHA_PRODUCAO       = :ID_LINHA_PRODUCAO"),
-    QStringLiteral("  UNION ALL"),
-    QStringLiteral("  SELECT  DA.SIGLA   ,"),
-    QStringLiteral("        DA.ID_DESTINO_ABATE"),
-    QStringLiteral("    FROM ZARKO_PEC.LOTE_ABATE LA ,"),
-    QStringLiteral("         ZARKO_PEC.REGISTRO_ABATE RA ,"),
-    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I,"),
-    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA HA ,"),
-    QStringLiteral("         ZARKO_PEC.DESTINO_ABATE DA"),
-    QStringLiteral("   WHERE LA.ID_LOTE_ABATE          = RA.ID_LOTE_ABATE"),
-    QStringLiteral("     AND DA.ID_DESTINO_ABATE = NVL(RA.PROCEDENCIA_PH_B, NVL(RA.PROCEDENCIA_CLASSFINAL, LA.ID_DESTINO_ABATE ))"),
-    QStringLiteral("     AND HA.ID_HISTORICO_ABERTURA_CAMARA = I.ID_HISTORICO_ABERTURA_CAMARA"),
-    QStringLiteral("     AND I.ID_REGISTRO_ABATE        = RA.ID_REGISTRO_ABATE"),
-    QStringLiteral("     AND I.BANDA = 2"),
-    QStringLiteral("     AND HA.DATA_ABATE              = :DATA_ABATE"),
-    QStringLiteral("     AND HA.ID_LINHA_PRODUCAO       = :ID_LINHA_PRODUCAO"),
-    QStringLiteral("     ) TMP"),
-};
-const QStringList kTotais = {
-    QStringLiteral(" SELECT SUM(1) QTDE"),
-    QStringLiteral("  FROM("),
-    QStringLiteral(" SELECT 1 QTDE"),
-    QStringLiteral("    FROM ZARKO_PEC.LOTE_ABATE LA ,"),
-    QStringLiteral("         ZARKO_PEC.REGISTRO_ABATE RA ,"),
-    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I,"),
-    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA HA ,"),
-    QStringLiteral("         ZARKO_PEC.DESTINO_ABATE DA"),
-    QStringLiteral("   WHERE LA.ID_LOTE_ABATE          = RA.ID_LOTE_ABATE"),
-    QStringLiteral("     AND DA.ID_DESTINO_ABATE       = NVL(RA.PROCEDENCIA_PH, NVL(RA.PROCEDENCIA_CLASSFINAL, LA.ID_DESTINO_ABATE ))"),
-    QStringLiteral("     AND HA.ID_HISTORICO_ABERTURA_CAMARA = I.ID_HISTORICO_ABERTURA_CAMARA"),
-    QStringLiteral("     AND I.ID_REGISTRO_ABATE        = RA.ID_REGISTRO_ABATE"),
-    QStringLiteral("     AND I.BANDA = 1"),
-    QStringLiteral("     AND HA.DATA_ABATE              = :DATA_ABATE"),
-    QStringLiteral("     AND HA.ID_LINHA_PRODUCAO       = :ID_LINHA_PRODUCAO"),
-    QStringLiteral("     AND HA.ID_CAMARA               = :ID_CAMARA"),
-    QStringLiteral("     AND DA.ID_DESTINO_ABATE        = :ID_DESTINO_ABATE"),
-    QStringLiteral("   UNION ALL"),
-    QStringLiteral(" SELECT 1 QTDE"),
-    QStringLiteral("    FROM ZARKO_PEC.LOTE_ABATE LA ,"),
-    QStringLiteral("         ZARKO_PEC.REGISTRO_ABATE RA ,"),
-    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I,"),
-    QStringLiteral("         ZARKO_PEC.HISTORICO_ABERTURA_CAMARA HA ,"),
-    QStringLiteral("         ZARKO_PEC.DESTINO_ABATE DA"),
-    QStringLiteral("   WHERE LA.ID_LOTE_ABATE          = RA.ID_LOTE_ABATE"),
-    QStringLiteral("     AND DA.ID_DESTINO_ABATE       = NVL(RA.PROCEDENCIA_PH_B, NVL(RA.PROCEDENCIA_CLASSFINAL, LA.ID_DESTINO_ABATE ))"),
-    QStringLiteral("     AND HA.ID_HISTORICO_ABERTURA_CAMARA = I.ID_HISTORICO_ABERTURA_CAMARA"),
-    QStringLiteral("     AND I.ID_REGISTRO_ABATE        = RA.ID_REGISTRO_ABATE"),
-    QStringLiteral("     AND I.BANDA = 2"),
-    QStringLiteral("     AND HA.DATA_ABATE              = :DATA_ABATE"),
-    QStringLiteral("     AND HA.ID_LINHA_PRODUCAO       = :ID_LINHA_PRODUCAO"),
-    QStringLiteral("     AND HA.ID_CAMARA               = :ID_CAMARA"),
-    QStringLiteral("     AND DA.ID_DESTINO_ABATE        = :ID_DESTINO_ABATE"),
-    QStringLiteral("     )"),
 };
 
 // The module's session set-up, step by step, with the default company.
@@ -277,7 +76,7 @@ protected:
     std::vector<LineListRow> lineList()
     {
         db::Query q(m_conn.get());
-        q.setSql(kLinhaProducao);
+        q.setSql(r211::sqlLinhaProducao());
         q.open();
         std::vector<LineListRow> rows;
         for (; !q.eof(); q.next())
@@ -398,7 +197,7 @@ struct RowCounts {
 TEST_F(R211Statements, RowStatementGivesTheHandWorkedRows)
 {
     db::Query q(m_conn.get());
-    q.setSql(kRelatorio);
+    q.setSql(r211::sqlRelatorio());
     for (const Case *c : R211HandFixture::allCases()) {
         SCOPED_TRACE(c->name);
         q.close();
@@ -446,7 +245,7 @@ TEST_F(R211Statements, RowStatementGivesTheHandWorkedRows)
 TEST_F(R211Statements, DestinationStatementListsEachDestinationOnce)
 {
     db::Query q(m_conn.get());
-    q.setSql(kSiglasCabecalho);
+    q.setSql(r211::sqlSiglasCabecalho());
     for (const Case *c : R211HandFixture::allCases()) {
         SCOPED_TRACE(c->name);
         q.close();
@@ -469,7 +268,7 @@ TEST_F(R211Statements, DestinationStatementListsEachDestinationOnce)
 TEST_F(R211Statements, CountStatementGivesEachChamberAndDestination)
 {
     db::Query q(m_conn.get());
-    q.setSql(kTotais);
+    q.setSql(r211::sqlTotais());
     for (const Case *c : R211HandFixture::allCases()) {
         for (qint64 camara : c->chambers()) {
             for (qint64 destino : allDestinationIds()) {

@@ -48,6 +48,16 @@ const Expression kExpressions[] = {
     {":d + :e", "ORA-00975"},
     {"1 - :d", "ORA-00932"},
     {":d * 2", "ORA-00932"},
+    // date-time literals are dates; a malformed one is the server's error
+    {"DATE '2026-03-01'", "2026-03-01 00:00:00"},
+    {"TIMESTAMP '2026-03-01 10:00:00'", "2026-03-01 10:00:00"},
+    {"DATE '2024-02-28' + 1", "2024-02-29 00:00:00"},
+    {"TIMESTAMP '2026-03-01 18:00:00' - DATE '2026-03-01'", "0.75"},
+    {"DATE '2026-03-01' - :d", "725.5625"},
+    {"DATE '2026-13-01'", "ORA-01843"},
+    {"DATE '2026-02-30'", "ORA-01847"},
+    {"DATE '2026-03-01 10:00:00'", "ORA-01861"},
+    {"TIMESTAMP '2026-03-01 10:00:60'", "ORA-01852"},
     // TRUNC and ROUND of dates and numbers
     {"TRUNC(:d)", "2024-03-05 00:00:00"},
     {"TRUNC(:d) - 1", "2024-03-04 00:00:00"},
@@ -68,6 +78,8 @@ const Expression kExpressions[] = {
     {"REPLACE('abc', 'b')", "ac"},
     {"REPLACE('abc', NULL, 'x')", "abc"},
     {"REPLACE('b', 'b')", "<null>"},
+    // one value in two places of what the engine runs
+    {"REPLACE(:n, '2', 'x')", "x"},
     {"SUBSTR('abcdef', 0, 2)", "ab"},
     {"SUBSTR('abcdef', -3, 2)", "de"},
     {"SUBSTR('abc', 5)", "<null>"},

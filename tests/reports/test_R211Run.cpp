@@ -1,6 +1,7 @@
 // The report's widget-free run against the window's own path: for every
 // hand-worked case the same rows, destinations and pages, and no widget made.
 #include "R211Session.h"
+#include "data/ServerLookups.h"
 #include "platform/ui/LookupComboBox.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "reports/R211Run.h"
@@ -95,3 +96,24 @@ INSTANTIATE_TEST_SUITE_P(HandCases, R211WidgetFreeRun, ::testing::ValuesIn(R211H
                                      ch = '_';
                              return n;
                          });
+
+// Guards against the run fetching its logo through Global_Library instead of
+// the connection it was given (a widget-free run has no module global).
+TEST(R211WidgetFreeRunLogo, ComesThroughTheRunsOwnConnection)
+{
+    r211test::R211Session own;
+    struct NoGlobal {
+        TGlobal_Library *saved = Global_Library;
+        NoGlobal() { Global_Library = nullptr; }
+        ~NoGlobal() { Global_Library = saved; }
+    } noGlobal;
+    r211::ReportRun run(&own.library->DBXConnection);
+    const Case &c = *R211HandFixture::allCases().front();
+    run.prepare(double(c.line), c.date);
+    run.generate();
+    const auto *logo = run.ppRelatorio.find<report::Image>(QStringLiteral("ppImage1"));
+    ASSERT_NE(logo, nullptr);
+    const QImage expected = data::decodeBitmap(R211HandFixture::logo(fixtures::r211::kCompanyWithLogo));
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(logo->picture().size(), expected.size());
+}

@@ -46,26 +46,20 @@ QString quoted(const QString &name)
     return QLatin1Char('"') + e + QLatin1Char('"');
 }
 
-// A bind parameter alone as an operand of + or -: bound without a type, the
-// server would take it for whatever the other side is (a date minus '2' would
-// read '2' as a date), so its value is read as the plant server reads it.
-QString operand(const QString &text)
-{
-    int params = 0, others = 0;
-    for (const sql::Token &t : sql::tokenize(text)) {
-        if (t.kind == sql::TokenKind::BindParam)
-            ++params;
-        else if (t.kind != sql::TokenKind::Whitespace)
-            ++others;
-    }
-    return params == 1 && others == 0 ? QStringLiteral("sys_catalog.ora_operand(%1)").arg(text) : text;
-}
-
 class PgDialect : public sql::TargetDialect {
 public:
     QString name(const QString &upper) const override
     {
         return sqlWords().count(upper) ? upper : quoted(upper);
+    }
+    // Parameters are numbered. One alone as an operand of + or -, bound
+    // without a type, would be taken for whatever the other side is (a date
+    // minus '2' would read '2' as a date), so its value is read as the plant
+    // server reads it.
+    QString parameter(const QString &, int position, sql::ParameterUse use) const override
+    {
+        const QString n = QStringLiteral("$%1").arg(position);
+        return use == sql::ParameterUse::SumOperand ? QStringLiteral("sys_catalog.ora_operand(%1)").arg(n) : n;
     }
     QString table(const QString &schema, const QString &table) const override
     {
@@ -82,6 +76,11 @@ public:
     QString sysdate() const override { return QStringLiteral("LOCALTIMESTAMP(0)"); }
     QString user() const override { return QStringLiteral("upper(CAST(SESSION_USER AS text))"); }
     QString dual() const override { return QStringLiteral("oracle.dual"); }
+    // A date-time to the second, as SYSDATE and bound dates are.
+    QString dateTime(const QDateTime &value) const override
+    {
+        return QStringLiteral("CAST('%1' AS timestamp(0))").arg(value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
     QString nvl(const QString &value, const QString &otherwise) const override
     {
         return QStringLiteral("coalesce(%1, %2)").arg(value, otherwise);
@@ -111,7 +110,7 @@ public:
         if (op == QLatin1String("/"))
             return QStringLiteral("(CAST(%1 AS numeric) / %2)").arg(left, right);
         if (op == QLatin1String("+") || op == QLatin1String("-"))
-            return QStringLiteral("(%1 OPERATOR(sys_catalog.%2) %3)").arg(operand(left), op, operand(right));
+            return QStringLiteral("(%1 OPERATOR(sys_catalog.%2) %3)").arg(left, op, right);
         return QStringLiteral("(%1 %2 %3)").arg(left, op, right);
     }
     // The allowed functions, with the plant server's NULL for an empty text.
@@ -211,15 +210,8 @@ ServerSql toServerSql(const QString &oracleSql, const PgSessionCore &session)
     case sql::Translation::Kind::Sql:
         break;
     }
-    // Bind parameters become $n, one per occurrence.
-    for (const sql::Token &tok : sql::tokenize(t.sql)) {
-        if (tok.kind == sql::TokenKind::BindParam) {
-            out.parameters.push_back(sql::upperName(tok.text.mid(1)));
-            out.text += QStringLiteral("$%1").arg(out.parameters.size());
-        } else {
-            out.text += tok.text;
-        }
-    }
+    out.text = t.sql;
+    out.parameters = t.parameters;
     out.reads = isRead(oracleSql);
     out.names.columns = t.columns;
     return out;

@@ -100,6 +100,13 @@ QString upperName(const QString &name)
     return out;
 }
 
+QString unquoted(const QString &token, QChar quote)
+{
+    QString inner = token.mid(1, token.size() - 2);
+    inner.replace(QString(2, quote), QString(quote));
+    return inner;
+}
+
 std::vector<QString> parameterNames(const QString &sql)
 {
     std::vector<QString> names;

@@ -34,6 +34,9 @@ std::vector<Token> tokenize(const QString &sql);
 // letter and a combining mark, which no longer read back as one name).
 QString upperName(const QString &name);
 
+// The text inside a quoted token ('...' or "..."), its doubled quotes single.
+QString unquoted(const QString &token, QChar quote);
+
 // The named parameters (":name") of a statement, as the server names them
 // (upperName, without ':'), each once, in order of first appearance. Names
 // inside literals, quoted names and comments are not parameters.

@@ -119,4 +119,16 @@ std::vector<Seq> splitArgs(const Seq &inner)
     return args;
 }
 
+void keepComments(const Seq &seq, size_t begin, size_t end, Seq &to)
+{
+    for (size_t k = begin; k < end; ++k) {
+        if (!isTrivia(seq[k]) || isBlank(seq[k]))
+            continue;
+        to.push_back(Node::separator(false));
+        to.push_back(seq[k]);
+        // A line comment runs to the end of its line: end that line.
+        to.push_back(Node::separator(seq[k].tok.kind == TokenKind::LineComment));
+    }
+}
+
 }  // namespace db::sql

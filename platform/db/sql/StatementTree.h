@@ -7,6 +7,7 @@
 // that another pass wrote.
 #include "platform/db/sql/SqlTokenizer.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -35,6 +36,7 @@ struct Node {
         NullOrdering, // descending: where the plant server puts NULLs in this ORDER BY item
         Minus,
         SubqueryAlias, // after a subquery in FROM that has no alias of its own
+        DateTime,     // DATE '...' or TIMESTAMP '...': dateTime, dateOnly
     };
     Kind kind = Kind::Token;
     Token tok{TokenKind::Unknown, QString(), 0};  // Kind::Token
@@ -45,6 +47,8 @@ struct Node {
     bool hasParens = false;                     // RoutineCall
     bool descending = false;                    // NullOrdering
     bool lineEnd = false;                       // Separator
+    QDateTime dateTime;                         // DateTime, to the second
+    bool dateOnly = false;                      // DateTime: a DATE literal
 
     static Node token(const Token &t);
     static Node of(Kind kind);
@@ -62,8 +66,13 @@ bool isWord(const Node &n, const char *word);  // an unquoted name, any case
 bool isPunct(const Node &n, QChar c);
 bool isOperator(const Node &n, const char *op);
 bool isIdentifier(const Node &n);
+bool isKeyword(const Node &n);  // an unquoted name on the keyword list (AllowLists.h)
 size_t nextSignificant(const Seq &seq, size_t i);
 // A group's nodes split at its top-level commas.
 std::vector<Seq> splitArgs(const Seq &inner);
+// Copies the comments among seq[begin, end) to `to`, each set apart so it can
+// neither fuse with nor swallow what follows: a rewrite that replaces a range
+// of nodes keeps the comments that stood inside it.
+void keepComments(const Seq &seq, size_t begin, size_t end, Seq &to);
 
 }  // namespace db::sql

@@ -4,7 +4,10 @@
 // statement tree and asks the dialect for their text; everything else (names,
 // literals, comments, operators it has not recognised) is written as it came.
 // Arguments and operands reach the dialect already written in the target's
-// SQL; a dialect puts them in place and never parses them.
+// SQL; a dialect puts them in place and never parses them: what it needs to
+// know of a piece (a parameter standing alone in a sum, a literal's value)
+// the translation tells it through the hook for that piece.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +16,11 @@
 
 namespace db::sql {
 
+// Where a bind parameter stands: alone as an operand of + or - (where an
+// engine that types a parameter by what it meets would take the other
+// operand's type), or anywhere else.
+enum class ParameterUse { Value, SumOperand };
+
 class TargetDialect {
 public:
     virtual ~TargetDialect() = default;
@@ -20,6 +28,17 @@ public:
     // An unquoted name (a keyword or an identifier) as the server keeps it:
     // `upper` is already upper case. The default writes it unquoted.
     virtual QString name(const QString &upper) const { return upper; }
+    // A bind parameter: `upper` is its name as the server keeps it, `position`
+    // its number (from 1) in the order the translation writes parameters; the
+    // translation keeps the name of each position (Translation::parameters).
+    // An argument the dialect writes twice keeps its parameters' numbers. The
+    // default writes the name, :NAME.
+    virtual QString parameter(const QString &upper, int position, ParameterUse use) const
+    {
+        Q_UNUSED(position);
+        Q_UNUSED(use);
+        return QLatin1Char(':') + upper;
+    }
     // A table of a schema known to the server, both upper case.
     virtual QString table(const QString &schema, const QString &table) const = 0;
     // A column named with its schema and table: SCHEMA.TABLE.COLUMN.
@@ -36,6 +55,9 @@ public:
     virtual QString user() const = 0;
     // What stands for the one-row table DUAL wherever it is named.
     virtual QString dual() const = 0;
+    // DATE 'yyyy-MM-dd' and TIMESTAMP 'yyyy-MM-dd HH:mm:ss', already read and
+    // checked: the value, to the second, as the engine keeps a date.
+    virtual QString dateTime(const QDateTime &value) const = 0;
     // The literal '': the plant server has no empty string, it is NULL.
     virtual QString emptyString() const { return QStringLiteral("NULL"); }
 

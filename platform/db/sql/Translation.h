@@ -5,6 +5,7 @@
 // "BEGIN <routine>[(args)]; END;"; or "SET ROLE". Blocks and SET ROLE are
 // recognised and handed back as such, never as SQL. Whatever is not
 // understood is refused with the server's error.
+#include "platform/db/sql/AllowLists.h"
 #include "platform/db/sql/TargetDialect.h"
 
 #include <QString>
@@ -41,6 +42,7 @@ struct Translation {
     enum class Kind { Sql, Block, SetRole };
     Kind kind = Kind::Sql;
     QString sql;                        // Kind::Sql
+    std::vector<QString> parameters;    // Kind::Sql: the name of each parameter the dialect numbered, by position
     std::vector<ResultColumn> columns;  // Kind::Sql, when the statement is a query
     QString routine;                    // Kind::Block
     std::vector<BlockArg> args;         // Kind::Block
@@ -56,20 +58,5 @@ struct Translation {
 // Throws DbError for what it does not translate. The SQL text never goes into
 // the error (it may be a SET ROLE with its password).
 Translation translate(const QString &oracleSql, const ServerNames &names, const TargetDialect &dialect);
-
-// The functions of the server's that a translation may call, each with the
-// number of arguments it takes (maxArgs -1: any number). Every dialect spells
-// each of them with the server's meaning; any other name is ORA-00904 and a
-// wrong number of arguments ORA-00909, before the engine sees the statement.
-struct ServerFunction {
-    const char *name;
-    int minArgs;
-    int maxArgs;
-};
-const ServerFunction *serverFunction(const QString &upperName);
-
-// Words that end an operand and are never called as functions, though a
-// parenthesis may follow them (IN (...), VALUES (...), OVER (...)).
-bool isKeyword(const QString &word);
 
 }  // namespace db::sql

@@ -27,6 +27,12 @@ QString SqliteDialect::user() const { return QStringLiteral("ora_user()"); }
 
 QString SqliteDialect::dual() const { return QStringLiteral("(SELECT 'X' AS DUMMY) DUAL"); }
 
+// A date is its stored text, which the session's functions read as a date.
+QString SqliteDialect::dateTime(const QDateTime &value) const
+{
+    return QLatin1Char('\'') + canonicalDateText(value) + QLatin1Char('\'');
+}
+
 QString SqliteDialect::nvl(const QString &value, const QString &otherwise) const
 {
     return QStringLiteral("coalesce(%1, %2)").arg(value, otherwise);

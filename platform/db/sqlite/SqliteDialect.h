@@ -26,6 +26,7 @@ public:
     QString sysdate() const override;
     QString user() const override;
     QString dual() const override;
+    QString dateTime(const QDateTime &value) const override;
     QString nvl(const QString &value, const QString &otherwise) const override;
     QString decode(const QString &x, const std::vector<std::pair<QString, QString>> &cases,
                    const std::optional<QString> &otherwise) const override;

@@ -147,6 +147,12 @@ const SemanticsCase kCases[] = {
     {"a parameter used twice is one slot", "SELECT :a + :A FROM DUAL", {{"a", PT::Float, 2.0}}, "4"},
     {"MOD", "SELECT MOD(7, 3) || MOD(-7, 3) || MOD(7, 0) FROM DUAL", {}, "1-17"},
     {"MINUS", "SELECT ID_CAMARA FROM ZARKO_MAT.CAMARA MINUS SELECT 100 FROM DUAL", {}, "101"},
+    {"DATE literal is midnight", "SELECT DATE '2026-03-01' FROM DUAL", {}, "2026-03-01 00:00:00"},
+    {"TIMESTAMP literal", "SELECT TIMESTAMP '2026-03-01 10:00:00' FROM DUAL", {}, "2026-03-01 10:00:00"},
+    {"DATE literal with one-digit month and day", "SELECT date '2024-2-9' FROM DUAL", {}, "2024-02-09 00:00:00"},
+    {"DATE literal plus days", "SELECT DATE '2024-02-28' + 1 FROM DUAL", {}, "2024-02-29 00:00:00"},
+    {"a stored date equals a DATE literal",
+     "SELECT COUNT(*) FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA WHERE DATA_ABATE = DATE /* day */ '2024-03-05'", {}, "2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Driver, OracleSemantics, ::testing::ValuesIn(kCases));
@@ -249,6 +255,48 @@ TEST(OracleNames, RewrittenPiecesStaySeparateTokens)
     for (const auto &row : rows)
         EXPECT_EQ(db::sqlite::translate(QString::fromUtf8(row.oracle), ctx).sql, QString::fromUtf8(row.expected))
             << row.oracle;
+}
+
+// Parameters keep their names where the dialect does not number them, and
+// the translation names each one it wrote, in order.
+TEST(OracleNames, ParametersAreListedAsTheyAreWritten)
+{
+    const db::sql::Translation t =
+        db::sqlite::translate(QStringLiteral("SELECT :a + 1, NVL(:b, :A) FROM DUAL WHERE x = :c"), db::sql::ServerNames{});
+    EXPECT_EQ(t.parameters, (std::vector<QString>{"A", "B", "A", "C"}));
+    EXPECT_EQ(t.sql, QStringLiteral("SELECT ora_add(:A, 1), coalesce(:B, :A) FROM (SELECT 'X' AS DUMMY) DUAL WHERE X = :C"));
+}
+
+// A DATE or TIMESTAMP literal that is no date is refused with the server's
+// error before the engine sees it.
+TEST(OracleNames, MalformedDateLiteralsAreTheServersErrors)
+{
+    const struct {
+        const char *literal;
+        int code;
+    } rows[] = {
+        {"DATE '2026-03-01 10:00:00'", db::ora::LiteralDoesNotMatchFormat},
+        {"DATE 'amanha'", db::ora::LiteralDoesNotMatchFormat},
+        {"DATE ''", db::ora::LiteralDoesNotMatchFormat},
+        {"TIMESTAMP '2026-03-01'", db::ora::LiteralDoesNotMatchFormat},
+        {"DATE '0000-01-01'", db::ora::DateOutOfRange},
+        {"DATE '2026-13-01'", db::ora::NotAValidMonth},
+        {"DATE '2026-00-01'", db::ora::NotAValidMonth},
+        {"DATE '2025-02-29'", db::ora::DayOfMonthOutOfRange},
+        {"TIMESTAMP '2026-03-01 24:00:00'", db::ora::HourOutOfRange},
+        {"TIMESTAMP '2026-03-01 10:60:00'", db::ora::MinutesOutOfRange},
+        {"TIMESTAMP '2026-03-01 10:00:60'", db::ora::SecondsOutOfRange},
+        {"TIMESTAMP '2026-03-01 10:00:00.5'", db::ora::FeatureNotSupported},
+    };
+    for (const auto &row : rows) {
+        try {
+            db::sqlite::translate(QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(row.literal)),
+                                  db::sql::ServerNames{});
+            ADD_FAILURE() << row.literal << " was translated";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.code(), row.code) << row.literal;
+        }
+    }
 }
 
 TEST(OracleNames, BlocksAndSetRoleAreRecognisedNotHandedOn)

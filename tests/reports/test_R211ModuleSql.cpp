@@ -1,11 +1,11 @@
-// The module's own statements run unchanged through the driver on a small
-// plant database: the session set-up, the two server look-ups, the
-// production-line list and the three report statements.
-#include "ModuleStatements.h"
+// The module's own statements (r211::sql*()) run unchanged through the SQLite
+// driver on a small plant database: the session set-up, the two server
+// look-ups, the production-line list and the three report statements.
 #include "PlantDbFixture.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "reports/R211Statements.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ TEST_F(ModuleStatements, CompanyLogoFollowsTheSessionCompany)
 TEST_F(ModuleStatements, ProductionLinesOfTheCurrentCompanyComeFirst)
 {
     db::Query q(conn.get());
-    q.setSql(dbtest::kProductionLines);
+    q.setSql(r211::sqlLinhaProducao());
     q.open();
     QStringList ids;
     for (; !q.eof(); q.next())
@@ -100,7 +100,7 @@ TEST_F(ModuleStatements, ProductionLinesOfTheCurrentCompanyComeFirst)
 TEST_F(ModuleStatements, ReportRowsPerChamberOpening)
 {
     db::Query q(conn.get());
-    q.setSql(dbtest::kReportRows);
+    q.setSql(r211::sqlRelatorio());
     q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(10);
     q.param(QStringLiteral("DATA_ABATE")).setAsDate(QDate(2024, 3, 5));
     q.open();
@@ -138,7 +138,7 @@ TEST_F(ModuleStatements, LineWithSifAndPlaceUsesThem)
     plant.admin().exec(QStringLiteral(
         "INSERT INTO \"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA\" VALUES (702, 100, 11, '2024-03-06 00:00:00')"));
     db::Query q(conn.get());
-    q.setSql(dbtest::kReportRows);
+    q.setSql(r211::sqlRelatorio());
     q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(11);
     q.param(QStringLiteral("DATA_ABATE")).setAsDate(QDate(2024, 3, 6));
     q.open();
@@ -151,7 +151,7 @@ TEST_F(ModuleStatements, LineWithSifAndPlaceUsesThem)
 TEST_F(ModuleStatements, DestinationsOfTheDay)
 {
     db::Query q(conn.get());
-    q.setSql(dbtest::kDestinations);
+    q.setSql(r211::sqlSiglasCabecalho());
     q.param(QStringLiteral("DATA_ABATE")).setAsDate(QDate(2024, 3, 5));
     q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(10);
     q.open();
@@ -166,7 +166,7 @@ TEST_F(ModuleStatements, DestinationsOfTheDay)
 TEST_F(ModuleStatements, CountOfOneDestinationInOneChamberReusesTheStatement)
 {
     db::Query q(conn.get());
-    q.setSql(dbtest::kDestinationCount);
+    q.setSql(r211::sqlTotais());
     q.param(QStringLiteral("DATA_ABATE")).setAsDate(QDate(2024, 3, 5));
     q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(10);
     q.param(QStringLiteral("ID_CAMARA")).setAsFloat(100);
