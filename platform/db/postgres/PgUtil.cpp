@@ -95,9 +95,9 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
 
 QString sessionChangedText()
 {
-    return QStringLiteral("the connection's statements reached another server session (a connection pooler in transaction mode?); the plant server's sessions keep"
-                          " their role, so a pooler must give each connection a server session of its own"
-                          " (session pooling)");
+    return QStringLiteral("the connection's statements reached another server session (a connection pooler in"
+                          " transaction mode?); the plant server's sessions keep their role, so a pooler must give"
+                          " each connection a server session of its own (session pooling)");
 }
 
 static QString field(const PGresult *r, int code)
