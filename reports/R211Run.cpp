@@ -1,6 +1,7 @@
 #include "reports/R211Run.h"
 
 #include "data/ServerLookups.h"
+#include "platform/db/Connection.h"
 #include "reports/R211ColumnLayout.h"
 #include "reports/R211ReportLayout.h"
 #include "reports/R211Statements.h"
@@ -171,6 +172,7 @@ void ReportRun::fetchTotals(const QDate &date)
         }
         Q_Totais.openBatch();
     }
+    m_totalsSession = Q_Totais.connection() ? Q_Totais.connection()->sessionGeneration() : 0;
     m_totalsFetched = true;
 }
 
@@ -178,7 +180,14 @@ void ReportRun::PreencheTotais(const QDate &date)
 {
     const std::pair<double, double> key{cds_Relatorio.fieldByName(QStringLiteral("ID_CAMARA")).asFloat(),
                                         cds_Relatorio.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat()};
-    if (!m_totalsFetched || cds_Relatorio.recNo() == 1 || date != m_totalsDate || !m_totalsIndex.count(key))
+    // The counts belong to the session that read them: a connection closed or
+    // opened anew since (a lost link, another database) reads them again, and
+    // its failure stops the run at this row as a statement of its own would.
+    db::Connection *connection = Q_Totais.connection();
+    const bool sameSession =
+        connection && connection->isOpen() && connection->sessionGeneration() == m_totalsSession;
+    if (!m_totalsFetched || !sameSession || cds_Relatorio.recNo() == 1 || date != m_totalsDate
+        || !m_totalsIndex.count(key))
         fetchTotals(date);
     const auto found = m_totalsIndex.find(key);
     if (found == m_totalsIndex.end())

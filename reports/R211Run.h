@@ -59,8 +59,8 @@ public:
     // Fills TOTAL1 ... TOTAL6 of the current row of cds_Relatorio for `date`.
     // The counts come from one batch of Q_Totais for every row and shown
     // destination, run on the first row (each generation starts there) and
-    // whenever the row or the date is not in the batch: one round trip for
-    // the pages instead of one per row and column.
+    // whenever the row, the date or the connection's session is not the
+    // batch's: one round trip for the pages instead of one per row and column.
     void PreencheTotais(const QDate &date);
     // The company logo, fetched once for this report; a failure leaves none.
     void loadLogoOnce();
@@ -92,6 +92,7 @@ private:
     std::map<std::pair<double, double>, int> m_totalsIndex;
     int m_totalsColumns = 0;
     QDate m_totalsDate;
+    quint64 m_totalsSession = 0;  // the connection's session generation
     bool m_totalsFetched = false;
 };
 
