@@ -187,7 +187,9 @@ int main(int argc, char **argv)
                                                                                                 : QStringLiteral("NOT met"));
                 out(line);
             };
-            const Figures &f = figures[{rows, 0}];
+            // Counted at +20 ms: with no delay, answers can overtake a long
+            // pipeline and split it into more counted round trips.
+            const Figures &f = figures[{rows, 20}];
             row(QStringLiteral("session"), f.sessionTrips, &Figures::session);
             row(QStringLiteral("report"), f.reportTrips, &Figures::report);
             row(QStringLiteral("both"), f.sessionTrips + f.reportTrips, &Figures::total);
