@@ -239,8 +239,12 @@ private:
                 ptrs.push_back(v.isNull() ? nullptr : v.constData());
             runs.push_back(pipeline.execPrepared(name, ptrs));
         }
-        if (!pipeline.finish())
-            m_core->fail(nullptr, kind);
+        if (!pipeline.finish()) {
+            // The link went, or the results did not come back as sent: either
+            // way the session is not to be used again.
+            m_core->broken = true;
+            throw endOfFileOnChannel();
+        }
         if (prepared >= 0) {
             if (pipeline.status(prepared) != PGRES_COMMAND_OK)
                 m_core->fail(pipeline.results()[size_t(prepared)].get(), kind);
