@@ -126,9 +126,11 @@ QString R211RoundTrips::socketPath;
 // Guards against round trips that grow with the rows (one Q_Totais per row and column).
 TEST_F(R211RoundTrips, TwentyAndSixHundredRowsTakeTheSameFewRoundTrips)
 {
-    // The delay only keeps bursts apart (answers come after a pipeline is
-    // written); nothing here is timed.
-    testtools::DelayProxy proxy(socketPath.toStdString(), 20);
+    // The delay only keeps bursts apart: an answer reaches the client after
+    // the whole pipeline was written, even when the client is descheduled
+    // while writing 3,600 executions on a loaded machine (at 20 ms that
+    // once split a pipeline in two). Nothing here is timed.
+    testtools::DelayProxy proxy(socketPath.toStdString(), 100);
     const long small = roundTripsOfReport(proxy, kSmallLine, kSmallRows);
     const long large = roundTripsOfReport(proxy, kLargeLine, kLargeRows);
     std::printf("round trips of a report: %ld (20 rows), %ld (600 rows)\n", small, large);
