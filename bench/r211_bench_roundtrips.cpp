@@ -13,6 +13,7 @@
 #include "DelayProxy.h"
 #include "bench/BenchPlant.h"
 #include "bench/R211Session.h"
+#include "bench/ServerDay.h"
 #include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
 #include "platform/db/postgres/PgAdmin.h"
@@ -66,17 +67,7 @@ ReportDay makePlant(const QString &target, const PlantLogin &login, int rows)
         for (qint64 company : {1, 2})
             store->grantCompany(kUser, company);
     }
-    PgAdmin admin(target);
-    const auto found = admin.select(
-        QStringLiteral("SELECT h.\"ID_LINHA_PRODUCAO\", l.\"CODIGO_EMPRESA\", count(*) FROM %1 h JOIN %2 l"
-                       " ON l.\"ID_LINHA_PRODUCAO\" = h.\"ID_LINHA_PRODUCAO\" WHERE h.\"DATA_ABATE\" = $1"
-                       " AND l.\"ATIVA\" = 1 AND l.\"TIPO_PROCESSO\" = 'M' GROUP BY 1, 2 ORDER BY 3 DESC, 1 LIMIT 1")
-            .arg(PgAdmin::storedTableName(QStringLiteral("ZARKO_PEC"), QStringLiteral("HISTORICO_ABERTURA_CAMARA")),
-                 PgAdmin::storedTableName(QStringLiteral("ZARKO_PCP"), QStringLiteral("LINHA_PRODUCAO"))),
-        {kDay.startOfDay()});
-    if (found.empty())
-        throw std::runtime_error("no openings on the day");
-    return {found[0][0].toLongLong(), found[0][1].toLongLong(), kDay, found[0][2].toInt()};
+    return busiestServerLine(target, kDay);
 }
 
 struct Part {
