@@ -11,6 +11,7 @@
 #include "bench/PairedRatio.h"
 #include "bench/R211Floor.h"
 #include "bench/R211Session.h"
+#include "bench/ServerDay.h"
 #include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
 #include "platform/db/postgres/PgAdmin.h"
@@ -89,20 +90,6 @@ void makeOneDay(const QString &cluster, const QString &year, const QString &oneD
     admin.commit();
     admin.exec(QStringLiteral("VACUUM FULL ANALYZE"));
     admin.allowLogin(kUser);
-}
-
-ReportDay busiestServerLine(const QString &target, const QDate &date)
-{
-    PgAdmin admin(target);
-    const auto rows = admin.select(
-        QStringLiteral("SELECT h.\"ID_LINHA_PRODUCAO\", l.\"CODIGO_EMPRESA\", count(*) FROM %1 h JOIN %2 l"
-                       " ON l.\"ID_LINHA_PRODUCAO\" = h.\"ID_LINHA_PRODUCAO\" WHERE h.\"DATA_ABATE\" = $1"
-                       " AND l.\"ATIVA\" = 1 AND l.\"TIPO_PROCESSO\" = 'M' GROUP BY 1, 2 ORDER BY 3 DESC, 1 LIMIT 1")
-            .arg(stored("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA"), stored("ZARKO_PCP", "LINHA_PRODUCAO")),
-        {date.startOfDay()});
-    if (rows.empty())
-        throw std::runtime_error("no openings on the day");
-    return {rows[0][0].toLongLong(), rows[0][1].toLongLong(), date, rows[0][2].toInt()};
 }
 
 // --- interleaved pairs -------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "reports/R211Run.h"
 
 #include "data/ServerLookups.h"
+#include "platform/db/Connection.h"
 #include "reports/R211ColumnLayout.h"
 #include "reports/R211ReportLayout.h"
 #include "reports/R211Statements.h"
@@ -93,6 +94,7 @@ int ReportRun::prepare(double line, const QDate &date)
     m_line = line;
     m_date = date;
     m_destinations.clear();
+    m_totalsFetched = false;
 
     cds_Relatorio.close();
     Q_Relatorio.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(line);
@@ -133,24 +135,70 @@ QStringList ReportRun::columnHeadings() const
     return headings;
 }
 
-void ReportRun::PreencheTotais(const QDate &date)
+void ReportRun::fetchTotals(const QDate &date)
 {
+    m_totalsFetched = false;
+    m_totalsIndex.clear();
+    Q_Totais.close();
+    Q_Totais.clearBatch();
+    // The destination columns, as the headings listed them.
+    std::vector<double> destinations;
     Q_SiglasCabecalho.first();
     for (int k = 1; k <= maxDestinationColumns && !Q_SiglasCabecalho.eof(); ++k) {
-        Q_Totais.close();
-        Q_Totais.param(QStringLiteral("ID_CAMARA")).setAsFloat(cds_Relatorio.fieldByName(QStringLiteral("ID_CAMARA")).asFloat());
+        destinations.push_back(Q_SiglasCabecalho.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asFloat());
+        Q_SiglasCabecalho.next();
+    }
+    m_totalsColumns = int(destinations.size());
+    m_totalsDate = date;
+    if (!destinations.empty()) {
+        // Rows read by index: the cursor stays on the row being printed.
+        const int chamberColumn = cds_Relatorio.fieldByName(QStringLiteral("ID_CAMARA")).index();
+        const int lineColumn = cds_Relatorio.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).index();
+        const auto asFloat = [this](int row, int column) {
+            const QVariant v = cds_Relatorio.valueAt(row, column);
+            return v.isNull() ? 0.0 : v.toDouble();
+        };
         bindDate(Q_Totais, date);
-        Q_Totais.param(QStringLiteral("ID_LINHA_PRODUCAO"))
-            .setAsFloat(cds_Relatorio.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat());
-        Q_Totais.param(QStringLiteral("ID_DESTINO_ABATE"))
-            .setAsFloat(Q_SiglasCabecalho.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asFloat());
-        Q_Totais.open();
+        for (int row = 0; row < cds_Relatorio.recordCount(); ++row) {
+            const std::pair<double, double> key{asFloat(row, chamberColumn), asFloat(row, lineColumn)};
+            if (!m_totalsIndex.emplace(key, Q_Totais.batchSize()).second)
+                continue;  // the same chamber and line: the same counts
+            Q_Totais.param(QStringLiteral("ID_CAMARA")).setAsFloat(key.first);
+            Q_Totais.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(key.second);
+            for (const double destination : destinations) {
+                Q_Totais.param(QStringLiteral("ID_DESTINO_ABATE")).setAsFloat(destination);
+                Q_Totais.addBatch();
+            }
+        }
+        Q_Totais.openBatch();
+    }
+    m_totalsSession = Q_Totais.connection() ? Q_Totais.connection()->sessionGeneration() : 0;
+    m_totalsFetched = true;
+}
+
+void ReportRun::PreencheTotais(const QDate &date)
+{
+    const std::pair<double, double> key{cds_Relatorio.fieldByName(QStringLiteral("ID_CAMARA")).asFloat(),
+                                        cds_Relatorio.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat()};
+    // The counts belong to the session that read them: a connection closed or
+    // opened anew since (a lost link, another database) reads them again, and
+    // its failure stops the run at this row as a statement of its own would.
+    db::Connection *connection = Q_Totais.connection();
+    const bool sameSession =
+        connection && connection->isOpen() && connection->sessionGeneration() == m_totalsSession;
+    if (!m_totalsFetched || !sameSession || cds_Relatorio.recNo() == 1 || date != m_totalsDate
+        || !m_totalsIndex.count(key))
+        fetchTotals(date);
+    const auto found = m_totalsIndex.find(key);
+    if (found == m_totalsIndex.end())
+        return;  // no destination columns
+    for (int k = 1; k <= m_totalsColumns; ++k) {
+        Q_Totais.openBatchResult(found->second + k - 1);
         cds_Relatorio.edit();
         // An empty sum (no such half) reads as 0.
         cds_Relatorio.fieldByName(QStringLiteral("TOTAL") + QString::number(k))
             .setValue(Q_Totais.fieldByName(QStringLiteral("QTDE")).asFloat());
         cds_Relatorio.post();
-        Q_SiglasCabecalho.next();
     }
 }
 

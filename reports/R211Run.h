@@ -10,7 +10,9 @@
 #include <QDate>
 #include <QList>
 #include <QStringList>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace db { class Connection; }
 
@@ -55,6 +57,10 @@ public:
     std::shared_ptr<const report::Document> generate() { return ppRelatorio.generate(); }
 
     // Fills TOTAL1 ... TOTAL6 of the current row of cds_Relatorio for `date`.
+    // The counts come from one batch of Q_Totais for every row and shown
+    // destination, run on the first row (each generation starts there) and
+    // whenever the row, the date or the connection's session is not the
+    // batch's: one round trip for the pages instead of one per row and column.
     void PreencheTotais(const QDate &date);
     // The company logo, fetched once for this report; a failure leaves none.
     void loadLogoOnce();
@@ -74,10 +80,21 @@ public:
     report::Report ppRelatorio;
 
 private:
+    // Runs Q_Totais for each distinct chamber and line of cds_Relatorio and
+    // each destination column, for `date`, as one batch.
+    void fetchTotals(const QDate &date);
+
     db::Connection *m_connection;  // the logo's, as the statements'
     double m_line = 0;
     QDate m_date;
     QList<Destination> m_destinations;
+    // The batch: for a row's chamber and line, the index of its first
+    // column's result (the others follow); the date it was run for.
+    std::map<std::pair<double, double>, int> m_totalsIndex;
+    int m_totalsColumns = 0;
+    QDate m_totalsDate;
+    quint64 m_totalsSession = 0;  // the connection's session generation
+    bool m_totalsFetched = false;
 };
 
 }  // namespace r211

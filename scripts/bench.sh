@@ -6,18 +6,23 @@
 # five repetitions (the machine is shared: expect noise).
 #   scripts/bench.sh --server postgres   the same report on a throwaway PostgreSQL
 #                                        cluster (r211_bench_pg; loads its year each run)
+#   scripts/bench.sh --server postgres --round-trips
+#                                        the report through a delaying proxy, +0 to +50 ms
+#                                        a round trip (r211_bench_roundtrips)
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${R211_BUILD_DIR:-"$ROOT/build"}
 "$ROOT/scripts/install-deps.sh"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 if [ "${1:-}" = --server ] && [ "${2:-}" = postgres ]; then
-  cmake --build "$BUILD" --target r211_bench_pg -j "$(nproc)"
+  BENCH=r211_bench_pg
+  [ "${3:-}" = --round-trips ] && BENCH=r211_bench_roundtrips
+  cmake --build "$BUILD" --target "$BENCH" -j "$(nproc)"
   PGDIR="/tmp/r211-bench-pg-$(id -u)"
   "$ROOT/scripts/pg.sh" start "$PGDIR"
   trap '"$ROOT/scripts/pg.sh" stop "$PGDIR"' EXIT
   trap 'exit 130' INT TERM
-  QT_QPA_PLATFORM=offscreen R211_PG_URL=$("$ROOT/scripts/pg.sh" url "$PGDIR") "$BUILD/bench/r211_bench_pg"
+  QT_QPA_PLATFORM=offscreen R211_PG_URL=$("$ROOT/scripts/pg.sh" url "$PGDIR") "$BUILD/bench/$BENCH"
   exit
 fi
 cmake --build "$BUILD" --target r211_bench_report -j "$(nproc)"

@@ -24,6 +24,22 @@ struct ColumnInfo {
 
 enum class ParamType { Float, Date, String };
 
+// One parameter's value for one execution of a batch (name as parameterNames() gives it).
+struct Binding {
+    QString name;
+    ParamType type = ParamType::String;
+    QVariant value;
+};
+using BindingSet = std::vector<Binding>;
+
+// What one execution of a batch gave: its columns and all its rows; a
+// statement without a result set gives neither.
+struct BatchResult {
+    bool hasRows = false;
+    std::vector<ColumnInfo> columns;
+    std::vector<std::vector<QVariant>> rows;
+};
+
 struct ConnectSettings {
     QString database;  // "SERVER NAME"
     QString userName;
@@ -49,6 +65,11 @@ public:
     virtual QVariant value(int column) const = 0;
     // Ends the current execution so the statement can run again with new bindings.
     virtual void reset() = 0;
+    // Runs the statement once per binding set, in order, and returns every
+    // execution's rows. The first execution that fails throws its error (the
+    // others' results are dropped). This default binds, executes and fetches
+    // each set in turn; a server driver sends them all before reading any.
+    virtual std::vector<BatchResult> executeBatch(const std::vector<BindingSet> &sets);
 };
 
 class DriverSession {

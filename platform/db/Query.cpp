@@ -3,6 +3,7 @@
 #include "platform/db/sql/SqlTokenizer.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace db {
 
@@ -158,6 +159,8 @@ void Query::setSql(const QStringList &lines)
 {
     close();
     m_stmt.reset();
+    m_batch.clear();
+    m_batchResults.clear();
     m_sql = lines;
     // Parameters follow the text; a value already given to a name that stays is kept.
     std::map<QString, Param> params;
@@ -267,18 +270,7 @@ void Query::open()
         bindAll();
         if (!m_stmt->execute())
             throw DbError(ora::InvalidSqlStatement, QStringLiteral("the statement returns no result set"));
-        const TypeMapping &mapping = m_connection->typeMapping();
-        const auto &cols = m_stmt->columns();
-        m_fields.clear();
-        m_fields.reserve(cols.size());
-        for (size_t i = 0; i < cols.size(); ++i) {
-            Field f;
-            f.m_query = this;
-            f.m_index = int(i);
-            f.m_info = cols[i];
-            f.m_type = mapping.map(cols[i].sourceType, cols[i].precision, cols[i].scale);
-            m_fields.push_back(f);
-        }
+        takeColumns(m_stmt->columns());
         m_open = true;
         m_exhausted = false;
         m_row = 0;
@@ -291,6 +283,21 @@ void Query::open()
         m_rows.clear();
         m_fields.clear();
         throw;
+    }
+}
+
+void Query::takeColumns(const std::vector<ColumnInfo> &cols)
+{
+    const TypeMapping &mapping = m_connection->typeMapping();
+    m_fields.clear();
+    m_fields.reserve(cols.size());
+    for (size_t i = 0; i < cols.size(); ++i) {
+        Field f;
+        f.m_query = this;
+        f.m_index = int(i);
+        f.m_info = cols[i];
+        f.m_type = mapping.map(cols[i].sourceType, cols[i].precision, cols[i].scale);
+        m_fields.push_back(f);
     }
 }
 
@@ -348,6 +355,58 @@ void Query::execute()
             m_stmt->reset();
         throw;
     }
+}
+
+void Query::addBatch()
+{
+    for (const auto &[name, p] : m_params)
+        if (!p.isBound())
+            throw DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+    m_batch.push_back(m_params);
+}
+
+void Query::clearBatch()
+{
+    m_batch.clear();
+    m_batchResults.clear();
+}
+
+void Query::openBatch()
+{
+    close();
+    m_batchResults.clear();
+    prepare();
+    std::vector<BindingSet> sets;
+    sets.reserve(m_batch.size());
+    for (const auto &params : m_batch) {
+        BindingSet set;
+        // The driver's names and the query's follow the same rule (upperName).
+        for (const QString &name : m_stmt->parameterNames()) {
+            auto it = params.find(normalParamName(name));
+            if (it == params.end() || !it->second.isBound())
+                throw DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+            set.push_back({name, it->second.type(), it->second.value()});
+        }
+        sets.push_back(std::move(set));
+    }
+    std::vector<BatchResult> results = m_stmt->executeBatch(sets);
+    for (const BatchResult &r : results)
+        if (!r.hasRows)
+            throw DbError(ora::InvalidSqlStatement, QStringLiteral("the statement returns no result set"));
+    m_batchResults = std::move(results);
+}
+
+void Query::openBatchResult(int i)
+{
+    if (i < 0 || i >= batchResultCount())
+        throw std::out_of_range("batch result out of range");
+    close();
+    const BatchResult &r = m_batchResults[size_t(i)];
+    takeColumns(r.columns);
+    m_rows = r.rows;
+    m_exhausted = true;
+    m_open = true;
+    m_row = 0;
 }
 
 Field &Query::field(int i)

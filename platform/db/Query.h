@@ -99,6 +99,21 @@ public:
     // Statements without a result set (and PL/SQL blocks).
     void execute();
 
+    // A batch: the statement run once per parameter set, the sets sent to the
+    // server together where the driver can (one round trip on a server).
+    // addBatch() keeps the parameters as bound now (all must be bound);
+    // openBatch() runs the sets kept, in order, and keeps each one's rows, or
+    // throws the error of the first set that failed; openBatchResult(i) then
+    // opens the query on set i's rows without going to the server. The sets
+    // are dropped by clearBatch() and with the SQL text; results by the next
+    // openBatch().
+    void addBatch();
+    void clearBatch();
+    int batchSize() const { return int(m_batch.size()); }
+    void openBatch();
+    int batchResultCount() const { return int(m_batchResults.size()); }
+    void openBatchResult(int i);
+
     int fieldCount() const { return int(m_fields.size()); }
     Field &field(int i);
     Field &fieldByName(const QString &name);       // throws db::FieldNotFound
@@ -109,6 +124,7 @@ private:
     void prepare();
     void bindAll();
     bool fetchUpTo(size_t row);
+    void takeColumns(const std::vector<ColumnInfo> &cols);
 
     Connection *m_connection;
     QStringList m_sql;
@@ -120,6 +136,8 @@ private:
     size_t m_row = 0;
     bool m_open = false;
     bool m_exhausted = false;
+    std::vector<std::map<QString, Param>> m_batch;  // parameters of each set, as added
+    std::vector<BatchResult> m_batchResults;
 };
 
 // Field look-up failure of a data set (the query or a client data set).

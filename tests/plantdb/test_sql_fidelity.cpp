@@ -171,4 +171,59 @@ TEST_F(SqlFidelity, SysdateArithmetic)
     EXPECT_TRUE(yesterday.date() == before.addDays(-1) || yesterday.date() == QDate::currentDate().addDays(-1));
 }
 
+// A batch answers each parameter set as the statement alone does, in order (the
+// server driver sends the sets together); a failing set raises its own error,
+// and the statement runs again afterwards.
+TEST_F(SqlFidelity, BatchAnswersEachSetAsAlone)
+{
+    const QString sql = QStringLiteral("SELECT 10 / :n Q, :d + :n D, SUBSTR('abcdef', :n) S FROM DUAL");
+    const auto bind = [](db::Query &q, const QVariant &n) {
+        q.param(QStringLiteral("d")).setAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
+        if (n.isNull())
+            q.param(QStringLiteral("n")).setNull(db::ParamType::Float);
+        else
+            q.param(QStringLiteral("n")).setAsFloat(n.toDouble());
+    };
+    const auto rowText = [](db::Query &q) {
+        QStringList cells;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            cells << (q.field(i).isNull() ? QStringLiteral("<null>") : q.field(i).asString());
+        return QStringLiteral("%1 row(s): ").arg(q.recordCount()) + cells.join(QLatin1Char('|'));
+    };
+    db::Query alone(s_conn), batch(s_conn);
+    alone.setSql(sql);
+    batch.setSql(sql);
+    const std::vector<QVariant> ns{4.0, 2.0, QVariant(), -3.0, 1.0};
+    std::vector<QString> expected;
+    for (const QVariant &n : ns) {
+        bind(alone, n);
+        alone.open();
+        expected.push_back(rowText(alone));
+        bind(batch, n);
+        batch.addBatch();
+    }
+    batch.openBatch();
+    ASSERT_EQ(batch.batchResultCount(), int(ns.size()));
+    for (size_t i = 0; i < ns.size(); ++i) {
+        batch.openBatchResult(int(i));
+        EXPECT_EQ(rowText(batch).toStdString(), expected[i].toStdString()) << "set " << i;
+    }
+
+    batch.clearBatch();
+    for (const double n : {2.0, 0.0, 5.0}) {
+        bind(batch, n);
+        batch.addBatch();
+    }
+    try {
+        batch.openBatch();
+        ADD_FAILURE() << "a set divides by zero";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.code(), 1476);
+    }
+    EXPECT_EQ(batch.batchResultCount(), 0);
+    bind(batch, 5.0);
+    batch.open();
+    EXPECT_EQ(rowText(batch).toStdString(), "1 row(s): 2|2024-03-10 10:30:00|ef");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/db/postgres/PgDriver.h"
 
 #include "platform/db/postgres/PgDialect.h"
+#include "platform/db/postgres/PgPipeline.h"
 #include "platform/db/postgres/PgRoleProof.h"
 #include "platform/db/postgres/PgSession.h"
 #include "platform/db/postgres/PgTypes.h"
@@ -74,7 +75,7 @@ public:
     {
         // The server keeps a prepared statement until the session ends or it is deallocated.
         if (!m_prepared.isEmpty() && !m_core->closed && !m_core->broken)
-            ResultPtr(PQexec(m_core->conn.get(), ("DEALLOCATE " + m_prepared).constData()));
+            m_core->unusedStatements.push_back(m_prepared);
     }
 
     std::vector<QString> parameterNames() const override { return m_names; }
@@ -83,7 +84,7 @@ public:
     {
         if (std::find(m_names.begin(), m_names.end(), name) == m_names.end())
             throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist"));
-        m_values[name] = {boundText(type, value), type == ParamType::Date ? kTimestampOid : Oid(0)};
+        m_values[name] = boundValue(type, value);
     }
 
     bool execute() override
@@ -94,60 +95,57 @@ public:
             enableRole(c);
             return false;
         }
-        std::vector<QByteArray> values;
-        // A date is a timestamp to the server (a bare date parameter reads back as a
-        // date); every other value takes the type of what it meets, so a number
-        // compared with a NUMBER column keeps that column's index.
-        std::vector<Oid> types;
-        for (const QString &n : m_sql.parameters) {
-            auto it = m_values.find(n);
-            if (it == m_values.end())
-                throw DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
-            values.push_back(it->second.first);
-            types.push_back(it->second.second);
-        }
-        for (const QVariant &v : m_sql.literals) {
-            values.push_back(textValue(v));
-            types.push_back(0);
-        }
-        if (!m_prepared.isEmpty() && types != m_preparedTypes) {
-            ResultPtr(PQexec(c, ("DEALLOCATE " + m_prepared).constData()));
-            m_prepared.clear();
-        }
-        std::vector<const char *> ptrs;
-        for (const QByteArray &v : values)
-            ptrs.push_back(v.isNull() ? nullptr : v.constData());
-        const StatementKind kind = m_sql.reads ? StatementKind::Read : StatementKind::Write;
-        if (m_prepared.isEmpty()) {
-            // Prepared once on the server, with the parameters' types left to the
-            // server (they follow the columns they meet), then run again and again.
-            const QByteArray name = "r211_" + QByteArray::number(++m_core->nextStatement);
-            ResultPtr p(PQprepare(c, name.constData(), m_sql.text.toUtf8().constData(), int(types.size()), types.data()));
-            if (PQresultStatus(p.get()) != PGRES_COMMAND_OK)
-                m_core->fail(p.get(), kind);
-            m_prepared = name;
-            m_preparedTypes = types;
-        }
-        m_result.reset(PQexecPrepared(c, m_prepared.constData(), int(ptrs.size()), ptrs.data(), nullptr, nullptr, 0));
-        const ExecStatusType st = PQresultStatus(m_result.get());
-        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-            ResultPtr failed = std::move(m_result);
-            m_core->fail(failed.get(), kind);
-        }
-        if (st == PGRES_COMMAND_OK || m_sql.kind != ServerSql::Kind::Query) {
+        std::vector<ResultPtr> results = run(c, {executionOf(m_values)});
+        m_result = std::move(results.front());
+        if (PQresultStatus(m_result.get()) == PGRES_COMMAND_OK || m_sql.kind != ServerSql::Kind::Query) {
             m_result.reset();
             return false;
         }
-        m_columns.clear();
-        const int count = PQnfields(m_result.get());
-        for (int i = 0; i < count; ++i) {
-            ColumnInfo info = columnInfo(m_result.get(), i);
-            const QString name = m_sql.names.columnName(i, count);
-            if (!name.isEmpty())
-                info.name = name;
-            m_columns.push_back(info);
-        }
+        m_columns = columnsOf(m_result.get());
         return true;
+    }
+
+    std::vector<BatchResult> executeBatch(const std::vector<BindingSet> &sets) override
+    {
+        // A batch shares one implicit transaction: only reads go together.
+        if (m_sql.kind != ServerSql::Kind::Query || !m_sql.reads || sets.empty())
+            return DriverStatement::executeBatch(sets);
+        std::vector<Execution> executions;
+        executions.reserve(sets.size());
+        for (const BindingSet &set : sets) {
+            Bound bound;
+            for (const Binding &b : set) {
+                if (std::find(m_names.begin(), m_names.end(), b.name) == m_names.end())
+                    throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist"));
+                bound[b.name] = boundValue(b.type, b.value);
+            }
+            executions.push_back(executionOf(bound));
+            // One prepared statement serves one list of parameter types.
+            if (executions.back().types != executions.front().types)
+                return DriverStatement::executeBatch(sets);
+        }
+        PGconn *c = m_core->live();
+        reset(true);
+        std::vector<BatchResult> batch;
+        batch.reserve(sets.size());
+        for (const ResultPtr &r : run(c, executions)) {
+            BatchResult out;
+            if (PQresultStatus(r.get()) == PGRES_TUPLES_OK) {
+                out.hasRows = true;
+                out.columns = columnsOf(r.get());
+                const int rows = PQntuples(r.get());
+                out.rows.reserve(size_t(rows));
+                for (int row = 0; row < rows; ++row) {
+                    std::vector<QVariant> values;
+                    values.reserve(out.columns.size());
+                    for (size_t col = 0; col < out.columns.size(); ++col)
+                        values.push_back(cellValue(r.get(), row, int(col), out.columns[col].sourceType));
+                    out.rows.push_back(std::move(values));
+                }
+            }
+            batch.push_back(std::move(out));
+        }
+        return batch;
     }
 
     const std::vector<ColumnInfo> &columns() const override { return m_columns; }
@@ -172,6 +170,113 @@ public:
     void reset() override { reset(true); }
 
 private:
+    using Bound = std::map<QString, std::pair<QByteArray, Oid>>;
+    struct Execution {
+        std::vector<QByteArray> values;
+        // A date is a timestamp to the server (a bare date parameter reads back as a
+        // date); every other value takes the type of what it meets, so a number
+        // compared with a NUMBER column keeps that column's index.
+        std::vector<Oid> types;
+    };
+
+    static std::pair<QByteArray, Oid> boundValue(ParamType type, const QVariant &value)
+    {
+        return {boundText(type, value), type == ParamType::Date ? kTimestampOid : Oid(0)};
+    }
+
+    // The server's parameters in order: the bound values, then the literals
+    // the translation took out of the text.
+    Execution executionOf(const Bound &bound) const
+    {
+        Execution e;
+        for (const QString &n : m_sql.parameters) {
+            auto it = bound.find(n);
+            if (it == bound.end())
+                throw DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+            e.values.push_back(it->second.first);
+            e.types.push_back(it->second.second);
+        }
+        for (const QVariant &v : m_sql.literals) {
+            e.values.push_back(textValue(v));
+            e.types.push_back(0);
+        }
+        return e;
+    }
+
+    // Runs the executions (all with the same parameter types) in one pipeline,
+    // so they cost one round trip together: statements no longer used are
+    // deallocated first (behind their own sync point, so their outcome
+    // touches nothing else), the statement is prepared when it is not yet
+    // (prepared once, with the parameters' types left to the server: they
+    // follow the columns they meet), then each execution runs. Throws the
+    // error of the first that failed.
+    std::vector<ResultPtr> run(PGconn *c, const std::vector<Execution> &executions)
+    {
+        const StatementKind kind = m_sql.reads ? StatementKind::Read : StatementKind::Write;
+        const std::vector<Oid> &types = executions.front().types;
+        if (!m_prepared.isEmpty() && types != m_preparedTypes) {
+            m_core->unusedStatements.push_back(m_prepared);
+            m_prepared.clear();
+        }
+        Pipeline pipeline(c);
+        if (!m_core->unusedStatements.empty()) {
+            for (const QByteArray &name : m_core->unusedStatements)
+                pipeline.query("DEALLOCATE " + name);
+            m_core->unusedStatements.clear();
+            pipeline.sync();
+        }
+        QByteArray name = m_prepared;
+        int prepared = -1;
+        if (name.isEmpty()) {
+            name = "r211_" + QByteArray::number(++m_core->nextStatement);
+            prepared = pipeline.prepare(name, m_sql.text.toUtf8(), types);
+        }
+        std::vector<int> runs;
+        runs.reserve(executions.size());
+        for (const Execution &e : executions) {
+            std::vector<const char *> ptrs;
+            ptrs.reserve(e.values.size());
+            for (const QByteArray &v : e.values)
+                ptrs.push_back(v.isNull() ? nullptr : v.constData());
+            runs.push_back(pipeline.execPrepared(name, ptrs));
+        }
+        if (!pipeline.finish()) {
+            // The link went, or the results did not come back as sent: either
+            // way the session is not to be used again.
+            m_core->broken = true;
+            throw endOfFileOnChannel();
+        }
+        if (prepared >= 0) {
+            if (pipeline.status(prepared) != PGRES_COMMAND_OK)
+                m_core->fail(pipeline.results()[size_t(prepared)].get(), kind);
+            m_prepared = name;
+            m_preparedTypes = types;
+        }
+        std::vector<ResultPtr> results;
+        results.reserve(runs.size());
+        for (const int i : runs) {
+            const ExecStatusType st = pipeline.status(i);
+            if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
+                m_core->fail(pipeline.results()[size_t(i)].get(), kind);
+            results.push_back(pipeline.take(i));
+        }
+        return results;
+    }
+
+    std::vector<ColumnInfo> columnsOf(const PGresult *r) const
+    {
+        std::vector<ColumnInfo> columns;
+        const int count = PQnfields(r);
+        for (int i = 0; i < count; ++i) {
+            ColumnInfo info = columnInfo(r, i);
+            const QString name = m_sql.names.columnName(i, count);
+            if (!name.isEmpty())
+                info.name = name;
+            columns.push_back(info);
+        }
+        return columns;
+    }
+
     // SET ROLE ... IDENTIFIED BY: the server's challenge, then the proof made
     // from the password, which itself never leaves this process.
     void enableRole(PGconn *c)
@@ -223,7 +328,7 @@ private:
     std::shared_ptr<PgSessionCore> m_core;
     ServerSql m_sql;
     std::vector<QString> m_names;
-    std::map<QString, std::pair<QByteArray, Oid>> m_values;
+    Bound m_values;
     QByteArray m_prepared;
     std::vector<Oid> m_preparedTypes;
     ResultPtr m_result;
@@ -250,25 +355,43 @@ private:
 
 // The plant's objects as this login sees them: upper-case schemas hold the
 // plant's views and routines (the server's own and the extensions' are lower case).
-void loadCatalog(PgSessionCore &core)
+const char *const kCatalogSql =
+    "SELECT n.nspname, c.relname, NULL::boolean FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE c.relkind IN ('r', 'v', 'm', 'p') AND n.nspname = upper(n.nspname) AND n.nspname !~ '^PG_'"
+    " UNION ALL"
+    " SELECT n.nspname, p.proname, p.prorettype <> 'void'::regtype FROM pg_proc p"
+    " JOIN pg_namespace n ON n.oid = p.pronamespace"
+    " WHERE n.nspname = upper(n.nspname) AND n.nspname !~ '^PG_'";
+
+void loadCatalog(PgSessionCore &core, const PGresult *r)
 {
-    ResultPtr r = run(core.conn.get(), QStringLiteral(
-        "SELECT n.nspname, c.relname, NULL::boolean FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
-        " WHERE c.relkind IN ('r', 'v', 'm', 'p') AND n.nspname = upper(n.nspname) AND n.nspname !~ '^PG_'"
-        " UNION ALL"
-        " SELECT n.nspname, p.proname, p.prorettype <> 'void'::regtype FROM pg_proc p"
-        " JOIN pg_namespace n ON n.oid = p.pronamespace"
-        " WHERE n.nspname = upper(n.nspname) AND n.nspname !~ '^PG_'"), {}, StatementKind::Read);
-    for (int i = 0; i < PQntuples(r.get()); ++i) {
-        const QString schema = QString::fromUtf8(PQgetvalue(r.get(), i, 0));
-        const QString name = schema + QLatin1Char('.') + QString::fromUtf8(PQgetvalue(r.get(), i, 1));
+    for (int i = 0; i < PQntuples(r); ++i) {
+        const QString schema = QString::fromUtf8(PQgetvalue(r, i, 0));
+        const QString name = schema + QLatin1Char('.') + QString::fromUtf8(PQgetvalue(r, i, 1));
         core.catalog.schemas.insert(schema);
-        if (PQgetisnull(r.get(), i, 2))
+        if (PQgetisnull(r, i, 2))
             core.catalog.tables.insert(name);
         else
-            core.catalog.routines[name] = *PQgetvalue(r.get(), i, 2) == 't' ? sql::RoutineShape::Function
-                                                                             : sql::RoutineShape::Procedure;
+            core.catalog.routines[name] = *PQgetvalue(r, i, 2) == 't' ? sql::RoutineShape::Function
+                                                                         : sql::RoutineShape::Procedure;
     }
+}
+
+// The session's settings and the catalog, in one round trip.
+void setUpSession(PgSessionCore &core)
+{
+    PGconn *c = core.conn.get();
+    Pipeline pipeline(c);
+    const int steps[] = {pipeline.query("SET DateStyle = ISO"), pipeline.query("SET client_min_messages = warning"),
+                         pipeline.query(kCatalogSql)};
+    if (!pipeline.finish())
+        throw serverError(c, nullptr);
+    for (const int i : steps) {
+        const ExecStatusType st = pipeline.status(i);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+            throw serverError(c, pipeline.results()[size_t(i)].get(), StatementKind::Read);
+    }
+    loadCatalog(core, pipeline.results()[size_t(steps[2])].get());
 }
 
 class PgDriver : public Driver {
@@ -281,8 +404,7 @@ public:
             throw invalidLogon();
         // Logins are kept upper case, as the plant server reports USER.
         core->conn = connectTo(settings.database, core->user, settings.password);
-        run(core->conn.get(), QStringLiteral("SET DateStyle = ISO; SET client_min_messages = warning"));
-        loadCatalog(*core);
+        setUpSession(*core);
         return std::make_unique<PgSession>(std::move(core));
     }
 };

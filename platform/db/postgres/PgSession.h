@@ -5,7 +5,9 @@
 #include "platform/db/postgres/PgUtil.h"
 #include "platform/db/sql/Translation.h"
 
+#include <QByteArray>
 #include <QString>
+#include <vector>
 
 namespace db::postgres {
 
@@ -16,6 +18,9 @@ struct PgSessionCore {
     bool closed = false;     // the session object is gone
     bool broken = false;     // the server link was lost
     quint64 nextStatement = 0;
+    // Prepared statements no longer used; the next pipeline deallocates them
+    // (a DEALLOCATE of its own would cost a round trip each).
+    std::vector<QByteArray> unusedStatements;
 
     // The live connection; ORA-03114 once the session is closed or broken.
     PGconn *live();
