@@ -92,7 +92,7 @@ Run oneReport(testtools::DelayProxy &proxy, const PlantLogin &login, const Repor
         run.session = {double(timer.nsecsElapsed()) / 1e6, proxy.roundTrips()};
         proxy.resetCounts();
         timer.restart();
-        ReportRun report(day);
+        ReportRun report(day, session.connection());
         report.writePdf(pdf);
         run.report = {double(timer.nsecsElapsed()) / 1e6, proxy.roundTrips()};
     }
