@@ -4,6 +4,9 @@
 #   scripts/pg.sh start DIR   creates a fresh cluster in DIR (a previous one there is stopped
 #                             and removed) and starts it
 #   scripts/pg.sh stop DIR    stops it and removes DIR
+#
+# Only a folder that `start` made (it leaves a marker file there) is ever stopped or
+# removed; any other existing DIR (the temporary folder, a home) is refused untouched.
 #   scripts/pg.sh url DIR     prints the administrator's connection URL
 #
 # The server listens on a Unix socket in DIR only (no TCP). DIR is mode 0700 and
@@ -31,6 +34,22 @@ else
   as_owner() { "$@"; }
 fi
 
+MARKER=.r211-pg-cluster
+
+# Succeeds when DIR is a folder this script made: a real folder, not a link, with the marker.
+made_here() { [ -d "$DIR" ] && [ ! -L "$DIR" ] && [ -f "$DIR/$MARKER" ]; }
+
+# Stops and removes a cluster folder this script made; refuses any other existing path.
+remove_cluster_dir() {
+  [ -e "$DIR" ] || [ -L "$DIR" ] || return 0
+  if ! made_here; then
+    echo "pg.sh: $DIR was not made by 'pg.sh start'; refusing to remove it" >&2
+    exit 1
+  fi
+  stop_cluster
+  rm -rf "$DIR"
+}
+
 stop_cluster() {
   if [ -f "$DIR/data/postmaster.pid" ]; then
     as_owner "$PGBIN/pg_ctl" -D "$DIR/data" -m immediate -w stop >/dev/null 2>&1 || true
@@ -39,9 +58,9 @@ stop_cluster() {
 
 case "$CMD" in
 start)
-  stop_cluster
-  rm -rf "$DIR"
+  remove_cluster_dir
   mkdir -m 0700 "$DIR"
+  : >"$DIR/$MARKER"
   chown "$OWNER" "$DIR"
   as_owner "$PGBIN/initdb" -D "$DIR/data" -U postgres -N -E UTF8 --locale=C.UTF-8 \
     --auth-local=scram-sha-256 --auth-host=reject >"$DIR/initdb.log" 2>&1 \
@@ -68,8 +87,7 @@ EOF
     || { cat "$DIR/server.log" >&2; exit 1; }
   ;;
 stop)
-  stop_cluster
-  rm -rf "$DIR"
+  remove_cluster_dir
   ;;
 url)
   echo "postgresql://postgres@/postgres?host=$DIR"
