@@ -1,6 +1,7 @@
 #include "reports/R211Run.h"
 
 #include "data/ServerLookups.h"
+#include "platform/db/DbError.h"
 #include "reports/R211ColumnLayout.h"
 #include "reports/R211ReportLayout.h"
 #include "reports/R211Statements.h"
@@ -21,6 +22,14 @@ void bindDate(db::Query &q, const QDate &date)
         q.param(QStringLiteral("DATA_ABATE")).setAsDate(date);
     else
         q.param(QStringLiteral("DATA_ABATE")).setNull(db::ParamType::Date);
+}
+
+// LibExit takes the connection from the queries, which then read as empty:
+// a page laid out after that would print zero counts and no logo.
+void requireConnection(const db::Query &q)
+{
+    if (!q.connection())
+        throw db::DbError(db::ora::NotConnected, QStringLiteral("not connected to ORACLE"));
 }
 
 double lineOf(dataset::ClientDataSet &lines)
@@ -135,6 +144,7 @@ QStringList ReportRun::columnHeadings() const
 
 void ReportRun::PreencheTotais(const QDate &date)
 {
+    requireConnection(Q_Totais);
     Q_SiglasCabecalho.first();
     for (int k = 1; k <= maxDestinationColumns && !Q_SiglasCabecalho.eof(); ++k) {
         Q_Totais.close();
@@ -159,6 +169,7 @@ void ReportRun::loadLogoOnce()
     auto *image = ppRelatorio.find<report::Image>(QStringLiteral("ppImage1"));
     if (!image || !image->isVisible() || image->tag() != 0)
         return;
+    requireConnection(Q_Totais);  // "no logo" is for a failed look-up, not for no connection
     // Tag first: a logo that fails to load is not tried again for this report.
     image->setTag(1);
     try {
