@@ -35,12 +35,12 @@ TEST(ScriptLoader, LoadsAGoodScript)
     EXPECT_EQ(rows(p, "ZARKO_PEC.HISTORICO_ABERTURA_CAMARA"), 2);
 
     const auto line = plantdb::selectRows(p.admin().handle(), QStringLiteral(
-        "SELECT DESCRICAO, SIF FROM \"%1\"").arg(db::sqlite::ServerAdmin::storedTableName("ZARKO_PCP", "LINHA_PRODUCAO")));
+        "SELECT DESCRICAO, SIF FROM \"%1\"").arg(db::sqlite::storedTableName("ZARKO_PCP", "LINHA_PRODUCAO")));
     EXPECT_EQ(line[0][0].toString(), QStringLiteral("ABATE D'OESTE"));
     EXPECT_TRUE(line[0][1].isNull()) << "the empty string is NULL";
 
     const auto dates = plantdb::selectRows(p.admin().handle(), QStringLiteral(
-        "SELECT DATA_ABATE FROM \"%1\" ORDER BY 1").arg(db::sqlite::ServerAdmin::storedTableName("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA")));
+        "SELECT DATA_ABATE FROM \"%1\" ORDER BY 1").arg(db::sqlite::storedTableName("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA")));
     EXPECT_EQ(dates[0][0].toString(), QStringLiteral("2026-03-10 00:00:00"));
     EXPECT_EQ(dates[1][0].toString(), QStringLiteral("2026-03-11 06:30:00"));
 }
@@ -111,7 +111,7 @@ TEST(ScriptLoader, HostileTextStaysData)
     plantdb::loadScript(p.admin(), QStringLiteral("INSERT INTO ZARKO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, '%1');\n")
                                        .arg(literal));
     const auto got = plantdb::selectRows(p.admin().handle(), QStringLiteral("SELECT RAZAO_SOCIAL FROM \"%1\"")
-                                                                 .arg(db::sqlite::ServerAdmin::storedTableName("ZARKO_FIS", "EMPRESA")));
+                                                                 .arg(db::sqlite::storedTableName("ZARKO_FIS", "EMPRESA")));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0][0].toString(), hostile);
 }
