@@ -11,10 +11,6 @@
 namespace r211 {
 namespace {
 
-// The heading fields hold four characters, as the row statement's literal of
-// four blanks fixes them: a longer destination code is cut to its first four.
-constexpr int kSiglaWidth = 4;
-
 void bindDate(db::Query &q, const QDate &date)
 {
     // An empty date passes the empty value, which matches no slaughter date.
@@ -120,7 +116,7 @@ int ReportRun::prepare(double line, const QDate &date)
         const int k = int(m_destinations.size());
         if (k > maxDestinationColumns)
             continue;  // the seventh and later destinations get no column
-        const QString sigla = m_destinations.last().sigla.left(kSiglaWidth);
+        const QString sigla = destinationHeading(m_destinations.last().sigla);
         const QString heading = QStringLiteral("CABECALHO") + QString::number(k);
         for (cds_Relatorio.first(); !cds_Relatorio.eof(); cds_Relatorio.next()) {
             cds_Relatorio.edit();
@@ -138,7 +134,7 @@ QStringList ReportRun::columnHeadings() const
 {
     QStringList headings;
     for (qsizetype k = 0; k < std::min<qsizetype>(m_destinations.size(), maxDestinationColumns); ++k)
-        headings << m_destinations[k].sigla.left(kSiglaWidth);
+        headings << destinationHeading(m_destinations[k].sigla);
     return headings;
 }
 
