@@ -177,11 +177,12 @@ TEST_F(DeviceTest, DeviceAndPipeTargetsAreWrittenNotReplaced)
 
 namespace {
 
-// A page rasterised from a PDF, as a reader shows it.
-QImage rasterisedPdf(const QString &pdf, const QString &prefix, int dpi)
+// A page (the first unless told) rasterised from a PDF, as a reader shows it.
+QImage rasterisedPdf(const QString &pdf, const QString &prefix, int dpi, int page = 1)
 {
     QProcess p;
-    p.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, prefix});
+    p.start("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page), "-png",
+                         "-singlefile", pdf, prefix});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return QImage();
     return QImage(prefix + ".png");
@@ -293,17 +294,6 @@ TEST(FixedFrames, TextIsCutAtTheFrameOnEveryDevice)
 
 namespace {
 
-// Page `page` of a PDF, rasterised as a reader shows it.
-QImage rasterisedPdfPage(const QString &pdf, int page, const QString &prefix, int dpi)
-{
-    QProcess p;
-    p.start("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
-                         "-png", "-singlefile", pdf, prefix});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QImage();
-    return QImage(prefix + ".png");
-}
-
 // Width in mm of the ink in the horizontal strip of a run's frame.
 double inkWidthInStrip(const QImage &image, const TextRun &run, double dpi)
 {
@@ -370,8 +360,8 @@ TEST(FixedFrames, NumbersAndPageCaptionsAreDrawnWhole)
     printDocument(*doc, printer);
     const std::vector<std::pair<const char *, QImage>> devices = {
         {"png", renderPage(*doc, page, dpi)},
-        {"pdf", rasterisedPdfPage(pdf, 10, dir.filePath("pdf"), dpi)},
-        {"printer", rasterisedPdfPage(dir.filePath("impressora.pdf"), 10, dir.filePath("impressora"), dpi)},
+        {"pdf", rasterisedPdf(pdf, dir.filePath("pdf"), dpi, 10)},
+        {"printer", rasterisedPdf(dir.filePath("impressora.pdf"), dir.filePath("impressora"), dpi, 10)},
     };
     for (const auto &[device, image] : devices) {
         ASSERT_FALSE(image.isNull()) << device;
