@@ -8,15 +8,11 @@ namespace bench {
 
 ModuleSession::ModuleSession(const PlantLogin &login, qint64 company)
 {
-    qputenv(kRolePasswordVariable, login.rolePassword.toUtf8());
-    m_session.emplace(data::ConnectParameters{login.path, login.user, login.password, QString::number(company)});
+    m_session.emplace(data::ConnectParameters{login.path, login.user, login.password, QString::number(company),
+                                              login.rolePassword});
 }
 
-ModuleSession::~ModuleSession()
-{
-    m_session.reset();
-    qunsetenv(kRolePasswordVariable);
-}
+ModuleSession::~ModuleSession() = default;
 
 ReportRun::ReportRun(const ReportDay &day, db::Connection &connection) : m_day(day), m_run(&connection)
 {

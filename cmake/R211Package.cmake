@@ -26,7 +26,7 @@ install(FILES ${R211_MAN_FILES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # find_package(R211) for hosts written elsewhere; relocatable, so an unpacked
 # or --prefix tree works as well as /usr.
 set(R211_HEADER_DIR ${CMAKE_INSTALL_INCLUDEDIR}/r211)
-set(R211_MODULE_FILE ${CMAKE_INSTALL_LIBDIR}/libr211.so)
+set(R211_MODULE_FILE ${R211_MODULE_INSTALL_DIR}/libr211.so)
 set(R211_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/R211)
 configure_package_config_file(cmake/R211Config.cmake.in ${PROJECT_BINARY_DIR}/R211Config.cmake
   INSTALL_DESTINATION ${R211_CMAKE_DIR}
@@ -51,13 +51,14 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "libr211.so draws report R211 (pH and maturation downgrading per chamber"
   "opening) for a production line and a slaughter date from the plant"
   "database, in a window that a host application opens through four exported"
-  "C functions."
+  "C functions. The plant database is an SQLite file or a database on a"
+  "PostgreSQL 15 server with the orafce extension."
   ""
   "Also in the package: r211-host, a small host for the module; r211-export,"
   "which writes the report without a window for scheduled jobs, with a"
   "systemd service and timer installed disabled; plantdb, which creates,"
-  "fills and checks SQLite plant databases; the module's header and a CMake"
-  "package file for hosts.")
+  "fills and checks plant databases of both kinds; the module's header and"
+  "a CMake package file for hosts.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)

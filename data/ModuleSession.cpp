@@ -28,6 +28,7 @@ ModuleSession::ModuleSession(const ConnectParameters &parameters)
     Global_Library = m_library.get();
     try {
         applyConnectParameters(m_library->DBXConnection, parameters);
+        m_library->setRolePassword(parameters.rolePassword);
         m_library->DBXConnection.open();
     } catch (...) {
         m_library.reset();  // clears Global_Library

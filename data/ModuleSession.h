@@ -14,6 +14,10 @@ struct ConnectParameters {
     QString user;
     QString password;
     QString company;  // "DEFAULT COMPANY" as given; empty: none (company 0)
+    // The role password for a program that has it as a value (read from a
+    // file): used instead of the deployment setting, and never put into the
+    // process environment, where child processes would inherit it.
+    QString rolePassword;
 };
 
 // Server, user and password are trimmed (textrules::trimBlanksAndControls) and written
@@ -25,8 +29,9 @@ void applyConnectParameters(db::Connection &connection, const ConnectParameters 
 
 // Global_Library created, given the parameters and opened: the session as the
 // host's connection call leaves it (role enabled, NLS set, company selected).
-// The role password is the deployment setting (kRolePasswordVariable). A
-// failing open throws and leaves no Global_Library behind.
+// The role password is the parameters' value when given, else the deployment
+// setting (kRolePasswordVariable). A failing open throws and leaves no
+// Global_Library behind.
 class ModuleSession {
 public:
     explicit ModuleSession(const ConnectParameters &parameters);

@@ -80,7 +80,7 @@ void TGlobal_Library::FormCreate()
 void TGlobal_Library::DBXConnectionAfterConnect(db::Connection &Sender)
 {
     db::Query statement(&Sender);  // released on every path with the scope
-    statement.setSql(data::roleStatement(data::configuredRolePassword()));
+    statement.setSql(data::roleStatement(m_rolePassword.isEmpty() ? data::configuredRolePassword() : m_rolePassword));
     statement.execute();
     statement.setSql(QString::fromLatin1(kNlsSql));
     statement.execute();

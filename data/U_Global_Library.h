@@ -50,12 +50,18 @@ public:
     void SetEmpresa(double codigo_empresa);
     // Appends to the notification log beside the host program (LogPDV).
     void SaveLog(const QString &msg, const QString &Nome);
+    // A role password given as a value, used by each new session instead of
+    // the deployment setting; empty: the setting.
+    void setRolePassword(const QString &password) { m_rolePassword = password; }
 
 protected:
     void FormCreate();
     // Runs on every new session before the open returns: role, NLS, company.
     // A failing step stops the rest and its error reaches the opener.
     virtual void DBXConnectionAfterConnect(db::Connection &Sender);
+
+private:
+    QString m_rolePassword;
 };
 
 // The module's single instance; null before load and after LibExit.

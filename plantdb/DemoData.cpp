@@ -185,6 +185,8 @@ void fillDays(Loader &ld, Random &rnd, const DemoOptions &o, const Sizes &sz)
     const QDate end = o.end.isValid() ? o.end : QDate::currentDate();
     std::vector<int> chambers(size_t(sz.chambers));
     for (int day = o.days - 1; day >= 0; --day) {
+        if (o.progress)
+            o.progress(o.days - 1 - day, o.days);
         const QDate date = end.addDays(-day);
         for (int line : slaughterLines) {
             // The day's chambers for this line; now and then one is opened twice.
@@ -306,6 +308,8 @@ RowCounts fillDemo(const SinkFactory &sinks, const DemoOptions &options)
         ld.insert(dest, {d.id, opt(d.sigla), opt(d.descricao), d.mercadoInterno});
 
     fillDays(ld, rnd, options, sz);
+    if (options.progress)
+        options.progress(options.days, options.days);
     return counts;
 }
 

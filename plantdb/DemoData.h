@@ -32,6 +32,8 @@ struct DemoOptions {
     int chambers = 0;           // chambers of the plant
     int openingsPerLine = 0;    // openings per slaughter line and day (at most `chambers`)
     int halvesPerOpening = 0;   // average halves hung in an opening (+-30 %)
+    // Told the days done of `days` after each day; may be empty.
+    std::function<void(qint64 done, qint64 total)> progress;
 };
 
 // Rows inserted, by "SCHEMA.TABLE".

@@ -33,9 +33,9 @@ public:
     void setRolePassword(const QString &password) override { m_admin.setRolePassword(roleName(), password); }
     void grantCompany(const QString &user, qint64 company) override { plantdb::grantCompany(m_admin, user, company); }
     RowCounts generateDemo(const DemoOptions &options) override { return plantdb::generateDemo(m_admin, options); }
-    LoadResult loadScriptFile(const QString &path) override
+    LoadResult loadScriptFile(const QString &path, const ProgressFn &progress) override
     {
-        LoadResult r = plantdb::loadScriptFile(m_admin, path);
+        LoadResult r = plantdb::loadScriptFile(m_admin, path, progress);
         analyze(m_admin);
         return r;
     }
@@ -62,9 +62,10 @@ public:
     }
     void grantCompany(const QString &user, qint64 company) override { grantPgCompany(m_admin, user, company); }
     RowCounts generateDemo(const DemoOptions &options) override { return generatePgDemo(m_admin, options); }
-    LoadResult loadScriptFile(const QString &path) override
+    LoadResult loadScriptFile(const QString &path, const ProgressFn &progress) override
     {
         ScriptTarget target;
+        target.progress = progress;
         target.begin = [this] { m_admin.begin(); };
         target.commit = [this] { m_admin.commit(); };
         target.rollback = [this] { m_admin.rollback(); };

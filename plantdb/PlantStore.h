@@ -5,6 +5,7 @@
 // administrator's login comes from it or from the usual PG environment).
 #include "plantdb/DemoData.h"
 #include "plantdb/PlantSummary.h"
+#include "plantdb/ProgressLine.h"
 #include "plantdb/ScriptLoader.h"
 
 #include <QString>
@@ -41,7 +42,8 @@ public:
     // Demo rows into a database made by create(..., forBulkLoad = true).
     virtual RowCounts generateDemo(const DemoOptions &options) = 0;
     // A script of INSERT statements (ScriptLoader.h), then fresh statistics.
-    virtual LoadResult loadScriptFile(const QString &path) = 0;
+    // `progress`, when given, is told the rows inserted of the script's total.
+    virtual LoadResult loadScriptFile(const QString &path, const ProgressFn &progress = {}) = 0;
     virtual PlantSummary summarize() = 0;
 };
 

@@ -188,7 +188,7 @@ QString quoteIdent(const QString &name)
 
 QString sqlTableName(const QString &schema, const QString &table)
 {
-    return quoteIdent(db::sqlite::ServerAdmin::storedTableName(schema, table));
+    return quoteIdent(db::sqlite::storedTableName(schema, table));
 }
 
 void createSchema(db::sqlite::ServerAdmin &admin)

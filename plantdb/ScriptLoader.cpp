@@ -233,6 +233,8 @@ LoadResult loadScript(const ScriptTarget &target, const QString &script)
             }
             ++result.rowsPerTable[st.table->qualifiedName()];
             ++result.statements;
+            if (target.progress)
+                target.progress(result.statements, qint64(statements.size()));
         }
         target.commit();
     } catch (...) {
@@ -242,11 +244,13 @@ LoadResult loadScript(const ScriptTarget &target, const QString &script)
     return result;
 }
 
-LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script)
+LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script,
+                      const std::function<void(qint64 done, qint64 total)> &progress)
 {
     admin.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     std::map<QString, std::unique_ptr<PreparedInsert>> inserts;
     ScriptTarget target;
+    target.progress = progress;
     target.begin = [&] { admin.begin(); };
     target.commit = [&] {
         inserts.clear();
@@ -274,9 +278,10 @@ QString readScriptFile(const QString &path)
     return QString::fromUtf8(f.readAll());
 }
 
-LoadResult loadScriptFile(db::sqlite::ServerAdmin &admin, const QString &path)
+LoadResult loadScriptFile(db::sqlite::ServerAdmin &admin, const QString &path,
+                          const std::function<void(qint64 done, qint64 total)> &progress)
 {
-    return loadScript(admin, readScriptFile(path));
+    return loadScript(admin, readScriptFile(path), progress);
 }
 
 }  // namespace plantdb

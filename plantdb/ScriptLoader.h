@@ -31,7 +31,8 @@ struct LoadResult {
     std::map<QString, int> rowsPerTable;  // "SCHEMA.TABLE" -> rows inserted
 };
 
-LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script);
+LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script,
+                      const std::function<void(qint64 done, qint64 total)> &progress = {});
 
 // The same on any plant database: `insertRow` inserts one row (throwing
 // PlantDbError when the database refuses it), inside a transaction that
@@ -41,11 +42,14 @@ struct Table;
 struct ScriptTarget {
     std::function<void()> begin, commit, rollback;
     std::function<void(const Table &, const QStringList &, const std::vector<QVariant> &)> insertRow;
+    // Told the rows inserted of the script's total as the load goes; may be empty.
+    std::function<void(qint64 done, qint64 total)> progress;
 };
 LoadResult loadScript(const ScriptTarget &target, const QString &script);
 // Reads the file as UTF-8 (a file that cannot be read is a ScriptError of line 0).
 QString readScriptFile(const QString &path);
 // Reads the file as UTF-8. A file that cannot be read is a ScriptError of line 0.
-LoadResult loadScriptFile(db::sqlite::ServerAdmin &admin, const QString &path);
+LoadResult loadScriptFile(db::sqlite::ServerAdmin &admin, const QString &path,
+                          const std::function<void(qint64 done, qint64 total)> &progress = {});
 
 }  // namespace plantdb

@@ -184,7 +184,7 @@ DemoOptions demoOptions(const Request &r)
 
 int cmdDemo(const Request &r)
 {
-    const DemoOptions o = demoOptions(r);
+    DemoOptions o = demoOptions(r);
     const QString &path = r.database;
     if (PlantStore::exists(path))
         throw std::runtime_error(QStringLiteral("%1 exists; demo data go into a new database").arg(displayName(path)).toStdString());
@@ -207,7 +207,12 @@ int cmdDemo(const Request &r)
     plant->addUser(user, *userPw);
     for (qint64 company : demoCompanies(o.size))
         plant->grantCompany(user, company);
-    const RowCounts counts = plant->generateDemo(o);
+    RowCounts counts;
+    {
+        ProgressLine progress(QStringLiteral("demo"), QStringLiteral("days"));
+        o.progress = progress.callback();
+        counts = plant->generateDemo(o);
+    }
 
     out(QStringLiteral("demo plant database %1 (seed %2, %3 days, %4) in %5 s\n")
             .arg(displayName(path)).arg(o.seed).arg(o.days)
@@ -267,7 +272,11 @@ int cmdGrant(const Request &r)
 
 int cmdLoad(const Request &r)
 {
-    const LoadResult result = openPlant(r)->loadScriptFile(r.args[0]);
+    LoadResult result;
+    {
+        ProgressLine progress(QStringLiteral("load"), QStringLiteral("rows"));
+        result = openPlant(r)->loadScriptFile(r.args[0], progress.callback());
+    }
     out(QStringLiteral("%1 statements loaded\n").arg(result.statements));
     for (const auto &[table, n] : result.rowsPerTable)
         out(QStringLiteral("  %1: %2\n").arg(table, -45).arg(n));

@@ -4,6 +4,16 @@
 
 namespace r211 {
 
+QString destinationHeading(const QString &sigla)
+{
+    return sigla.left(destinationHeadingWidth);
+}
+
+QString headingLine(const FixedColumn &column, int line)
+{
+    return QString::fromUtf8(column.heading).section(QLatin1Char('\n'), line, line);
+}
+
 ColumnLayout computeColumnLayout(int destinations)
 {
     ColumnLayout c;

@@ -5,6 +5,8 @@
 // follow the width of the destination area. All lengths are inches, as the
 // report's run-time geometry is.
 
+#include <QString>
+
 namespace r211 {
 
 constexpr double mmPerInch = 25.4;
@@ -20,6 +22,31 @@ constexpr double sum1Width = 8.465;
 }  // namespace design
 
 constexpr int maxDestinationColumns = 6;
+
+// The page's columns as every output shows them (page, CSV headings,
+// workbook). A destination column's heading is the destination's code cut to
+// the four characters the row statement's heading fields hold.
+constexpr int destinationHeadingWidth = 4;
+QString destinationHeading(const QString &sigla);
+// Whether the total of destination column k (0-based) prints blank when zero.
+constexpr bool destinationTotalBlankWhenZero[maxDestinationColumns] = {false, true, true, true, false, true};
+
+// The fixed columns before the destinations, with the lines of their headings.
+struct FixedColumn {
+    const char *field;
+    const char *heading;  // UTF-8, lines separated by '\n'
+};
+constexpr FixedColumn fixedColumns[] = {
+    {"NUMERO_CAMARA", "Câmara"},
+    {"DESCRICAO", "Descrição"},
+    {"TOTAL_HABILITADO_ABATE", "Habilitados\nAbate"},
+    {"TOTAL_PH_FORA_FAIXA", "PH Fora da\nFaixa"},
+    {"TOTAL_TEMPO_MATURACAO", "Tempo de\nMaturação"},
+};
+// The domestic market's column, after the destinations.
+constexpr FixedColumn marketColumn = {"TOTAL_MERCADO_INTERNO", "MI"};
+// Line `line` (0-based) of a fixed column's heading.
+QString headingLine(const FixedColumn &column, int line);
 // Width of column 1 when it stands alone (one destination or none).
 constexpr double singleColumnWidth = 0.5908;
 

@@ -75,16 +75,15 @@ struct DestinationColumn {
     double totalLeft, totalWidth;
     double lnLeft;
     double sumLeft;
-    bool sumBlankWhenZero;
 };
 
 constexpr DestinationColumn kColumns[maxDestinationColumns] = {
-    {110.925, 111.190, 7.935, 111.191, 7.934, 121.243, 110.660, false},
-    {121.508, 121.509, 7.669, 122.834, 7.139, 132.093, 121.508, true},
-    {132.093, 132.093, 7.669, 132.093, 8.464, 142.675, 132.092, true},
-    {142.675, 142.676, 7.669, 142.676, 8.464, 153.258, 142.675, true},
-    {153.258, 153.259, 7.669, 153.131, 8.464, 163.841, 153.130, false},
-    {163.841, 163.843, 7.669, 163.979, 8.464, 174.424, 163.978, true},
+    {110.925, 111.190, 7.935, 111.191, 7.934, 121.243, 110.660},
+    {121.508, 121.509, 7.669, 122.834, 7.139, 132.093, 121.508},
+    {132.093, 132.093, 7.669, 132.093, 8.464, 142.675, 132.092},
+    {142.675, 142.676, 7.669, 142.676, 8.464, 153.258, 142.675},
+    {153.258, 153.259, 7.669, 153.131, 8.464, 163.841, 153.130},
+    {163.841, 163.843, 7.669, 163.979, 8.464, 174.424, 163.978},
 };
 
 constexpr double kHeadingTop = 40.481, kHeadingBoxHeight = 8.731;
@@ -125,18 +124,18 @@ void buildHeader(Band &h)
     dbText(h, QStringLiteral("ppDBText18"), 86.258, 27.517, 106.892, 3.175, QStringLiteral("SIF"), TextAlign::Right);
     box(h, QStringLiteral("ppShape3"), 1.058, 40.483, 13.751, 8.731);
     box(h, QStringLiteral("ppShape4"), 56.145, 40.478, 18.513, 8.735);
-    label(h, QStringLiteral("ppLabel4"), 3.174, 43.131, 9.790, 3.704, QStringLiteral("Câmara"), TextAlign::Right);
+    label(h, QStringLiteral("ppLabel4"), 3.174, 43.131, 9.790, 3.704, headingLine(fixedColumns[0], 0), TextAlign::Right);
     box(h, QStringLiteral("ppShape5"), 74.399, 34.397, 36.767, 6.350);
-    label(h, QStringLiteral("ppLabel6"), 58.522, 41.542, 13.758, 3.704, QStringLiteral("Habilitados"), TextAlign::Center);
-    label(h, QStringLiteral("ppLabel7"), 61.565, 44.717, 7.673, 3.704, QStringLiteral("Abate"), TextAlign::Center);
+    label(h, QStringLiteral("ppLabel6"), 58.522, 41.542, 13.758, 3.704, headingLine(fixedColumns[2], 0), TextAlign::Center);
+    label(h, QStringLiteral("ppLabel7"), 61.565, 44.717, 7.673, 3.704, headingLine(fixedColumns[2], 1), TextAlign::Center);
     label(h, QStringLiteral("ppLabel8"), 81.802, 35.983, 21.961, 3.705, QStringLiteral("Desclassificados"),
           TextAlign::Center);
     box(h, QStringLiteral("ppShape6"), 74.415, 40.481, 18.521, 8.731);
-    label(h, QStringLiteral("ppLabel10"), 76.664, 41.542, 14.023, 3.704, QStringLiteral("PH Fora da"), TextAlign::Center);
-    label(h, QStringLiteral("ppLabel11"), 80.236, 44.717, 6.879, 3.704, QStringLiteral("Faixa"), TextAlign::Center);
+    label(h, QStringLiteral("ppLabel10"), 76.664, 41.542, 14.023, 3.704, headingLine(fixedColumns[3], 0), TextAlign::Center);
+    label(h, QStringLiteral("ppLabel11"), 80.236, 44.717, 6.879, 3.704, headingLine(fixedColumns[3], 1), TextAlign::Center);
     box(h, QStringLiteral("ppShape7"), 92.668, 40.481, 18.521, 8.731);
-    label(h, QStringLiteral("ppLabel13"), 95.845, 41.542, 12.435, 3.704, QStringLiteral("Tempo de"), TextAlign::Center);
-    label(h, QStringLiteral("ppLabel14"), 95.316, 44.717, 13.493, 3.704, QStringLiteral("Maturação"), TextAlign::Center);
+    label(h, QStringLiteral("ppLabel13"), 95.845, 41.542, 12.435, 3.704, headingLine(fixedColumns[4], 0), TextAlign::Center);
+    label(h, QStringLiteral("ppLabel14"), 95.316, 44.717, 13.493, 3.704, headingLine(fixedColumns[4], 1), TextAlign::Center);
     label(h, QStringLiteral("ppTxtClassificados"), 110.926, 35.983, 63.501, 3.705, QStringLiteral("Habilitados"),
           TextAlign::Center, false, true);
     for (int k = 1; k <= maxDestinationColumns; ++k) {
@@ -144,10 +143,10 @@ void buildHeader(Band &h)
         dbText(h, numbered("ppTxtCab", k), c.cabLeft, kHeadingTextTop, c.cabWidth, kTextHeight,
                numbered("CABECALHO", k), TextAlign::Right);
     }
-    label(h, QStringLiteral("ppTxtCabMI"), 175.080, kHeadingTextTop, 7.416, kTextHeight, QStringLiteral("MI"),
+    label(h, QStringLiteral("ppTxtCabMI"), 175.080, kHeadingTextTop, 7.416, kTextHeight, QString::fromUtf8(marketColumn.heading),
           TextAlign::Right, false, true);
     box(h, QStringLiteral("ppShape8"), 14.548, 40.481, 41.804, 8.731);
-    label(h, QStringLiteral("ppLabel15"), 16.671, 43.127, 15.350, 3.704, QStringLiteral("Descrição"));
+    label(h, QStringLiteral("ppLabel15"), 16.671, 43.127, 15.350, 3.704, headingLine(fixedColumns[1], 0));
 }
 
 void buildDetail(Band &d)
@@ -205,7 +204,7 @@ void buildSummary(Band &s)
     for (int k = 1; k <= maxDestinationColumns; ++k) {
         const DestinationColumn &c = kColumns[k - 1];
         sum(s, numbered("ppSum", k), c.sumLeft, kSumTop, kSumWidth, kSumHeight, numbered("TOTAL", k),
-            c.sumBlankWhenZero);
+            destinationTotalBlankWhenZero[k - 1]);
     }
     sum(s, QStringLiteral("ppSumMI"), 174.826, kSumTop, kSumWidth, kSumHeight, QStringLiteral("TOTAL_MERCADO_INTERNO"));
 }

@@ -2,6 +2,7 @@
 
 #include "data/ServerLookups.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "reports/R211ColumnLayout.h"
 #include "reports/R211ReportLayout.h"
 #include "reports/R211Statements.h"
@@ -11,10 +12,6 @@
 namespace r211 {
 namespace {
 
-// The heading fields hold four characters, as the row statement's literal of
-// four blanks fixes them: a longer destination code is cut to its first four.
-constexpr int kSiglaWidth = 4;
-
 void bindDate(db::Query &q, const QDate &date)
 {
     // An empty date passes the empty value, which matches no slaughter date.
@@ -22,6 +19,14 @@ void bindDate(db::Query &q, const QDate &date)
         q.param(QStringLiteral("DATA_ABATE")).setAsDate(date);
     else
         q.param(QStringLiteral("DATA_ABATE")).setNull(db::ParamType::Date);
+}
+
+// LibExit takes the connection from the queries, which then read as empty:
+// a page laid out after that would print zero counts and no logo.
+void requireConnection(const db::Query &q)
+{
+    if (!q.connection())
+        throw db::DbError(db::ora::NotConnected, QStringLiteral("not connected to ORACLE"));
 }
 
 double lineOf(dataset::ClientDataSet &lines)
@@ -113,7 +118,7 @@ int ReportRun::prepare(double line, const QDate &date)
         const int k = int(m_destinations.size());
         if (k > maxDestinationColumns)
             continue;  // the seventh and later destinations get no column
-        const QString sigla = m_destinations.last().sigla.left(kSiglaWidth);
+        const QString sigla = destinationHeading(m_destinations.last().sigla);
         const QString heading = QStringLiteral("CABECALHO") + QString::number(k);
         for (cds_Relatorio.first(); !cds_Relatorio.eof(); cds_Relatorio.next()) {
             cds_Relatorio.edit();
@@ -131,12 +136,13 @@ QStringList ReportRun::columnHeadings() const
 {
     QStringList headings;
     for (qsizetype k = 0; k < std::min<qsizetype>(m_destinations.size(), maxDestinationColumns); ++k)
-        headings << m_destinations[k].sigla.left(kSiglaWidth);
+        headings << destinationHeading(m_destinations[k].sigla);
     return headings;
 }
 
 void ReportRun::fetchTotals(const QDate &date)
 {
+    requireConnection(Q_Totais);
     m_totalsFetched = false;
     m_totalsIndex.clear();
     Q_Totais.close();
@@ -207,6 +213,7 @@ void ReportRun::loadLogoOnce()
     auto *image = ppRelatorio.find<report::Image>(QStringLiteral("ppImage1"));
     if (!image || !image->isVisible() || image->tag() != 0)
         return;
+    requireConnection(Q_Totais);  // "no logo" is for a failed look-up, not for no connection
     // Tag first: a logo that fails to load is not tried again for this report.
     image->setTag(1);
     try {

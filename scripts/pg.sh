@@ -4,6 +4,9 @@
 #   scripts/pg.sh start DIR   creates a fresh cluster in DIR (a previous one there is stopped
 #                             and removed) and starts it
 #   scripts/pg.sh stop DIR    stops it and removes DIR
+#
+# Only a folder that `start` made (it leaves a marker file there) is ever stopped or
+# removed; any other existing DIR (the temporary folder, a home) is refused untouched.
 #   scripts/pg.sh url DIR     prints the administrator's connection URL
 #   scripts/pg.sh standby PRIMARY DIR
 #                             a streaming hot standby of the cluster in PRIMARY, in DIR
@@ -51,6 +54,22 @@ else
   as_owner() { "$@"; }
 fi
 
+MARKER=.r211-pg-cluster
+
+# Succeeds when DIR is a folder this script made: a real folder, not a link, with the marker.
+made_here() { [ -d "$DIR" ] && [ ! -L "$DIR" ] && [ -f "$DIR/$MARKER" ]; }
+
+# Stops and removes a cluster folder this script made; refuses any other existing path.
+remove_cluster_dir() {
+  [ -e "$DIR" ] || [ -L "$DIR" ] || return 0
+  if ! made_here; then
+    echo "pg.sh: $DIR was not made by 'pg.sh start'; refusing to remove it" >&2
+    exit 1
+  fi
+  stop_cluster
+  rm -rf "$DIR"
+}
+
 stop_cluster() {
   if [ -f "$DIR/data/postmaster.pid" ]; then
     as_owner "$PGBIN/pg_ctl" -D "$DIR/data" -m immediate -w stop >/dev/null 2>&1 || true
@@ -63,9 +82,9 @@ stop_cluster() {
 }
 
 fresh_dir() {
-  stop_cluster
-  rm -rf "$DIR"
+  remove_cluster_dir
   mkdir -m 0700 "$DIR"
+  : >"$DIR/$MARKER"
   chown "$OWNER" "$DIR"
 }
 
@@ -154,8 +173,7 @@ EOF
   [ -S "$DIR/.s.PGSQL.6432" ] || { echo "pg.sh: pgbouncer did not start" >&2; cat "$DIR/pgbouncer.log" >&2; exit 1; }
   ;;
 stop)
-  stop_cluster
-  rm -rf "$DIR"
+  remove_cluster_dir
   ;;
 url)
   if [ -f "$DIR/pgbouncer.ini" ]; then

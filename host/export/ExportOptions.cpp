@@ -141,7 +141,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     Options &o = c.options;
     o.server = p.parser.value(p.server);
     o.user = p.parser.value(p.user);
-    o.company = p.parser.value(p.company);
+    o.company = p.parser.value(p.company).trimmed();
     o.passwordFile = p.parser.value(p.passwordFile);
     o.rolePasswordFile = p.parser.value(p.rolePasswordFile);
     o.outputDir = p.parser.value(p.outputDir);
@@ -158,6 +158,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (!ok)
             return failure(QStringLiteral("not a production line: %1").arg(text));
         o.line = line;
+    }
+    // The module reads a company that is no number as company 0; on the
+    // command line that is a typo to report, not another company's report.
+    if (p.parser.isSet(p.company)) {
+        bool ok = false;
+        o.company.toLongLong(&ok, 10);
+        if (!ok)
+            return failure(QStringLiteral("not a company: %1 (a whole number)").arg(p.parser.value(p.company)));
     }
     if (p.parser.isSet(p.date)) {
         o.date = parseDate(p.parser.value(p.date));

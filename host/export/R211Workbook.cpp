@@ -2,6 +2,7 @@
 
 #include "ReportExport.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "reports/R211ColumnLayout.h"
 #include "reports/R211Run.h"
 
 #include <QDate>
@@ -19,8 +20,6 @@ using namespace workbook;
 
 constexpr uint8_t kPaperA4 = 9;
 constexpr double kMinWidth = 6;
-// Destination columns 2, 3, 4 and 6 print a zero total blank, as on the page.
-constexpr bool kBlankWhenZero[] = {false, true, true, true, false, true};
 
 // One column of the sheet: its heading and where its numbers come from.
 struct Column {
@@ -29,19 +28,19 @@ struct Column {
     bool blankZeroTotal = false;
 };
 
+// The page's columns (reports/R211ColumnLayout.h), the destinations the page shows.
 std::vector<Column> columnsOf(const r211::ReportRun &run)
 {
-    std::vector<Column> columns = {
-        {QStringLiteral("Câmara"), QStringLiteral("NUMERO_CAMARA")},
-        {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO")},
-        {QStringLiteral("Habilitados\nAbate"), QStringLiteral("TOTAL_HABILITADO_ABATE")},
-        {QStringLiteral("PH Fora da\nFaixa"), QStringLiteral("TOTAL_PH_FORA_FAIXA")},
-        {QStringLiteral("Tempo de\nMaturação"), QStringLiteral("TOTAL_TEMPO_MATURACAO")},
+    const auto column = [](const r211::FixedColumn &c) {
+        return Column{QString::fromUtf8(c.heading), QString::fromLatin1(c.field)};
     };
+    std::vector<Column> columns;
+    for (const r211::FixedColumn &c : r211::fixedColumns)
+        columns.push_back(column(c));
     const QStringList headings = run.columnHeadings();
     for (int k = 0; k < headings.size(); ++k)
-        columns.push_back({headings[k], QStringLiteral("TOTAL%1").arg(k + 1), kBlankWhenZero[k]});
-    columns.push_back({QStringLiteral("MI"), QStringLiteral("TOTAL_MERCADO_INTERNO")});
+        columns.push_back({headings[k], QStringLiteral("TOTAL%1").arg(k + 1), r211::destinationTotalBlankWhenZero[k]});
+    columns.push_back(column(r211::marketColumn));
     return columns;
 }
 
@@ -155,12 +154,17 @@ void writeWorkbook(r211::ReportRun &run, const QString &path)
     const bool haveRows = !rows.eof();
     write(titleRow, 0, QStringLiteral("Mapeamento Rebaixamento PH e Maturação"), title);
     write(titleRow, lastColumn, QStringLiteral("R211"), bold);
-    write(lineRow, 0, QStringLiteral("Linha Produção:"), bold);
+    // A label would stop at the filled cell beside it (the narrow first
+    // column shows "Linha Pro"): each label spans the first two columns.
+    const auto labelCell = [&](int row, const char *text) {
+        book.check(worksheet_merge_range(sheet, row, 0, row, labelColumns - 1, text, bold));
+    };
+    labelCell(lineRow, "Linha Produção:");
     if (haveRows)
-        write(lineRow, 1, rows.fieldByName(QStringLiteral("P_LINHA_PRODUCAO")).asString(), nullptr);
-    write(dateRow, 0, QStringLiteral("Data do Abate:"), bold);
+        write(lineRow, labelColumns, rows.fieldByName(QStringLiteral("P_LINHA_PRODUCAO")).asString(), nullptr);
+    labelCell(dateRow, "Data do Abate:");
     lxw_datetime day = {run.date().year(), run.date().month(), run.date().day(), 0, 0, 0};
-    book.check(worksheet_write_datetime(sheet, dateRow, 1, &day, date));
+    book.check(worksheet_write_datetime(sheet, dateRow, labelColumns, &day, date));
     if (haveRows)
         write(sifRow, 0, rows.fieldByName(QStringLiteral("SIF")).asString(), nullptr);
 

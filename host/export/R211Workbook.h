@@ -16,6 +16,7 @@ constexpr int titleRow = 0;
 constexpr int lineRow = 1;
 constexpr int dateRow = 2;
 constexpr int sifRow = 3;
+constexpr int labelColumns = 2;  // the line's and date's labels span these; their values follow
 constexpr int groupRow = 5;    // "Desclassificados", "Habilitados"
 constexpr int headingRow = 6;  // one heading per column
 constexpr int firstDataRow = 7;

@@ -57,18 +57,26 @@ LineOutputs outputsFor(const Options &o, double line)
     return out;
 }
 
+// The lines of --company in the list's order (the window's preselection first).
+QList<double> linesOfCompany(const Options &o, r211::ProductionLines &lines)
+{
+    const QList<double> ofCompany = lines.linesOfCompany(data::parseCompanyCode(o.company));
+    if (ofCompany.isEmpty())
+        throw RequestError(QStringLiteral("company %1 has no production line this user may report")
+                               .arg(o.company)
+                               .toStdString());
+    return ofCompany;
+}
+
 QList<double> chosenLines(const Options &o, r211::ProductionLines &lines)
 {
     lines.open();
-    if (o.allLines) {
-        const double company = data::parseCompanyCode(o.company);
-        const QList<double> ofCompany = lines.linesOfCompany(company);
-        if (ofCompany.isEmpty())
-            throw RequestError(QStringLiteral("company %1 has no production line this user may report")
-                                   .arg(o.company)
-                                   .toStdString());
-        return ofCompany;
-    }
+    if (o.allLines)
+        return linesOfCompany(o, lines);
+    // The list's first line is another company's when --company has none of
+    // its own: a scheduled job would get another company's report.
+    if (!o.line && !o.company.isEmpty())
+        return {linesOfCompany(o, lines).first()};
     const double line = o.line.value_or(lines.firstLine());
     if (!lines.offers(line))
         throw RequestError(QStringLiteral("unknown production line %1 (not among the lines this user may report)")
@@ -79,7 +87,7 @@ QList<double> chosenLines(const Options &o, r211::ProductionLines &lines)
 
 }  // namespace
 
-Result runExport(const Options &o, const QString &password)
+Result runExport(const Options &o, const QString &password, const QString &rolePassword)
 {
     int toStandardOutput = 0;
     for (const QString *path : {&o.pdf, &o.csv, &o.xlsx})
@@ -90,7 +98,7 @@ Result runExport(const Options &o, const QString &password)
     if (!o.allLines && o.line)
         outputsFor(o, *o.line);
 
-    data::ModuleSession session({o.server, o.user, password, o.company});
+    data::ModuleSession session({o.server, o.user, password, o.company, rolePassword});
     r211::ProductionLines lines(&session.connection());
     r211::ReportRun run(&session.connection());
 

@@ -51,9 +51,10 @@ struct Result {
 
 // Runs the report for the chosen line, or for every line of the company, and
 // writes the outputs of each. Failures arrive as RequestError, db::DbError,
-// OutputError, or (a fault) any other exception. The role password reaches
-// the module's session set-up through its deployment setting.
-Result runExport(const Options &options, const QString &password);
+// OutputError, or (a fault) any other exception. The role password, when
+// given, goes to the session's set-up as a value; empty: the deployment
+// setting (R211_ROLE_PASSWORD).
+Result runExport(const Options &options, const QString &password, const QString &rolePassword = {});
 
 // The exit status and the message for a failure that left runExport.
 ExitStatus exitStatusOf(std::exception_ptr failure, QString &message);

@@ -70,10 +70,16 @@ int main(int argc, char **argv)
         QString password = qEnvironmentVariable("R211_PASSWORD");
         if (!options.passwordFile.isEmpty())
             password = firstLineOf(options.passwordFile);
-        if (!options.rolePasswordFile.isEmpty())
-            qputenv("R211_ROLE_PASSWORD", firstLineOf(options.rolePasswordFile).toUtf8());
+        // A value for the session's set-up, never this process's environment.
+        QString rolePassword;
+        if (!options.rolePasswordFile.isEmpty()) {
+            rolePassword = firstLineOf(options.rolePasswordFile);
+            if (rolePassword.isEmpty())
+                throw r211export::RequestError(
+                    QStringLiteral("no role password in %1").arg(options.rolePasswordFile).toStdString());
+        }
 
-        const auto result = r211export::runExport(options, password);
+        const auto result = r211export::runExport(options, password, rolePassword);
         say(summary, QStringLiteral("R211: %1 lines, %2 rows, %3 pages")
                          .arg(result.lines)
                          .arg(result.rows)

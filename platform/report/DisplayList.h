@@ -33,8 +33,8 @@ struct TextRun {
     TextAlign align = TextAlign::Left;
     // "Page N of M": the text is completed once the page count is known.
     bool awaitsPageCount = false;
-    // The frame is fixed (the element does not grow with its text): ink that
-    // would fall outside the box is cut at its edges on every device.
+    // A description in a fixed frame: ink that would fall outside the box is
+    // cut at its edges on every device. Never set for numbers and captions.
     bool clip = false;
 };
 

@@ -181,7 +181,7 @@ void PageGenerator::printElement(const Element &e, double bandLeft, double bandT
     case Element::Kind::SystemVariable: {
         const bool awaitsCount = e.kind() == Element::Kind::SystemVariable
             && static_cast<const SystemVariable &>(e).variable() == SystemVariable::Variable::PageSetDesc;
-        addText(static_cast<const TextElement &>(e), textOf(e), left, top, awaitsCount);
+        addText(static_cast<const TextElement &>(e), textOf(e), left, top, awaitsCount, mayBeCut(e));
         break;
     }
     case Element::Kind::Shape: {
@@ -236,7 +236,23 @@ void PageGenerator::printElement(const Element &e, double bandLeft, double bandT
     }
 }
 
-void PageGenerator::addText(const TextElement &e, const QString &text, double left, double top, bool awaitsCount)
+bool PageGenerator::mayBeCut(const Element &e) const
+{
+    // A cut description still reads as cut (it ends inside its frame); a cut
+    // number or page caption reads as another value ("Página 1" on page 10,
+    // "0.000" for 10.000), so those are drawn whole, past their frame if need be.
+    switch (e.kind()) {
+    case Element::Kind::Label:
+        return true;
+    case Element::Kind::DBText:
+        return m_report.pipeline().value(static_cast<const DBText &>(e).fieldName()).typeId() == QMetaType::QString;
+    default:
+        return false;
+    }
+}
+
+void PageGenerator::addText(const TextElement &e, const QString &text, double left, double top, bool awaitsCount,
+                            bool mayCut)
 {
     TextRun run;
     run.text = text;
@@ -245,7 +261,7 @@ void PageGenerator::addText(const TextElement &e, const QString &text, double le
     run.color = e.textColor().rgba();
     run.align = e.alignment();
     run.awaitsPageCount = awaitsCount;
-    run.clip = !e.autoSize();
+    run.clip = mayCut && !e.autoSize();
     double width = e.width();
     if (e.autoSize()) {
         const double textWidth = measureText(e.font(), text).widthMm;

@@ -28,7 +28,9 @@ private:
     double bandHeight(const Band &band) const;
     void printBand(Band &band, double top);
     void printElement(const Element &e, double bandLeft, double bandTop, double bandHeight);
-    void addText(const TextElement &e, const QString &text, double left, double top, bool awaitsCount);
+    void addText(const TextElement &e, const QString &text, double left, double top, bool awaitsCount, bool mayCut);
+    // Whether the element's text is cut at a fixed frame it does not fit.
+    bool mayBeCut(const Element &e) const;
     void addVerticalLine(const LineItem &line);
     QString textOf(const Element &e) const;
     void accumulateSums();

@@ -14,11 +14,12 @@ void StartupRegistry::runStartup()
     // Marked first: a routine that fails leaves the ones before it to be shut
     // down, and none from it on.
     m_started = true;
-    // By index over the entries there were: a routine may register another.
+    // By index over the entries there were: a routine may register another,
+    // which may move the list, so each routine runs from a copy of its own.
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
-        if (m_entries[i].startup)
-            m_entries[i].startup();
+        if (const Routine startup = m_entries[i].startup)
+            startup();
         m_entries[i].started = true;
     }
 }

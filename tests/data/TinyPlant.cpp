@@ -10,7 +10,7 @@ namespace testplant {
 void TinyPlant::addCompany(qint64 code, const QVariant &logo)
 {
     PlantFixture::addCompany(code, std::nullopt, std::nullopt, std::nullopt);
-    const QString table = u'"' + db::sqlite::ServerAdmin::storedTableName(
+    const QString table = u'"' + db::sqlite::storedTableName(
                                      QStringLiteral("ZARKO_FIS"), QStringLiteral("EMPRESA")) + u'"';
     admin().exec(QStringLiteral("UPDATE %1 SET LOGOTIPO = ?1 WHERE CODIGO_EMPRESA = ?2").arg(table),
                  {logo.isNull() ? QVariant() : logo, QVariant(code)});

@@ -62,3 +62,26 @@ TEST_F(ModuleSession, RefusedLoginLeavesNoLibrary)
                  db::DbError);
     EXPECT_EQ(Global_Library, nullptr);
 }
+
+// Guards against a program putting the role password into its own
+// environment (inherited by any child process) to reach the session's set-up:
+// given as a value, it is used instead of the setting and the environment
+// stays without it.
+TEST_F(ModuleSession, RolePasswordGivenAsAValue)
+{
+    qunsetenv(kRolePasswordVariable);
+    {
+        data::ModuleSession session({plant.path(), plant.user(), plant.password(), QStringLiteral("7"),
+                                     plant.rolePassword()});
+        EXPECT_EQ(currentCompany(session.connection()), 7.0);
+        // A new session on the same library uses the value again.
+        session.connection().close();
+        EXPECT_EQ(currentCompany(session.connection()), 7.0);
+    }
+    EXPECT_FALSE(qEnvironmentVariableIsSet(kRolePasswordVariable));
+    // The value wins over the setting; a wrong one is refused.
+    qputenv(kRolePasswordVariable, plant.rolePassword().toUtf8());
+    EXPECT_THROW(data::ModuleSession({plant.path(), plant.user(), plant.password(), QString(), QStringLiteral("errada")}),
+                 db::DbError);
+    EXPECT_EQ(Global_Library, nullptr);
+}

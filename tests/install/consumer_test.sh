@@ -20,6 +20,6 @@ step configure cmake -S "$SOURCE" -B "$tmp/build" -G Ninja -DCMAKE_CXX_COMPILER=
 step build cmake --build "$tmp/build"
 loaded=$("$tmp/build/consumer") || fail "the consumer failed"
 case "$loaded" in
-  "$tmp/prefix/"*/libr211.so) echo "consumer loaded $loaded" ;;
+  "$tmp/prefix/"*/r211/libr211.so) echo "consumer loaded $loaded" ;;
   *) fail "module not from the installed tree: $loaded" ;;
 esac

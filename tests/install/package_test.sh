@@ -30,9 +30,15 @@ for dep in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libxlsxwriter4 libc6 
   grep "^Depends:" "$tmp/control" | grep -q "$dep" || fail "no dependency on $dep: $(cat "$tmp/control")"
 done
 [ "$(grep -c '^ ' "$tmp/control")" -ge 2 ] || fail "description without a long part: $(cat "$tmp/control")"
+for kind in SQLite PostgreSQL; do
+  grep -q "$kind" "$tmp/control" || fail "the description names no $kind database: $(cat "$tmp/control")"
+done
 
 dpkg-deb -x "$DEB" "$ROOT"
-for f in "$BINDIR/r211-host" "$BINDIR/r211-export" "$BINDIR/plantdb" "$LIBDIR/libr211.so" \
+# The module is a plug-in without a version: in the package's own folder,
+# never in the public library folder.
+[ ! -e "$ROOT$LIBDIR/libr211.so" ] || fail "the module sits in the public library folder $LIBDIR"
+for f in "$BINDIR/r211-host" "$BINDIR/r211-export" "$BINDIR/plantdb" "$LIBDIR/r211/libr211.so" \
   "$INCLUDEDIR/r211/r211_exports.h" "$LIBDIR/cmake/R211/R211Config.cmake" "$DOCDIR/copyright" \
   "$DOCDIR/README.md" "$MANDIR/man1/r211-host.1.gz" "$MANDIR/man1/r211-export.1.gz" "$MANDIR/man1/plantdb.1.gz"; do
   [ -f "$ROOT$f" ] || fail "missing from the package: $f"
@@ -48,6 +54,25 @@ find "$ROOT" -name '*.service' | while read -r unit; do
   program=$(sed -n 's/^ExecStart=-\{0,1\}\([^ ]*\).*/\1/p' "$unit")
   [ -n "$program" ] && [ -x "$ROOT$program" ] || fail "$(basename "$unit") runs $program, which the package lacks"
 done
+# The units as systemd reads them (systemd-analyze, from Debian's package
+# systemd; no running systemd needed): no remark at all, the service pointed
+# at the unpacked program, and its exposure within bounds.
+UNITS=$(dirname "$(find "$ROOT" -name r211-export.service)")
+if command -v systemd-analyze >/dev/null 2>&1; then
+  mkdir "$tmp/units"
+  sed "s|$BINDIR/r211-export|$ROOT$BINDIR/r211-export|" "$UNITS/r211-export.service" >"$tmp/units/r211-export.service"
+  cp "$UNITS/r211-export.timer" "$tmp/units/"
+  systemd-analyze verify "$tmp/units/r211-export.service" "$tmp/units/r211-export.timer" >"$tmp/verify.log" 2>&1 \
+    || { cat "$tmp/verify.log"; fail "systemd-analyze verify"; }
+  [ ! -s "$tmp/verify.log" ] || { cat "$tmp/verify.log"; fail "systemd-analyze verify has remarks on the units"; }
+  systemd-analyze security --offline=true "$tmp/units/r211-export.service" >"$tmp/security.log" 2>&1 || true
+  exposure=$(sed -n 's/.*Overall exposure level for r211-export.service: \([0-9.]*\).*/\1/p' "$tmp/security.log")
+  [ -n "$exposure" ] || { cat "$tmp/security.log"; fail "no exposure level from systemd-analyze security"; }
+  awk -v e="$exposure" 'BEGIN { exit !(e <= 2.0) }' || fail "the service's exposure is $exposure (above 2.0)"
+  echo "units verified; service exposure $exposure"
+else
+  echo "SKIPPED the units' check: systemd-analyze not found (Debian's package systemd provides it)"
+fi
 dpkg-deb -e "$DEB" "$tmp/control.d"
 if grep -Eq "systemctl|deb-systemd" "$tmp/control.d"/*; then fail "a maintainer script handles a unit"; fi
 
@@ -70,7 +95,7 @@ step export run "$ROOT$BINDIR/r211-export" --server "$DB" --user OPERADOR --comp
 # r211-host finds the unpacked module through its RUNPATH; without that
 # module it finds none.
 step host run "$ROOT$BINDIR/r211-host" --smoke --server "$DB" --user OPERADOR --company 1
-rm "$ROOT$LIBDIR/libr211.so"
+rm "$ROOT$LIBDIR/r211/libr211.so"
 if run "$ROOT$BINDIR/r211-host" --smoke --server "$DB" --user OPERADOR --company 1 >"$tmp/nohost.log" 2>&1; then
   fail "r211-host ran without the unpacked module"
 fi

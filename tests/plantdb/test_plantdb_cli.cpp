@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <grp.h>
 #include <optional>
 #include <sys/stat.h>
@@ -138,6 +139,64 @@ TEST_F(PlantDbCli, LoadReportsTheBadLine)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("line 2:"))) << r.err.toStdString();
     EXPECT_TRUE(run({QStringLiteral("check"), m_db}).out.contains(QRegularExpression(QStringLiteral("ZARKO_MAT.CAMARA\\s*: 12\\n"))));
+}
+
+// Guards against long work running silently: on a terminal, demo and load
+// show their progress on one updating line of standard error; anywhere else
+// (a pipe, as for run()) nothing extra is written.
+TEST_F(PlantDbCli, ProgressOnATerminalOnly)
+{
+    const QProcessEnvironment env = makeDemo();
+    const QString script = m_dir.filePath(QStringLiteral("ok.sql"));
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 3; ++i)
+        f.write(QStringLiteral("INSERT INTO ZARKO_MAT.CAMARA (ID_CAMARA, NUMERO_CAMARA) VALUES (%1, %2);\n")
+                    .arg(900 + i).arg(90 + i).toUtf8());
+    f.close();
+    // Each run works on a database of its own: a new demo, or a copy to load into.
+    int runs = 0;
+    const auto target = [&](bool fresh) {
+        const QString path = m_dir.filePath(QStringLiteral("alvo%1.db").arg(++runs));
+        if (!fresh)
+            EXPECT_TRUE(QFile::copy(m_db, path));
+        return path;
+    };
+    struct Case {
+        const char *name;
+        bool freshDatabase;
+        std::function<QStringList(const QString &db)> args;
+        const char *line;  // the progress line's last state
+    };
+    const std::vector<Case> cases = {
+        {"demo", true, [](const QString &db) { return QStringList{"demo", db, "--days", "3", "--end", "2026-03-10"}; },
+         "demo: 3/3 days (100%)"},
+        {"load", false, [&](const QString &db) { return QStringList{"load", db, script}; }, "load: 3/3 rows (100%)"},
+    };
+    for (const Case &c : cases) {
+        // Not a terminal: the usual output and not a byte more.
+        const Outcome piped = run(c.args(target(c.freshDatabase)), env);
+        ASSERT_EQ(piped.exitCode, 0) << c.name << ": " << piped.err.toStdString();
+        EXPECT_EQ(piped.err, QString()) << c.name;
+        EXPECT_FALSE(piped.out.contains(QStringLiteral("%)"))) << c.name;
+
+        // On a terminal (script(1) gives the program one): the progress line,
+        // redrawn in place with a carriage return, ending at the total.
+        QStringList quoted{QStringLiteral(PLANTDB_PROGRAM)};
+        quoted << c.args(target(c.freshDatabase));
+        for (QString &a : quoted)
+            a = QLatin1Char('\'') + a + QLatin1Char('\'');
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const QString &k : env.keys())
+            e.insert(k, env.value(k));
+        p.setProcessEnvironment(e);
+        p.start(QStringLiteral("script"), {QStringLiteral("-qec"), quoted.join(QLatin1Char(' ')), QStringLiteral("/dev/null")});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString screen = QString::fromLocal8Bit(p.readAllStandardOutput());
+        EXPECT_EQ(p.exitCode(), 0) << c.name << ": " << screen.toStdString();
+        EXPECT_TRUE(screen.contains(QLatin1Char('\r') + QLatin1String(c.line))) << c.name << ": " << screen.toStdString();
+    }
 }
 
 TEST_F(PlantDbCli, DemoRefusesAnExistingFile)

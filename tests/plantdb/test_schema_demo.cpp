@@ -77,7 +77,7 @@ TEST(PlantSchema, DeclaredTypesFollowThePlantServer)
     for (const Expect &e : expected) {
         SCOPED_TRACE(e.column);
         const auto info = p.rows(QStringLiteral("SELECT type FROM pragma_table_info('%1') WHERE name = '%2'")
-                                     .arg(ServerAdmin::storedTableName(e.schema, e.table), QLatin1String(e.column)));
+                                     .arg(db::sqlite::storedTableName(e.schema, e.table), QLatin1String(e.column)));
         ASSERT_EQ(info.size(), 1u);
         EXPECT_EQ(info[0][0].toString(), QLatin1String(e.type));
     }

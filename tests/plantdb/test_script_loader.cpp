@@ -2,6 +2,7 @@
 // data, and a bad line is named in the error.
 #include "fixtures/PlantFixture.h"
 #include "plantdb/PlantSummary.h"
+#include "plantdb/ProgressLine.h"
 #include "plantdb/ScriptLoader.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
@@ -35,12 +36,12 @@ TEST(ScriptLoader, LoadsAGoodScript)
     EXPECT_EQ(rows(p, "ZARKO_PEC.HISTORICO_ABERTURA_CAMARA"), 2);
 
     const auto line = plantdb::selectRows(p.admin().handle(), QStringLiteral(
-        "SELECT DESCRICAO, SIF FROM \"%1\"").arg(db::sqlite::ServerAdmin::storedTableName("ZARKO_PCP", "LINHA_PRODUCAO")));
+        "SELECT DESCRICAO, SIF FROM \"%1\"").arg(db::sqlite::storedTableName("ZARKO_PCP", "LINHA_PRODUCAO")));
     EXPECT_EQ(line[0][0].toString(), QStringLiteral("ABATE D'OESTE"));
     EXPECT_TRUE(line[0][1].isNull()) << "the empty string is NULL";
 
     const auto dates = plantdb::selectRows(p.admin().handle(), QStringLiteral(
-        "SELECT DATA_ABATE FROM \"%1\" ORDER BY 1").arg(db::sqlite::ServerAdmin::storedTableName("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA")));
+        "SELECT DATA_ABATE FROM \"%1\" ORDER BY 1").arg(db::sqlite::storedTableName("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA")));
     EXPECT_EQ(dates[0][0].toString(), QStringLiteral("2026-03-10 00:00:00"));
     EXPECT_EQ(dates[1][0].toString(), QStringLiteral("2026-03-11 06:30:00"));
 }
@@ -111,7 +112,7 @@ TEST(ScriptLoader, HostileTextStaysData)
     plantdb::loadScript(p.admin(), QStringLiteral("INSERT INTO ZARKO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, '%1');\n")
                                        .arg(literal));
     const auto got = plantdb::selectRows(p.admin().handle(), QStringLiteral("SELECT RAZAO_SOCIAL FROM \"%1\"")
-                                                                 .arg(db::sqlite::ServerAdmin::storedTableName("ZARKO_FIS", "EMPRESA")));
+                                                                 .arg(db::sqlite::storedTableName("ZARKO_FIS", "EMPRESA")));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0][0].toString(), hostile);
 }
@@ -123,3 +124,24 @@ TEST(ScriptLoader, UnreadableFileIsAnError)
 }
 
 }  // namespace
+
+// The progress line's text at each stage: nothing known of the rate at the
+// start, then the rate and the time left, in seconds, minutes or hours.
+TEST(ProgressLine, TextAtEachStage)
+{
+    const struct {
+        qint64 done, total, elapsedMs;
+        const char *text;
+    } cases[] = {
+        {0, 365, 0, "demo: 0/365 days (0%)"},
+        {0, 365, 800, "demo: 0/365 days (0%)"},
+        {120, 365, 10000, "demo: 120/365 days (32%), 12.0 days/s, 20 s left"},
+        {10, 365, 10000, "demo: 10/365 days (2%), 1.0 days/s, 5 min 55 s left"},
+        {1, 7300, 1000, "demo: 1/7300 days (0%), 1.0 days/s, 2 h 1 min left"},
+        {365, 365, 45000, "demo: 365/365 days (100%), 8.1 days/s, 0 s left"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(plantdb::progressText(QStringLiteral("demo"), QStringLiteral("days"), c.done, c.total, c.elapsedMs)
+                      .toStdString(),
+                  c.text);
+}

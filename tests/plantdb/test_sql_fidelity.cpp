@@ -67,6 +67,14 @@ const Expression kExpressions[] = {
     {"ROUND(:d)", "2024-03-05 00:00:00"},
     {"ROUND(:d + 0.1)", "2024-03-06 00:00:00"},
     {"ROUND(:d, 'MM')", "2024-03-01 00:00:00"},
+    // the edges of ROUND's middle: the 15th stays in its month, the 16th at
+    // midnight goes to the next; the 16th of a quarter's second month; 1 July
+    {"ROUND(TRUNC(:d, 'MM') + 14 + 86399/86400, 'MM')", "2024-03-01 00:00:00"},
+    {"ROUND(TRUNC(:d, 'MM') + 15, 'MM')", "2024-04-01 00:00:00"},
+    {"ROUND(TRUNC(:d, 'YYYY') + 45 + 86399/86400, 'Q')", "2024-01-01 00:00:00"},
+    {"ROUND(TRUNC(:d, 'YYYY') + 46, 'Q')", "2024-04-01 00:00:00"},
+    {"ROUND(TRUNC(:d, 'YYYY') + 181 + 86399/86400, 'YYYY')", "2024-01-01 00:00:00"},
+    {"ROUND(TRUNC(:d, 'YYYY') + 182, 'YYYY')", "2025-01-01 00:00:00"},
     {"TRUNC(:d, 'XX')", "ORA-01821"},
     {"TRUNC(2.789, 2)", "2.78"},
     {"TRUNC(-7.9)", "-7"},

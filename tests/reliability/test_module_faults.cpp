@@ -168,9 +168,11 @@ TEST_F(ModuleFaults, SecondConnectionSetUpWhileANonModalWindowIsOpen)
 
 // Guards against a report window reading the connection that LibExit freed
 // (a host tearing the module down with windows still open): an idle window
-// is destroyed; one inside its own command (its preview up) stays: the
-// preview still prints the rows it holds, and the window's next command is
-// refused with the error box.
+// is destroyed; one inside its own command (its preview up) stays. Printing
+// from that preview lays the pages out again, which needs the server (the
+// destination counts, the logo): it is refused with the error box and
+// writes nothing, never a page of zeros. The window's next command is
+// refused the same way.
 TEST_F(ModuleFaults, LibExitWithReportWindowsOpen)
 {
     const auto &run = R211HandFixture::sixDestinations();
@@ -192,6 +194,7 @@ TEST_F(ModuleFaults, LibExitWithReportWindowsOpen)
     busy->ppRelatorio.setShowPrintDialog(false);
 
     ui::MessageCapture boxes;
+    std::vector<ui::MessageCapture::Message> printRefusals;
     bool tornDownInPreview = false;
     QTimer poll;
     poll.setInterval(20);
@@ -204,9 +207,8 @@ TEST_F(ModuleFaults, LibExitWithReportWindowsOpen)
         tornDownInPreview = true;
         EXPECT_TRUE(idle.isNull());
         EXPECT_FALSE(busy.isNull());
-        // Printing from the preview lays the pages out again (their print-time
-        // events included) from the rows in memory.
         QTest::mouseClick(preview->B_Imprime, Qt::LeftButton);
+        printRefusals = boxes.messages();
         preview->close();
     });
     poll.start();
@@ -214,13 +216,15 @@ TEST_F(ModuleFaults, LibExitWithReportWindowsOpen)
     EXPECT_TRUE(tornDownInPreview);
     ASSERT_FALSE(busy.isNull());
     EXPECT_FALSE(busy->commandRunning());
-    EXPECT_TRUE(boxes.messages().empty());
-    EXPECT_TRUE(QFile::exists(pdf));
+    ASSERT_EQ(printRefusals.size(), 1u) << "printing from the preview says why it printed nothing";
+    EXPECT_EQ(printRefusals[0].kind, ui::MessageKind::Error);
+    EXPECT_TRUE(printRefusals[0].text.startsWith(QStringLiteral("ORA-03114"))) << printRefusals[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf)) << "no page of zeros was printed";
 
     QTest::mouseClick(busy->B_Visualiza, Qt::LeftButton);
-    ASSERT_EQ(boxes.messages().size(), 1u);
-    EXPECT_EQ(boxes.messages()[0].kind, ui::MessageKind::Error);
-    EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("ORA-03114"))) << boxes.messages()[0].text.toStdString();
+    ASSERT_EQ(boxes.messages().size(), 2u);
+    EXPECT_EQ(boxes.messages()[1].kind, ui::MessageKind::Error);
+    EXPECT_TRUE(boxes.messages()[1].text.startsWith(QStringLiteral("ORA-03114"))) << boxes.messages()[1].text.toStdString();
     EXPECT_TRUE(CF_Preview7.isNull()) << "no preview was opened";
 
     // Closed, it is released.

@@ -2,13 +2,20 @@
 // description, a long place in the SIF line and a destination code of more
 // than four characters, as the plant's database may hold them.
 #include "R211Session.h"
+#include "host/export/R211Workbook.h"
+#include "host/export/WorkbookReader.h"
 #include "platform/db/sqlite/SqliteDriver.h"
+#include "reports/R211ColumnLayout.h"
+#include "reports/R211Csv.h"
+#include "reports/R211Run.h"
 #include "platform/report/PagePainter.h"
 #include "platform/ui/LookupComboBox.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "reports/U_RMapeamentoRebaixamentoPHMaturacaoCamara.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -126,4 +133,34 @@ TEST_F(R211LongTexts, DestinationHeadingHoldsTheFirstFourCharacters)
     const QStringList texts = doc->pages[0].textStrings();
     EXPECT_TRUE(texts.contains(QStringLiteral("CHIN")));
     EXPECT_FALSE(texts.contains(QStringLiteral("CHINA1")));
+}
+
+// Guards against the four-character cut of destination codes drifting apart
+// between outputs (it was written once for the page and again for the CSV
+// and workbook headings): the page, the CSV and the workbook of one run show
+// the same cut heading, and none the whole code.
+TEST_F(R211LongTexts, EveryOutputCutsTheDestinationCodeTheSameWay)
+{
+    const auto &c = R211HandFixture::sixDestinations();
+    r211::ReportRun run(&session->library->DBXConnection);
+    run.prepare(double(c.line), c.date);
+    const auto doc = run.generate();
+    const QString cut = r211::destinationHeading(QStringLiteral("CHINA1"));
+    ASSERT_EQ(cut, QStringLiteral("CHIN"));
+    EXPECT_TRUE(run.columnHeadings().contains(cut)) << run.columnHeadings().join('|').toStdString();
+
+    QStringList page;
+    for (const report::Page &p : doc->pages)
+        page << p.textStrings();
+    const QStringList csv = QString::fromUtf8(r211::reportRowsAsCsv(run.cds_Relatorio)).split(QRegularExpression("[;\r\n]"));
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("r211.xlsx"));
+    r211export::writeWorkbook(run, xlsx);
+    QStringList workbook;
+    for (const exporttest::Cell &cell : exporttest::readWorkbook(xlsx).cells)
+        workbook << cell.text;
+    for (const auto &[output, texts] : {std::pair{"page", page}, std::pair{"csv", csv}, std::pair{"xlsx", workbook}}) {
+        EXPECT_TRUE(texts.contains(cut)) << output;
+        EXPECT_FALSE(texts.contains(QStringLiteral("CHINA1"))) << output;
+    }
 }

@@ -37,7 +37,7 @@ public:
         for (const auto &d : kDestinations) {
             plant.addDestination(d.id, QString::fromUtf8(d.sigla), 0);
             plant.admin().exec(QStringLiteral("UPDATE \"%1\" SET DESCRICAO = ?1 WHERE ID_DESTINO_ABATE = ?2")
-                                   .arg(db::sqlite::ServerAdmin::storedTableName(QStringLiteral("ZARKO_PEC"),
+                                   .arg(db::sqlite::storedTableName(QStringLiteral("ZARKO_PEC"),
                                                                                  QStringLiteral("DESTINO_ABATE"))),
                                {QString::fromUtf8(d.descricao), d.id});
         }

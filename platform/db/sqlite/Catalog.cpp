@@ -21,6 +21,8 @@ void initSodium()
         throw std::runtime_error("the password library could not start");
 }
 
+}  // namespace
+
 QByteArray argon2idString(const QByteArray &password)
 {
     initSodium();
@@ -31,31 +33,9 @@ QByteArray argon2idString(const QByteArray &password)
     return QByteArray(encoded);
 }
 
-const char *const kCreateSql =
-    "BEGIN;"
-    "CREATE TABLE \"SYS.USERS\"(NAME TEXT PRIMARY KEY, SALT BLOB NOT NULL, HASH BLOB NOT NULL,"
-    " ITERATIONS INTEGER NOT NULL);"
-    "CREATE TABLE \"SYS.ROLES\"(NAME TEXT PRIMARY KEY, SALT BLOB NOT NULL, HASH BLOB NOT NULL,"
-    " ITERATIONS INTEGER NOT NULL);"
-    "CREATE TABLE \"SYS.ROLE_GRANTS\"(ROLE TEXT NOT NULL, GRANTEE TEXT NOT NULL, PRIMARY KEY(ROLE, GRANTEE));"
-    "CREATE TABLE \"SYS.ROUTINES\"(NAME TEXT PRIMARY KEY, KIND INTEGER NOT NULL, TARGET TEXT NOT NULL);"
-    "CREATE TABLE \"SYS.SETTINGS\"(KEY TEXT PRIMARY KEY, VALUE TEXT);"
-    "INSERT INTO \"SYS.SETTINGS\"(KEY, VALUE) VALUES('CATALOG_VERSION', '1');"
-    "COMMIT;";
-}  // namespace
-
 bool isCatalogTable(const QString &storedName)
 {
     return storedName.startsWith(kSchema + QLatin1Char('.'), Qt::CaseInsensitive);
-}
-
-void create(sqlite3 *db)
-{
-    char *err = nullptr;
-    const int rc = sqlite3_exec(db, kCreateSql, nullptr, nullptr, &err);
-    sqlite3_free(err);
-    if (rc != SQLITE_OK)
-        throwSqliteError(db, rc);
 }
 
 bool present(sqlite3 *db)
@@ -95,15 +75,6 @@ QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int 
         out.append(t);
     }
     return out.left(length);
-}
-
-PasswordHash hashPassword(const QString &password)
-{
-    PasswordHash h;
-    h.salt = QByteArrayLiteral("");  // kept in the encoded string; the column wants a value
-    h.hash = argon2idString(password.toUtf8());
-    h.iterations = 0;
-    return h;
 }
 
 bool verifyPassword(const QString &password, const PasswordHash &stored)

@@ -19,7 +19,8 @@ inline const char *const kSettings = "\"SYS.SETTINGS\"";
 
 bool isCatalogTable(const QString &storedName);
 
-// Creates the catalog tables in a new, empty file.
+// Creates the catalog tables in a new, empty file (CatalogAdmin.cpp, with
+// hashPassword: administration only).
 void create(sqlite3 *db);
 // True when the file holds the catalog. Throws DbError ORA-01578 when the file
 // is not a SQLite database or is damaged.
@@ -40,6 +41,8 @@ struct PasswordHash {
 
 // Argon2id with libsodium's interactive limits and a random salt.
 PasswordHash hashPassword(const QString &password);
+// libsodium's encoded Argon2id string of a password.
+QByteArray argon2idString(const QByteArray &password);
 bool verifyPassword(const QString &password, const PasswordHash &stored);
 // Spends the time of one verification, for a login that does not exist.
 void verifyNothing(const QString &password);

@@ -89,11 +89,6 @@ ServerAdmin &ServerAdmin::operator=(ServerAdmin &&o) noexcept
     return *this;
 }
 
-QString ServerAdmin::storedTableName(const QString &schema, const QString &table)
-{
-    return schema.toUpper() + QLatin1Char('.') + table.toUpper();
-}
-
 sqlite3 *ServerAdmin::handle() const { return m_db; }
 
 void ServerAdmin::exec(const QString &sqliteSql)

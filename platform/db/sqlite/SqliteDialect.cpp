@@ -11,9 +11,14 @@ QString routineFunctionName(const QString &routine)
 }
 
 // A table of a schema is one table of the file named "SCHEMA.TABLE".
+QString storedTableName(const QString &schema, const QString &table)
+{
+    return schema.toUpper() + QLatin1Char('.') + table.toUpper();
+}
+
 QString SqliteDialect::table(const QString &schema, const QString &table) const
 {
-    return QLatin1Char('"') + ServerAdmin::storedTableName(schema, table) + QLatin1Char('"');
+    return QLatin1Char('"') + storedTableName(schema, table) + QLatin1Char('"');
 }
 
 QString SqliteDialect::routineCall(const QString &routine, const QStringList &args) const

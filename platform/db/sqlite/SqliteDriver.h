@@ -43,9 +43,6 @@ public:
     ServerAdmin(ServerAdmin &&) noexcept;
     ServerAdmin &operator=(ServerAdmin &&) noexcept;
 
-    // Table name of a schema-qualified Oracle table as stored in the file.
-    static QString storedTableName(const QString &schema, const QString &table);
-
     // Runs SQLite SQL (one or more statements) directly, with no translation.
     void exec(const QString &sqliteSql);
     // Runs one SQLite statement with positional values (?1, ?2 ...). Dates go in as
@@ -70,6 +67,11 @@ private:
     explicit ServerAdmin(sqlite3 *db);
     sqlite3 *m_db = nullptr;
 };
+
+// Table name of a schema-qualified Oracle table as stored in the file. Kept
+// out of ServerAdmin: the module's translation needs it, and the module holds
+// no administration code.
+QString storedTableName(const QString &schema, const QString &table);
 
 // Canonical stored text of a date-time: 'YYYY-MM-DD HH:MM:SS'.
 QString canonicalDateText(const QDateTime &dt);

@@ -248,6 +248,21 @@ TEST_F(R211Export, CommandLineFormsAndRefusals)
         {"all lines without a company", {"--server", plant->path(), "--user", plant->user(), "--all-lines", "--date",
                                          "today", "--csv", dir.filePath("{line}.csv")},
          2, "", "--all-lines needs --company"},
+        // Guards against a company that is no whole number becoming company 0,
+        // whose report then holds the first line of the list (another company's).
+        {"company not a whole number", {"--server", plant->path(), "--user", plant->user(), "--company", "abc",
+                                        "--date", "today", "--csv", csv},
+         2, "", "not a company: abc"},
+        {"company with a fraction", {"--server", plant->path(), "--user", plant->user(), "--company=10.5",
+                                     "--date", "today", "--csv", csv},
+         2, "", "not a company: 10.5"},
+        // Guards against taking another company's line when --company has none of its own.
+        {"company without a line, no --line", {"--server", plant->path(), "--user", plant->user(), "--company", "3",
+                                               "--date", "today", "--csv", csv},
+         2, "", "company 3 has no production line this user may report"},
+        {"company's lines not granted, no --line", {"--server", plant->path(), "--user", plant->user(), "--company",
+                                                    "30", "--date", "today", "--csv", csv},
+         2, "", "company 30 has no production line this user may report"},
     };
     for (const Case &k : cases) {
         const Outcome r = run(k.args);
@@ -487,3 +502,39 @@ TEST_F(R211Export, PrintsOnlyItsOwnMessages)
         EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).startsWith("R211: ")) << k.name;
     }
 }
+
+#ifdef R211_ENV_GUARD
+// Guards against the exporter putting the role password read from its file
+// into its own environment (where any child process would inherit it): the
+// preloaded guard stops the program at the first such write.
+TEST_F(R211Export, PasswordFilesNeverReachTheEnvironment)
+{
+    const auto &c = R211HandFixture::sixDestinations();
+    const QString passwordFile = dir.filePath("senha");
+    const QString roleFile = dir.filePath("senha-papel");
+    for (const auto &[path, secret] : {std::pair{passwordFile, plant->password()}, std::pair{roleFile, plant->rolePassword()}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(secret.toUtf8() + "\n");
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("R211_PASSWORD");
+    env.remove("R211_ROLE_PASSWORD");
+    env.insert("LD_PRELOAD", QStringLiteral(R211_ENV_GUARD));
+    const QString csv = dir.filePath("r.csv");
+    const Outcome r = exporttest::runExporter(
+        base(c.line, c.date.toString("yyyy-MM-dd"))
+            + QStringList{"--password-file", passwordFile, "--role-password-file", roleFile, "--csv", csv},
+        env);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("env_guard")) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(csv));
+
+    // The guard itself works: a program that does put a password there is stopped.
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(R211_ENV_GUARD_PROBE), QStringList());
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitCode(), 99) << probe.readAllStandardError().toStdString();
+}
+#endif

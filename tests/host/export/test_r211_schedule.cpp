@@ -34,8 +34,10 @@ QMap<QString, QString> settingsOf(const QString &text)
     return settings;
 }
 
-// ExecStart split into words, each ${NAME} replaced by its setting.
-QStringList commandOf(const QString &service, const QMap<QString, QString> &settings)
+// ExecStart split into words, each ${NAME} replaced by its setting and each
+// specifier (%d: the credentials folder, %S: the state folders' root) by its value.
+QStringList commandOf(const QString &service, const QMap<QString, QString> &settings,
+                      const QMap<QString, QString> &specifiers)
 {
     QString exec;
     for (const QString &line : service.split(u'\n'))
@@ -49,6 +51,9 @@ QStringList commandOf(const QString &service, const QMap<QString, QString> &sett
             EXPECT_TRUE(settings.contains(m.captured(1))) << "the settings file lacks " << m.captured(1).toStdString();
             w = settings.value(m.captured(1));
         }
+        for (auto it = specifiers.begin(); it != specifiers.end(); ++it)
+            w.replace(it.key(), it.value());
+        EXPECT_FALSE(w.contains(u'%')) << "a specifier left in " << w.toStdString();
     }
     return words;
 }
@@ -78,21 +83,40 @@ TEST(R211Schedule, ServiceWritesYesterdaysFilesForEveryLineOfTheCompany)
 
     const QString service = readText(QStringLiteral(R211_SERVICE_FILE));
     const QMap<QString, QString> example = settingsOf(readText(QStringLiteral(R211_SETTINGS_EXAMPLE)));
-    QTemporaryDir out;
+    // The state folders' root as systemd makes it: r211/reports exists.
+    QTemporaryDir state;
+    ASSERT_TRUE(QDir(state.path()).mkpath(QStringLiteral("r211/reports")));
+    const QString outPath = state.filePath(QStringLiteral("r211/reports"));
+    // The credentials folder as systemd fills it from LoadCredential=.
+    QTemporaryDir credentials;
+    for (const auto &[name, secret] : {std::pair{QStringLiteral("password"), plant.password()},
+                                       std::pair{QStringLiteral("role-password"), plant.rolePassword()}}) {
+        QFile f(credentials.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(secret.toUtf8());
+    }
     QMap<QString, QString> settings = example;
     settings["R211_SERVER"] = plant.path();
     settings["R211_USER"] = plant.user();
     settings["R211_COMPANY"] = QStringLiteral("10");
-    settings["R211_OUTPUT_DIR"] = out.path();
-    QStringList command = commandOf(service, settings);
+    QStringList command = commandOf(service, settings, {{"%d", credentials.path()}, {"%S", state.path()}});
     ASSERT_FALSE(command.isEmpty());
     ASSERT_TRUE(command.takeFirst().endsWith(QLatin1String("/r211-export")));
 
-    // The passwords reach the program only through the environment.
-    ASSERT_TRUE(example.contains("R211_PASSWORD") && example.contains("R211_ROLE_PASSWORD"));
+    // Guards against the service running as root with both passwords in its
+    // environment: an unprivileged user of its own, the passwords as
+    // credentials read from files, none in the settings or the environment.
+    EXPECT_TRUE(service.contains(QLatin1String("\nDynamicUser=yes\n")));
+    EXPECT_FALSE(service.contains(QLatin1String("\nUser=root")));
+    EXPECT_TRUE(service.contains(QLatin1String("\nLoadCredential=password:")));
+    EXPECT_TRUE(service.contains(QLatin1String("\nLoadCredential=role-password:")));
+    EXPECT_TRUE(service.contains(QLatin1String("\nStateDirectory=r211 r211/reports\n")));
+    EXPECT_FALSE(service.contains(QLatin1String("PASSWORD")));
+    for (const QString &key : example.keys())
+        EXPECT_FALSE(key.contains(QLatin1String("PASSWORD"))) << "a password in the settings: " << key.toStdString();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("R211_PASSWORD", plant.password());
-    env.insert("R211_ROLE_PASSWORD", plant.rolePassword());
+    env.remove("R211_PASSWORD");
+    env.remove("R211_ROLE_PASSWORD");
     const auto r = exporttest::runExporter(command, env);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     if (QDate::currentDate().addDays(-1) != yesterday)
@@ -103,13 +127,13 @@ TEST(R211Schedule, ServiceWritesYesterdaysFilesForEveryLineOfTheCompany)
     for (int line : {1, 2})
         expected << QStringLiteral("R211-%1-%2.pdf").arg(line).arg(day) << QStringLiteral("R211-%1-%2.xlsx").arg(line).arg(day);
     expected.sort();
-    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files, QDir::Name).join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(QDir(outPath).entryList(QDir::Files, QDir::Name).join(' ').toStdString(), expected.join(' ').toStdString());
 
     for (int line : {1, 2}) {
-        QFile pdf(out.filePath(QStringLiteral("R211-%1-%2.pdf").arg(line).arg(day)));
+        QFile pdf(QDir(outPath).filePath(QStringLiteral("R211-%1-%2.pdf").arg(line).arg(day)));
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
         EXPECT_TRUE(pdf.read(5) == "%PDF-");
-        const auto sheet = exporttest::readWorkbook(out.filePath(QStringLiteral("R211-%1-%2.xlsx").arg(line).arg(day)));
+        const auto sheet = exporttest::readWorkbook(QDir(outPath).filePath(QStringLiteral("R211-%1-%2.xlsx").arg(line).arg(day)));
         EXPECT_EQ(sheet.name.toStdString(),
                   QStringLiteral("Linha %1 %2").arg(line).arg(yesterday.toString("dd-MM-yyyy")).toStdString());
         // Yesterday's one opening of this line, with its one item under UE.

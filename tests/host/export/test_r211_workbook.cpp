@@ -5,7 +5,10 @@
 #include "fixtures/R211HandFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -110,10 +113,10 @@ TEST_P(R211Workbook, EveryCellMatchesTheCsvOfTheSameRun)
     expected[cellName(0, last)] = "s:R211";
     expected["A2"] = "s:Linha Produção:";
     expected["A3"] = "s:Data do Abate:";
-    expected["B3"] = dateSerial(c.date.toString("dd/MM/yyyy"));
+    expected["C3"] = dateSerial(c.date.toString("dd/MM/yyyy"));
     if (!csv.rows.isEmpty()) {
-        expected["B2"] = "s:" + csv.value(0, "P_LINHA_PRODUCAO");
-        expected["B3"] = dateSerial(csv.value(0, "P_DATA_ABATE"));
+        expected["C2"] = "s:" + csv.value(0, "P_LINHA_PRODUCAO");
+        expected["C3"] = dateSerial(csv.value(0, "P_DATA_ABATE"));
         expected["A4"] = "s:" + csv.value(0, "SIF");
     }
     expected["D6"] = "s:Desclassificados";
@@ -148,7 +151,7 @@ TEST_P(R211Workbook, EveryCellMatchesTheCsvOfTheSameRun)
                                                  << it.value().toStdString();
 
     // Counts are numbers shown with thousands separators; the date is a date cell.
-    EXPECT_EQ(sheet.cells.value("B3").format.toStdString(), "dd/mm/yyyy");
+    EXPECT_EQ(sheet.cells.value("C3").format.toStdString(), "dd/mm/yyyy");
     for (int row = 0; row < csv.rows.size(); ++row)
         EXPECT_EQ(sheet.cells.value(cellName(7 + row, 2)).format.toStdString(), "#,##0;-#,##0");
     // Destination totals 2, 3, 4 and 6 print a zero blank, as on the page.
@@ -156,8 +159,9 @@ TEST_P(R211Workbook, EveryCellMatchesTheCsvOfTheSameRun)
         EXPECT_EQ(sheet.cells.value(cellName(totalRow, 4 + k)).format.endsWith(";;@"), k == 2 || k == 3 || k == 4 || k == 6)
             << k;
 
-    // Group headings merged over their columns.
+    // Group headings merged over their columns; the labels over the first two.
     EXPECT_TRUE(sheet.merges.contains("D6:E6"));
+    EXPECT_TRUE(sheet.merges.contains("A2:B2") && sheet.merges.contains("A3:B3")) << sheet.merges.join(' ').toStdString();
     if (destinations.size() > 1) {
         EXPECT_TRUE(sheet.merges.contains(QStringLiteral("F6:%1").arg(cellName(5, 4 + int(destinations.size())))))
             << sheet.merges.join(' ').toStdString();
@@ -178,6 +182,57 @@ TEST_P(R211Workbook, EveryCellMatchesTheCsvOfTheSameRun)
             widest = std::max(widest, int(line.size()));
         EXPECT_GE(sheet.widths.value(exporttest::columnOf(it.key())), widest) << it.key().toStdString();
     }
+}
+
+namespace {
+
+// The text of a workbook as a spreadsheet program prints it: converted to PDF
+// by LibreOffice Calc (headless, a profile of its own in `dir`), read back.
+QString printedBySpreadsheet(const QString &xlsx, const QString &dir)
+{
+    QProcess office;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir);
+    office.setProcessEnvironment(env);
+    office.setWorkingDirectory(dir);
+    office.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(dir + "/profile").toString(), "--headless",
+                             "--convert-to", "pdf", "--outdir", dir, xlsx});
+    EXPECT_TRUE(office.waitForFinished(180000));
+    EXPECT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+    const QString pdf = dir + "/" + QFileInfo(xlsx).completeBaseName() + ".pdf";
+    EXPECT_TRUE(QFile::exists(pdf)) << "LibreOffice wrote no PDF: " << office.readAllStandardOutput().toStdString();
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(text.waitForFinished(60000));
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+}  // namespace
+
+// Guards against labels cut when the workbook is opened: in the narrow first
+// column, "Linha Produção:" and "Data do Abate:" stopped at the value in the
+// next cell and printed as "Linha Pro" and "Data do A". Checked the way a
+// user sees it, through a spreadsheet program, not only in the XML.
+TEST(R211WorkbookOpened, HeadingBlockReadsWholeInASpreadsheetProgram)
+{
+    R211HandFixture hand;
+    const Case &c = R211HandFixture::sixDestinations();
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath("r211.xlsx");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("R211_PASSWORD", hand.password());
+    env.insert("R211_ROLE_PASSWORD", hand.rolePassword());
+    const auto r = exporttest::runExporter({"--server", hand.path(), "--user", hand.user(), "--company", "10", "--line",
+                                            QString::number(c.line), "--date", c.date.toString("yyyy-MM-dd"), "--xlsx",
+                                            xlsx},
+                                           env);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString printed = printedBySpreadsheet(xlsx, dir.path());
+    ASSERT_FALSE(printed.isEmpty());
+    for (const QString &whole : {QStringLiteral("Mapeamento Rebaixamento PH e Maturação"), QStringLiteral("Linha Produção:"),
+                                 QStringLiteral("Data do Abate:"), c.date.toString("dd/MM/yyyy"),
+                                 QStringLiteral("Desclassificados"), QStringLiteral("Habilitados")})
+        EXPECT_TRUE(printed.contains(whole)) << whole.toStdString() << " in:\n" << printed.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(HandCases, R211Workbook, ::testing::ValuesIn(R211HandFixture::allCases()),

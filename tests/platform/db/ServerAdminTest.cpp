@@ -23,7 +23,7 @@ TEST(ServerAdmin, CreateRefusesAnExistingFile)
 
 TEST(ServerAdmin, StoredTableNameIsUpperCaseSchemaDotTable)
 {
-    EXPECT_EQ(ServerAdmin::storedTableName(QStringLiteral("zarko_pec"), QStringLiteral("Lote_Abate")),
+    EXPECT_EQ(db::sqlite::storedTableName(QStringLiteral("zarko_pec"), QStringLiteral("Lote_Abate")),
               QStringLiteral("ZARKO_PEC.LOTE_ABATE"));
 }
 

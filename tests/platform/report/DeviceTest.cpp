@@ -4,6 +4,7 @@
 #include "platform/report/Devices.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/TextMetrics.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,11 +177,12 @@ TEST_F(DeviceTest, DeviceAndPipeTargetsAreWrittenNotReplaced)
 
 namespace {
 
-// A page rasterised from a PDF, as a reader shows it.
-QImage rasterisedPdf(const QString &pdf, const QString &prefix, int dpi)
+// A page (the first unless told) rasterised from a PDF, as a reader shows it.
+QImage rasterisedPdf(const QString &pdf, const QString &prefix, int dpi, int page = 1)
 {
     QProcess p;
-    p.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, prefix});
+    p.start("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page), "-png",
+                         "-singlefile", pdf, prefix});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return QImage();
     return QImage(prefix + ".png");
@@ -287,5 +289,84 @@ TEST(FixedFrames, TextIsCutAtTheFrameOnEveryDevice)
         EXPECT_EQ(outside, 0) << device << ": ink outside the frames";
         for (size_t i = 0; i < inside.size(); ++i)
             EXPECT_GT(inside[i], 20) << device << ": frame " << i << " shows its text";
+    }
+}
+
+namespace {
+
+// Width in mm of the ink in the horizontal strip of a run's frame.
+double inkWidthInStrip(const QImage &image, const TextRun &run, double dpi)
+{
+    const double pxPerMm = dpi / 25.4;
+    const int top = int(std::ceil(run.boxTop * pxPerMm)) + 1;
+    const int bottom = int(std::floor((run.boxTop + run.boxHeight) * pxPerMm)) - 1;
+    int first = image.width(), last = -1;
+    for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isInk(image.pixel(x, y))) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last < first ? 0.0 : (last - first + 1) / pxPerMm;
+}
+
+}  // namespace
+
+// Guards against cutting what the reader cannot see is cut: "Página 10" in a
+// frame made for "Página 9" printed as "Página 1", and a count wider than
+// its column lost its leading digits. Numbers and system variables are drawn
+// whole, past their frame when they must; only a description is cut.
+TEST(FixedFrames, NumbersAndPageCaptionsAreDrawnWhole)
+{
+    auto rows = makeRows(600);
+    Report r;
+    r.setPaperSizeCode(9);
+    r.setMargins(QMarginsF(6.35, 6.35, 6.35, 6.35));
+    r.pipeline().setDataSet(rows.get());
+    r.header().setHeight(5.0);
+    r.detail().setHeight(5.0);
+    r.footer().setHeight(5.0);
+    // One element a band line, so each strip holds a single run.
+    auto &count = r.detail().add<DBText>("ppQtd", 60, 0.5, 7.9, 4);  // "100.000" needs more
+    count.setFieldName("QTD");
+    count.setDisplayFormat("#,0;-#,0");
+    count.setAlignment(TextAlign::Right);
+    auto &caption = r.footer().add<SystemVariable>("ppPagina", 100, 0.5, 11, 3.5);  // fits "Página 9"
+    caption.setVariable(SystemVariable::Variable::PageNoDesc);
+    auto &sum = r.header().add<DBCalc>("ppSoma", 60, 0.5, 7.9, 4);
+    sum.setFieldName("QTD");
+    sum.setDisplayFormat("#,0;-#,0");
+    sum.setAlignment(TextAlign::Right);
+    const auto doc = r.generate();
+    ASSERT_GE(doc->pageCount(), 10);
+    const Page &page = doc->pages[9];
+
+    // The runs to look at on page 10: the caption, the sum so far, the first count.
+    const auto texts = page.texts();
+    ASSERT_GE(texts.size(), 3u);
+    ASSERT_EQ(texts.back()->text, QStringLiteral("Página 10"));
+    const std::vector<const TextRun *> runs = {texts[0], texts[1], texts.back()};
+    for (const TextRun *t : runs)
+        ASSERT_GT(measureText(doc->fonts[t->font], t->text).widthMm, t->boxWidth + 1.0)
+            << t->text.toStdString() << " must not fit its frame for this case";
+
+    QTemporaryDir dir;
+    constexpr int dpi = 150;
+    const QString pdf = dir.filePath("pagina.pdf");
+    writePdf(*doc, pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("impressora.pdf"));
+    printDocument(*doc, printer);
+    const std::vector<std::pair<const char *, QImage>> devices = {
+        {"png", renderPage(*doc, page, dpi)},
+        {"pdf", rasterisedPdf(pdf, dir.filePath("pdf"), dpi, 10)},
+        {"printer", rasterisedPdf(dir.filePath("impressora.pdf"), dir.filePath("impressora"), dpi, 10)},
+    };
+    for (const auto &[device, image] : devices) {
+        ASSERT_FALSE(image.isNull()) << device;
+        for (const TextRun *t : runs)
+            EXPECT_GT(inkWidthInStrip(image, *t, dpi), measureText(doc->fonts[t->font], t->text).widthMm - 1.0)
+                << device << ": \"" << t->text.toStdString() << "\" is drawn whole";
     }
 }

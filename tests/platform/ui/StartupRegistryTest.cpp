@@ -61,6 +61,32 @@ TEST(StartupRegistry, ShutDownSkipsEntriesThatNeverStarted)
     EXPECT_EQ(reg.size(), 0);
 }
 
+// Guards against running a start-up routine in place inside the list: one
+// that registers others makes the list grow and move under it, and what it
+// captured is then read from freed memory.
+TEST(StartupRegistry, ARoutineThatRegistersOthersRunsOnWhole)
+{
+    ui::StartupRegistry reg;
+    std::string log;
+    // Small enough to live inside the list's entry, not on the heap.
+    struct Registers {
+        ui::StartupRegistry *reg;
+        std::string *log;
+        void operator()() const
+        {
+            for (int i = 0; i < 64; ++i)
+                reg->add(nullptr, nullptr);
+            *log += "A+";  // the captures, read after the list moved
+        }
+    };
+    reg.add(Registers{&reg, &log}, [&] { log += "A-"; });
+    reg.runStartup();
+    EXPECT_EQ(log, "A+");
+    EXPECT_EQ(reg.size(), 65);
+    reg.runShutdown();
+    EXPECT_EQ(log, "A+A-");
+}
+
 TEST(StartupRegistry, TheModuleHasOneInstance)
 {
     EXPECT_EQ(&ui::StartupRegistry::instance(), &ui::StartupRegistry::instance());

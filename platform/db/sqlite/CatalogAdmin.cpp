@@ -1,0 +1,42 @@
+// The administration side of the catalog: creating it in a new file and
+// hashing a new password. Kept apart from Catalog.cpp, which the driver
+// links, so that the read-only module holds none of it.
+#include "platform/db/sqlite/Catalog.h"
+#include "platform/db/sqlite/SqliteErrors.h"
+#include "platform/db/sqlite/SqliteUtil.h"
+
+namespace db::sqlite::catalog {
+
+namespace {
+const char *const kCreateSql =
+    "BEGIN;"
+    "CREATE TABLE \"SYS.USERS\"(NAME TEXT PRIMARY KEY, SALT BLOB NOT NULL, HASH BLOB NOT NULL,"
+    " ITERATIONS INTEGER NOT NULL);"
+    "CREATE TABLE \"SYS.ROLES\"(NAME TEXT PRIMARY KEY, SALT BLOB NOT NULL, HASH BLOB NOT NULL,"
+    " ITERATIONS INTEGER NOT NULL);"
+    "CREATE TABLE \"SYS.ROLE_GRANTS\"(ROLE TEXT NOT NULL, GRANTEE TEXT NOT NULL, PRIMARY KEY(ROLE, GRANTEE));"
+    "CREATE TABLE \"SYS.ROUTINES\"(NAME TEXT PRIMARY KEY, KIND INTEGER NOT NULL, TARGET TEXT NOT NULL);"
+    "CREATE TABLE \"SYS.SETTINGS\"(KEY TEXT PRIMARY KEY, VALUE TEXT);"
+    "INSERT INTO \"SYS.SETTINGS\"(KEY, VALUE) VALUES('CATALOG_VERSION', '1');"
+    "COMMIT;";
+}  // namespace
+
+void create(sqlite3 *db)
+{
+    char *err = nullptr;
+    const int rc = sqlite3_exec(db, kCreateSql, nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK)
+        throwSqliteError(db, rc);
+}
+
+PasswordHash hashPassword(const QString &password)
+{
+    PasswordHash h;
+    h.salt = QByteArrayLiteral("");  // kept in the encoded string; the column wants a value
+    h.hash = argon2idString(password.toUtf8());
+    h.iterations = 0;
+    return h;
+}
+
+}  // namespace db::sqlite::catalog
