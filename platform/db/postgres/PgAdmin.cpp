@@ -176,7 +176,10 @@ BEGIN
   IF mark IS NOT NULL AND mark <> '' AND mark = p_role || '$' || sys_catalog.own_mark('enabled$' || p_role) THEN
     RETURN true;
   END IF;
-  RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-00942: table or view does not exist';
+  -- No mark at all tells a driver that enabled the role that its statement
+  -- reached another server session (a pooler in transaction mode).
+  RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-00942: table or view does not exist',
+    DETAIL = CASE WHEN coalesce(mark, '') = '' THEN 'no role enabled in this server session' ELSE '' END;
 END
 $$;
 

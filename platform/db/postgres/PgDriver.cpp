@@ -25,6 +25,11 @@ void PgSessionCore::fail(const PGresult *result, StatementKind kind)
         broken = true;
         throw endOfFileOnChannel();
     }
+    // The gate finds no role in a server session where this connection
+    // enabled it: the statement reached another server session.
+    const char *detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
+    if (roleEnabled && detail && QByteArray(detail) == "no role enabled in this server session")
+        throw DbError(ora::EndOfFileOnChannel, sessionChangedText());
     throw serverError(conn.get(), result, kind);
 }
 
@@ -295,6 +300,7 @@ private:
             if (detail && QByteArray(detail) == "no challenge open in this server session")
                 throw DbError(ora::MissingOrInvalidRolePassword, sessionChangedText());
         });
+        m_core->roleEnabled = !role.isNull();
     }
 
     // A server routine called with values; `explain` may throw a more telling

@@ -17,6 +17,7 @@ struct PgSessionCore {
     sql::ServerNames catalog;   // the plant's schemas, tables and routines
     bool closed = false;     // the session object is gone
     bool broken = false;     // the server link was lost
+    bool roleEnabled = false;  // this connection's SET ROLE ... IDENTIFIED BY succeeded
     quint64 nextStatement = 0;
     // Prepared statements no longer used; the next pipeline deallocates them
     // (a DEALLOCATE of its own would cost a round trip each).
