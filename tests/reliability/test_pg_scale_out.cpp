@@ -257,12 +257,13 @@ TEST(PgScaleOut, ATransactionPoolerIsRefusedWithAClearError)
         db::postgres::run(first.get(), QStringLiteral("SELECT 1"));
     }
     PgAdmin admin(plant.database.target());
-    for (int i = 0; i < 200; ++i) {
-        if (admin.select(QStringLiteral("SELECT count(*)::text FROM pg_stat_activity WHERE usename = $1"), {kUser})[0][0]
-                .toString() == QLatin1String("2"))
-            break;
+    const auto serverSessions = [&] {
+        return admin.select(QStringLiteral("SELECT count(*)::text FROM pg_stat_activity WHERE usename = $1"), {kUser})[0][0]
+            .toString();
+    };
+    for (int i = 0; i < 400 && serverSessions() != QLatin1String("2"); ++i)
         QThread::msleep(50);
-    }
+    ASSERT_EQ(serverSessions(), QStringLiteral("2")) << "pgbouncer did not open its two server sessions";
     QTemporaryDir out;
     const auto run = plant.report(plant.serverAt(pooler.dir(), 6432), out.filePath(QStringLiteral("t.csv")));
     EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
