@@ -17,8 +17,8 @@
 #                             pooling by default, DISCARD ALL between clients); its socket
 #                             is in DIR, port 6432; it asks the server for each login's
 #                             SCRAM verifier, so clients show their own password;
-#                             R211_POOL_SIZE (default 20) server sessions per database and
-#                             login, opened ahead and handed out in turn
+#                             at most R211_POOL_SIZE (default 20) server sessions per
+#                             database and login, handed out in turn
 #
 # The server listens on a Unix socket in DIR only (no TCP). DIR is mode 0700 and
 # belongs to the server's user, so only that user (and root) reach the socket:
@@ -159,7 +159,6 @@ pool_mode = $MODE
 server_reset_query = DISCARD ALL
 max_client_conn = 200
 default_pool_size = ${R211_POOL_SIZE:-20}
-min_pool_size = ${R211_POOL_SIZE:-20}
 server_round_robin = 1
 logfile = $DIR/pgbouncer.log
 pidfile = $DIR/pgbouncer.pid

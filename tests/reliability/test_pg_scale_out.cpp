@@ -251,10 +251,14 @@ TEST(PgScaleOut, ATransactionPoolerIsRefusedWithAClearError)
     Companion pooler(QStringLiteral("pooler"), {QStringLiteral("transaction")}, env);
     ASSERT_TRUE(pooler.started()) << pooler.error().toStdString();
     {
-        // The pool exists once a client logged in; pgbouncer then opens its two server sessions.
-        auto first = db::postgres::connectTo(
-            QStringLiteral("host=%1 port=6432 dbname=%2").arg(pooler.dir(), plant.database.name()), kUser, plant.password);
-        db::postgres::run(first.get(), QStringLiteral("SELECT 1"));
+        // Two clients in open transactions at once make pgbouncer open its two server sessions.
+        const QString pooled = QStringLiteral("host=%1 port=6432 dbname=%2").arg(pooler.dir(), plant.database.name());
+        auto first = db::postgres::connectTo(pooled, kUser, plant.password);
+        auto second = db::postgres::connectTo(pooled, kUser, plant.password);
+        db::postgres::run(first.get(), QStringLiteral("BEGIN"));
+        db::postgres::run(second.get(), QStringLiteral("BEGIN"));
+        db::postgres::run(first.get(), QStringLiteral("COMMIT"));
+        db::postgres::run(second.get(), QStringLiteral("COMMIT"));
     }
     PgAdmin admin(plant.database.target());
     const auto serverSessions = [&] {
