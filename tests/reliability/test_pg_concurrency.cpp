@@ -3,9 +3,9 @@
 // while eight r211-export processes run the day's report over and over. Every
 // report must succeed and no insert may wait on a report.
 #include "fixtures/PgCluster.h"
+#include "fixtures/PgHalfWriter.h"
 #include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
-#include "platform/db/postgres/PgAdmin.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -19,7 +19,6 @@
 
 namespace {
 
-using db::postgres::PgAdmin;
 
 constexpr int kReaders = 8;
 constexpr qint64 kRunMs = 30000;
@@ -32,38 +31,15 @@ struct WriterResult {
     QString failure;
 };
 
-// Inserts halves of the day's first opening until `stop`: a record and its
-// chamber item, committed together, each timed.
+// Hangs halves in the day's first opening until `stop`, each timed.
 void writeHalves(const QString &target, const std::atomic<bool> &stop, WriterResult &result)
 {
     try {
-        PgAdmin admin(target);
-        // An insert that waited on a lock for 100 ms fails outright.
-        admin.exec(QStringLiteral("SET lock_timeout = '100ms'"));
-        const auto first = admin.select(QStringLiteral(
-            "SELECT h.\"ID_HISTORICO_ABERTURA_CAMARA\", r.\"ID_LOTE_ABATE\","
-            " (SELECT max(\"ID_REGISTRO_ABATE\") FROM sys_data.\"ZARKO_PEC.REGISTRO_ABATE\"),"
-            " (SELECT max(\"ID_HISTORICO_ABERTURA_CAMARA_ITEM\") FROM sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM\")"
-            " FROM sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA\" h"
-            " JOIN sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM\" i USING (\"ID_HISTORICO_ABERTURA_CAMARA\")"
-            " JOIN sys_data.\"ZARKO_PEC.REGISTRO_ABATE\" r USING (\"ID_REGISTRO_ABATE\")"
-            " WHERE h.\"DATA_ABATE\" = $1 ORDER BY 1 LIMIT 1"),
-            {QVariant(kDay.startOfDay())});
-        if (first.empty())
-            throw std::runtime_error("the demo day has no opening");
-        const QVariant opening = first[0][0], lot = first[0][1];
-        qint64 record = first[0][2].toLongLong(), item = first[0][3].toLongLong();
+        fixtures::PgHalfWriter line(target, kDay);
         while (!stop) {
             QElapsedTimer t;
             t.start();
-            // The record and its item in one statement: one transaction, one round trip.
-            ++record;
-            admin.exec(QStringLiteral("WITH r AS (INSERT INTO sys_data.\"ZARKO_PEC.REGISTRO_ABATE\""
-                                      " (\"ID_REGISTRO_ABATE\", \"ID_LOTE_ABATE\") VALUES ($1, $2) RETURNING \"ID_REGISTRO_ABATE\")"
-                                      " INSERT INTO sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM\""
-                                      " (\"ID_HISTORICO_ABERTURA_CAMARA_ITEM\", \"ID_HISTORICO_ABERTURA_CAMARA\","
-                                      " \"ID_REGISTRO_ABATE\", \"BANDA\") SELECT $3, $4, r.\"ID_REGISTRO_ABATE\", $5 FROM r"),
-                       {record, lot, ++item, opening, int(record % 2) + 1});
+            line.hangOne();
             const qint64 us = t.nsecsElapsed() / 1000;
             result.slowestUs = std::max(result.slowestUs, us);
             result.over100ms += us >= 100000 ? 1 : 0;

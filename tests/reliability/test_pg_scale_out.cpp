@@ -3,6 +3,7 @@
 // The standby and the pooler are the real ones (scripts/pg.sh standby|pooler
 // in front of the test run's cluster).
 #include "fixtures/PgCluster.h"
+#include "fixtures/PgHalfWriter.h"
 #include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
 #include "platform/db/DbError.h"
@@ -107,35 +108,13 @@ struct Plant {
     }
 };
 
-// Hangs `count` halves in the day's first opening on the primary, each in a
-// short transaction of its own that fails if it waits 100 ms on a lock.
+// Hangs `count` halves in the day's first opening on the primary.
 void hangHalves(const QString &target, int count, QString &failure)
 {
     try {
-        PgAdmin admin(target);
-        admin.exec(QStringLiteral("SET lock_timeout = '100ms'"));
-        const auto first = admin.select(QStringLiteral(
-            "SELECT h.\"ID_HISTORICO_ABERTURA_CAMARA\", r.\"ID_LOTE_ABATE\","
-            " (SELECT max(\"ID_REGISTRO_ABATE\") FROM sys_data.\"ZARKO_PEC.REGISTRO_ABATE\"),"
-            " (SELECT max(\"ID_HISTORICO_ABERTURA_CAMARA_ITEM\") FROM sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM\")"
-            " FROM sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA\" h"
-            " JOIN sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM\" i USING (\"ID_HISTORICO_ABERTURA_CAMARA\")"
-            " JOIN sys_data.\"ZARKO_PEC.REGISTRO_ABATE\" r USING (\"ID_REGISTRO_ABATE\")"
-            " WHERE h.\"DATA_ABATE\" = $1 ORDER BY 1 LIMIT 1"),
-            {QVariant(kDay.startOfDay())});
-        if (first.empty())
-            throw std::runtime_error("the demo day has no opening");
-        const QVariant opening = first[0][0], lot = first[0][1];
-        qint64 record = first[0][2].toLongLong(), item = first[0][3].toLongLong();
-        for (int i = 0; i < count; ++i) {
-            ++record;
-            admin.exec(QStringLiteral("WITH r AS (INSERT INTO sys_data.\"ZARKO_PEC.REGISTRO_ABATE\""
-                                      " (\"ID_REGISTRO_ABATE\", \"ID_LOTE_ABATE\") VALUES ($1, $2) RETURNING \"ID_REGISTRO_ABATE\")"
-                                      " INSERT INTO sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM\""
-                                      " (\"ID_HISTORICO_ABERTURA_CAMARA_ITEM\", \"ID_HISTORICO_ABERTURA_CAMARA\","
-                                      " \"ID_REGISTRO_ABATE\", \"BANDA\") SELECT $3, $4, r.\"ID_REGISTRO_ABATE\", $5 FROM r"),
-                       {record, lot, ++item, opening, int(record % 2) + 1});
-        }
+        fixtures::PgHalfWriter line(target, kDay);
+        for (int i = 0; i < count; ++i)
+            line.hangOne();
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
     }
