@@ -166,6 +166,8 @@ void DelayProxy::loop()
         }
         if (poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR)
             break;
+        // Links accepted below have no poll entry yet: they are served from the next round.
+        const size_t polled = links.size();
 
         if (fds[0].revents & POLLIN) {
             for (int fd; (fd = accept(m_listen, nullptr, nullptr)) >= 0;) {
@@ -182,7 +184,7 @@ void DelayProxy::loop()
                 links.push_back(std::move(l));
             }
         }
-        for (size_t i = 0; i < links.size(); ++i) {
+        for (size_t i = 0; i < polled; ++i) {
             Link &l = *links[i];
             const short crev = fds[2 + 2 * i].revents, srev = fds[3 + 2 * i].revents;
             if (!l.clientClosed && (crev & (POLLIN | POLLHUP | POLLERR))) {
