@@ -168,13 +168,23 @@ $$;
 
 -- The gate of every view: true in a session that enabled the role, else ORA-00942.
 -- Stable, and called as (SELECT ...), so it runs once per statement before any row is read.
+-- It computes own_mark('enabled$' || p_role) itself: each call of a routine with
+-- its own search_path costs a settings frame, and the gate runs for every view
+-- of every statement.
 CREATE FUNCTION sys_catalog.require_role(p_role text) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   mark text := current_setting('zarko.role_enabled', true);
+  expected text;
 BEGIN
-  IF mark IS NOT NULL AND mark <> '' AND mark = p_role || '$' || sys_catalog.own_mark('enabled$' || p_role) THEN
-    RETURN true;
+  IF mark IS NOT NULL AND mark <> '' THEN
+    SELECT encode(sys_catalog.hmac(convert_to(concat_ws('|', 'enabled$' || p_role, session_user, pg_backend_pid(),
+             (extract(epoch FROM s.backend_start) * 1000000)::bigint), 'UTF8'), k.key, 'sha256'), 'hex')
+      INTO expected
+      FROM sys_catalog.gate_key k, pg_stat_get_activity(pg_backend_pid()) s;
+    IF mark = p_role || '$' || expected THEN
+      RETURN true;
+    END IF;
   END IF;
   -- No mark at all tells a driver that enabled the role that its statement
   -- reached another server session (a pooler in transaction mode).
@@ -427,6 +437,13 @@ void PgAdmin::addUser(const QString &user, const QString &password)
     const bool exists = !select(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1"), {user}).empty();
     runUnlogged(QStringLiteral("%1 ROLE %2 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOINHERIT PASSWORD %3")
                     .arg(exists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), quoteIdent(user), verifier));
+    // The plant tables keep no column statistics (a login without the role
+    // would read the plant's values from the planner's estimates), so the
+    // planner cannot tell that the report's joins pick a few rows by key:
+    // on a year of data it hashed whole tables (34 s for a report that takes
+    // under a second by index). A login's sessions join by index look-ups.
+    exec(QStringLiteral("ALTER ROLE %1 SET enable_hashjoin = off").arg(quoteIdent(user)));
+    exec(QStringLiteral("ALTER ROLE %1 SET enable_mergejoin = off").arg(quoteIdent(user)));
 }
 
 void PgAdmin::setPassword(const QString &user, const QString &password)
