@@ -444,6 +444,11 @@ void PgAdmin::addUser(const QString &user, const QString &password)
     // under a second by index). A login's sessions join by index look-ups.
     exec(QStringLiteral("ALTER ROLE %1 SET enable_hashjoin = off").arg(quoteIdent(user)));
     exec(QStringLiteral("ALTER ROLE %1 SET enable_mergejoin = off").arg(quoteIdent(user)));
+    // The same estimates put the report's row statement above the server's
+    // threshold for compiling statements to machine code: compiling it took
+    // about 60 ms at binding and again at execution, for a statement that
+    // runs in 60 ms by index. A login's statements are short look-ups.
+    exec(QStringLiteral("ALTER ROLE %1 SET jit = off").arg(quoteIdent(user)));
 }
 
 void PgAdmin::setPassword(const QString &user, const QString &password)
