@@ -442,8 +442,15 @@ void PgAdmin::addUser(const QString &user, const QString &password)
     // planner cannot tell that the report's joins pick a few rows by key:
     // on a year of data it hashed whole tables (34 s for a report that takes
     // under a second by index). A login's sessions join by index look-ups.
-    exec(QStringLiteral("ALTER ROLE %1 SET enable_hashjoin = off").arg(quoteIdent(user)));
-    exec(QStringLiteral("ALTER ROLE %1 SET enable_mergejoin = off").arg(quoteIdent(user)));
+    // For the same reason it takes a condition on a code (an anomaly's reason)
+    // to select a few rows and drives the report's EXISTS look-ups from there:
+    // it made the anomalies of that reason unique, by hashing or sorting, and
+    // looked up each half of a chamber opening among them (47 s for a day of
+    // 600 openings that takes 1.5 s the other way round). A login's sessions
+    // hash or sort only where nothing else gives the rows (a DISTINCT, an
+    // ORDER BY that no index serves).
+    for (const char *setting : {"enable_hashjoin", "enable_mergejoin", "enable_hashagg", "enable_sort"})
+        exec(QStringLiteral("ALTER ROLE %1 SET %2 = off").arg(quoteIdent(user), QLatin1String(setting)));
     // The same estimates put the report's row statement above the server's
     // threshold for compiling statements to machine code: compiling it took
     // about 60 ms at binding and again at execution, for a statement that
