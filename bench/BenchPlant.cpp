@@ -3,6 +3,7 @@
 #include "plantdb/Schema.h"
 #include "plantdb/Secrets.h"
 #include "plantdb/ServerObjects.h"
+#include "plantsession/PlantSession.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
 #include <QDir>
@@ -152,7 +153,7 @@ PlantLogin freshLogin(const QString &path)
     PlantLogin login{path, kUser, plantdb::generatePassword(), plantdb::generatePassword()};
     ServerAdmin admin(path);
     admin.setPassword(login.user, login.password);
-    admin.setRolePassword(plantdb::roleName(), login.rolePassword);
+    admin.setRolePassword(plantsession::roleName(), login.rolePassword);
     return login;
 }
 

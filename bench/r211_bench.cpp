@@ -6,18 +6,17 @@
 //   report / floor   (goal <= 3)
 //   page change in the preview served from the page cache (no query, no generation)
 #include "bench/BenchPlant.h"
+#include "bench/BenchProgram.h"
+#include "bench/OpenReport.h"
 #include "bench/PairedRatio.h"
 #include "bench/QueryPlans.h"
-#include "bench/R211Floor.h"
-#include "bench/R211Session.h"
 #include "framework/U_Preview7.h"
 #include "platform/report/Element.h"
 #include "platform/report/Viewer.h"
 #include "reports/R211Statements.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -46,13 +45,6 @@ struct Plant {
     ReportDay day;
 };
 
-QString out(const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fflush(stdout);
-    return text;
-}
-
 // Kilobytes of a "VmHWM:" / "VmRSS:" line of /proc/self/status.
 long statusKb(const char *key)
 {
@@ -69,8 +61,8 @@ long statusKb(const char *key)
 
 void reportToPdf(benchmark::State &state, const Plant *plant)
 {
-    ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day, session.connection());
+    data::ModuleSession session(connectParameters(plant->login, plant->day.company));
+    DayReport report(plant->day, session.connection());
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("r211.pdf"));
     for (auto _ : state)
@@ -82,8 +74,8 @@ void reportToPdf(benchmark::State &state, const Plant *plant)
 // The same without the file: statements, per-row counts and page generation.
 void reportPages(benchmark::State &state, const Plant *plant)
 {
-    ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day, session.connection());
+    data::ModuleSession session(connectParameters(plant->login, plant->day.company));
+    DayReport report(plant->day, session.connection());
     int destinations = 0;
     const int eventsBefore = report.detailEvents();
     for (auto _ : state) {
@@ -98,8 +90,8 @@ void reportPages(benchmark::State &state, const Plant *plant)
 
 void floorPages(benchmark::State &state, const Plant *plant)
 {
-    ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day, session.connection());
+    data::ModuleSession session(connectParameters(plant->login, plant->day.company));
+    DayReport report(plant->day, session.connection());
     report.prepare();
     R211Floor floor(&session.connection(), report.rows(), report.destinationOrder(),
                     report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
@@ -111,8 +103,8 @@ void floorPages(benchmark::State &state, const Plant *plant)
 
 void floorToPdf(benchmark::State &state, const Plant *plant)
 {
-    ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day, session.connection());
+    data::ModuleSession session(connectParameters(plant->login, plant->day.company));
+    DayReport report(plant->day, session.connection());
     report.prepare();
     R211Floor floor(&session.connection(), report.rows(), report.destinationOrder(),
                     report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
@@ -127,8 +119,8 @@ void floorToPdf(benchmark::State &state, const Plant *plant)
 // From the command to the first page painted in a new preview window.
 void previewFirstPage(benchmark::State &state, const Plant *plant)
 {
-    ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day, session.connection());
+    data::ModuleSession session(connectParameters(plant->login, plant->day.company));
+    DayReport report(plant->day, session.connection());
     report.page().setDeviceType(report::DeviceType::Screen);
     for (auto _ : state) {
         report.prepare();
@@ -144,8 +136,8 @@ void previewFirstPage(benchmark::State &state, const Plant *plant)
 // Moving to the next page (back to the first after the last) in an open preview.
 void previewNextPage(benchmark::State &state, const Plant *plant)
 {
-    ModuleSession session(plant->login, plant->day.company);
-    ReportRun report(plant->day, session.connection());
+    data::ModuleSession session(connectParameters(plant->login, plant->day.company));
+    DayReport report(plant->day, session.connection());
     report.page().setDeviceType(report::DeviceType::Screen);
     report.prepare();
     TCF_Preview7 preview;
@@ -233,40 +225,12 @@ void pairedRatio(const char *label, int rounds, const std::function<void()> &a, 
     out(bench::pairedRatio(label, rounds, a, b, goal, BenchClock::ThreadCpu));
 }
 
-// A session and a report window on one plant database, its logo already
-// loaded (the logo look-up goes through the session's connection).
-struct OpenReport {
-    explicit OpenReport(const Plant &plant)
-        : session(plant.login, plant.day.company), report(plant.day, session.connection()), day(plant.day)
-    {
-        report.writePdf(dir.filePath(QStringLiteral("warm.pdf")));
-    }
-    void pdf() { report.writePdf(dir.filePath(QStringLiteral("r211.pdf"))); }
-    void pages()
-    {
-        report.prepare();
-        report.page().generate();
-    }
-    std::unique_ptr<R211Floor> floor()
-    {
-        return std::make_unique<R211Floor>(&session.connection(), report.rows(),
-                                           report.destinationOrder(),
-                                           report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
-    }
-    QString floorPdf() const { return dir.filePath(QStringLiteral("floor.pdf")); }
-
-    QTemporaryDir dir;
-    ModuleSession session;
-    ReportRun report;
-    ReportDay day;
-};
-
 void pairedRatios(const Plant &oneDay, const Plant &year, const Plant &thousand, int rounds)
 {
     out(QStringLiteral("\nPaired ratios (CPU time of this thread, medians):\n"));
     {
-        OpenReport day(oneDay);
-        OpenReport history(year);
+        OpenReport day(oneDay.login, oneDay.day);
+        OpenReport history(year.login, year.day);
         auto floor = history.floor();
         pairedRatio("report to PDF, year / one day", rounds, [&] { history.pdf(); }, [&] { day.pdf(); }, 1.2);
         pairedRatio("report without the file, year / one day", rounds, [&] { history.pages(); },
@@ -279,7 +243,7 @@ void pairedRatios(const Plant &oneDay, const Plant &year, const Plant &thousand,
         }, 3.0);
     }
     {
-        OpenReport large(thousand);
+        OpenReport large(thousand.login, thousand.day);
         auto floor = large.floor();
         pairedRatio("report / floor to PDF, 1,000 rows", std::max(3, rounds / 4), [&] { large.pdf(); },
                     [&] { floor->writePdf(double(large.day.line), large.day.date, large.floorPdf()); }, 3.0);
@@ -314,8 +278,8 @@ void printPlans(const QString &path)
 // floor's rows for the same day.
 std::pair<std::vector<QString>, std::vector<QString>> reportAndFloorRows(const Plant &plant)
 {
-    ModuleSession session(plant.login, plant.day.company);
-    ReportRun report(plant.day, session.connection());
+    data::ModuleSession session(connectParameters(plant.login, plant.day.company));
+    DayReport report(plant.day, session.connection());
     report.prepare();
     report.page().generate();
     R211Floor floor(&session.connection(), report.rows(), report.destinationOrder(), {});
@@ -355,8 +319,8 @@ int memoryRun(const QString &path, qint64 line, qint64 company)
     const PlantLogin login{path, QStringLiteral("OPERADOR"), qEnvironmentVariable("R211_BENCH_USER_PASSWORD"),
                            qEnvironmentVariable("R211_ROLE_PASSWORD")};
     const long before = statusKb("VmRSS:");
-    ModuleSession session(login, company);
-    ReportRun report({line, company, kLastDay, 0}, session.connection());
+    data::ModuleSession session(connectParameters(login, company));
+    DayReport report({line, company, kLastDay, 0}, session.connection());
     QTemporaryDir dir;
     report.writePdf(dir.filePath(QStringLiteral("r211.pdf")));
     std::printf("%d rows, %d pages, peak RSS %.1f MB (%.1f MB before the session)\n",
@@ -394,10 +358,7 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QStr
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(quietPlatform);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    BenchApplication app(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], kMemoryMode) == 0)
         return memoryRun(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong(),
                          QByteArray(argv[4]).toLongLong());
@@ -406,8 +367,7 @@ int main(int argc, char **argv)
     const QString folder = qEnvironmentVariable("R211_BENCH_DATA", QStringLiteral(R211_BENCH_DATA_DIR));
 
     plantdb::DemoOptions yearOptions;
-    yearOptions.seed = qEnvironmentVariableIntValue("R211_BENCH_SEED") > 0
-                           ? quint64(qEnvironmentVariableIntValue("R211_BENCH_SEED")) : 211;
+    yearOptions.seed = quint64(envInt("R211_BENCH_SEED", 211));
     yearOptions.size = plantdb::DemoSize::Large;
     yearOptions.days = 365;
     yearOptions.end = kLastDay;
@@ -461,8 +421,7 @@ int main(int argc, char **argv)
     out(QStringLiteral("Without the PDF file (statements, per-row counts, page generation):\n"));
     printRatio(figures, "report, year / one day", "R211_report_pages/year", "R211_report_pages/one_day", 1.2);
     printRatio(figures, "report / floor, year", "R211_report_pages/year", "R211_floor_pages/year", 3.0);
-    pairedRatios(oneDay, year, thousand, qEnvironmentVariableIntValue("R211_BENCH_ROUNDS") > 0
-                                             ? qEnvironmentVariableIntValue("R211_BENCH_ROUNDS") : 21);
+    pairedRatios(oneDay, year, thousand, envInt("R211_BENCH_ROUNDS", 21));
     out(QStringLiteral("\nMemory of a 1,000-row report to PDF (own process): %1\n").arg(measureMemory(thousand)));
     return 0;
 }

@@ -8,19 +8,16 @@
 //     while a writer hangs halves in its own short transactions: reports per
 //     second, the 95th-percentile report time and the writer's slowest insert.
 #include "bench/BenchPlant.h"
+#include "bench/BenchProgram.h"
+#include "bench/OpenReport.h"
 #include "bench/PairedRatio.h"
-#include "bench/R211Floor.h"
-#include "bench/R211Session.h"
 #include "bench/ServerDay.h"
 #include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
 #include "platform/db/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgUtil.h"
-#include "platform/report/Element.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -42,12 +39,6 @@ using db::postgres::PgAdmin;
 
 const QDate kLastDay(2026, 6, 30);
 const QString kUser = QStringLiteral("BENCH_LEITOR");
-
-void out(const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
 
 double percentile(std::vector<double> v, double p)
 {
@@ -99,28 +90,6 @@ void pairedRatio(const char *label, int rounds, const std::function<void()> &a, 
 {
     out(bench::pairedRatio(label, rounds, a, b, goal, BenchClock::Wall));
 }
-
-struct OpenReport {
-    OpenReport(const PlantLogin &login, const ReportDay &d) : session(login, d.company), report(d, session.connection()), day(d)
-    {
-        report.writePdf(dir.filePath(QStringLiteral("warm.pdf")));
-    }
-    void pdf() { report.writePdf(dir.filePath(QStringLiteral("r211.pdf"))); }
-    void pages()
-    {
-        report.prepare();
-        report.page().generate();
-    }
-    std::unique_ptr<R211Floor> floor()
-    {
-        return std::make_unique<R211Floor>(&session.connection(), report.rows(), report.destinationOrder(),
-                                           report.page().find<report::Image>(QStringLiteral("ppImage1"))->picture());
-    }
-    QTemporaryDir dir;
-    ModuleSession session;
-    ReportRun report;
-    ReportDay day;
-};
 
 // --- sessions under a writer ----------------------------------------------------------
 
@@ -217,26 +186,12 @@ void sessionsUnderWriter(const QString &target, const PlantLogin &login, const R
             .arg(writer.failure.isEmpty() ? QString() : QStringLiteral(" (failed: %1)").arg(writer.failure)));
 }
 
-int envInt(const char *name, int otherwise)
-{
-    const int v = qEnvironmentVariableIntValue(name);
-    return v > 0 ? v : otherwise;
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    const QString cluster = qEnvironmentVariable("R211_PG_URL");
-    if (cluster.isEmpty()) {
-        std::fputs("R211_PG_URL is not set (scripts/bench.sh --server postgres starts a cluster)\n", stderr);
-        return 2;
-    }
-    try {
+    BenchApplication app(argc, argv);
+    return runOnCluster("r211_bench_pg", [](const QString &cluster) {
         const QString yearName = QStringLiteral("bench_year"), dayName = QStringLiteral("bench_day");
         for (const QString &n : {dayName, yearName})
             PgAdmin::dropDatabase(cluster, n);
@@ -284,7 +239,7 @@ int main(int argc, char **argv)
             pairedRatio("report without the file, year / one day", rounds, [&] { history.pages(); },
                         [&] { single.pages(); }, 1.2);
             pairedRatio("report / floor to PDF, year", rounds, [&] { history.pdf(); },
-                        [&] { floor->writePdf(double(day.line), day.date, history.dir.filePath(QStringLiteral("f.pdf"))); },
+                        [&] { floor->writePdf(double(day.line), day.date, history.floorPdf()); },
                         3.0);
             pairedRatio("report / floor without the file, year", rounds, [&] { history.pages(); }, [&] {
                 floor->assemble(double(day.line), day.date);
@@ -298,9 +253,5 @@ int main(int argc, char **argv)
             sessionsUnderWriter(year, yearLogin, day, n, seconds);
         for (const QString &n : {dayName, yearName})
             PgAdmin::dropDatabase(cluster, n);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "r211_bench_pg: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

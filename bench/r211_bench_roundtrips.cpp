@@ -12,16 +12,16 @@
 // time plus twenty round trips.
 #include "DelayProxy.h"
 #include "bench/BenchPlant.h"
-#include "bench/R211Session.h"
+#include "bench/BenchProgram.h"
+#include "bench/OpenReport.h"
+#include "bench/PairedRatio.h"
 #include "bench/ServerDay.h"
 #include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
 #include "platform/db/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgUtil.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -37,19 +37,6 @@ using db::postgres::PgAdmin;
 
 const QDate kDay(2026, 6, 30);
 const QString kUser = QStringLiteral("BENCH_LEITOR");
-
-void out(const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
-
-int envInt(const char *name, int fallback)
-{
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    return ok && v > 0 ? v : fallback;
-}
 
 // A one-day plant whose lines each open `rows` chambers on kDay.
 ReportDay makePlant(const QString &target, const PlantLogin &login, int rows)
@@ -87,38 +74,23 @@ Run oneReport(testtools::DelayProxy &proxy, const PlantLogin &login, const Repor
     QElapsedTimer timer;
     timer.start();
     {
-        ModuleSession session(login, day.company);
-        session.connection().open();
+        data::ModuleSession session(connectParameters(login, day.company));
         run.session = {double(timer.nsecsElapsed()) / 1e6, proxy.roundTrips()};
         proxy.resetCounts();
         timer.restart();
-        ReportRun report(day, session.connection());
+        DayReport report(day, session.connection());
         report.writePdf(pdf);
         run.report = {double(timer.nsecsElapsed()) / 1e6, proxy.roundTrips()};
     }
     return run;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    const QString cluster = qEnvironmentVariable("R211_PG_URL");
-    if (cluster.isEmpty()) {
-        std::fputs("R211_PG_URL is not set (scripts/bench.sh --server postgres starts a cluster)\n", stderr);
-        return 2;
-    }
-    try {
+    BenchApplication app(argc, argv);
+    return runOnCluster("r211_bench_roundtrips", [](const QString &cluster) {
         const QUrl url(cluster);
         const QString socket = QUrlQuery(url).queryItemValue(QStringLiteral("host")) + QStringLiteral("/.s.PGSQL.")
                                + QString::number(url.port(5432));
@@ -185,9 +157,5 @@ int main(int argc, char **argv)
             row(QStringLiteral("report"), f.reportTrips, &Figures::report);
             row(QStringLiteral("both"), f.sessionTrips + f.reportTrips, &Figures::total);
         }
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "r211_bench_roundtrips: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

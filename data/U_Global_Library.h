@@ -23,10 +23,6 @@ inline constexpr db::TypeMapRule kDBXConnectionTypeMapping[] = {
      db::DataType::DateTimeStamp},
 };
 
-// The role password is a deployment setting read from this environment
-// variable at each connect; it never appears in code, messages or logs.
-inline constexpr const char *kRolePasswordVariable = "R211_ROLE_PASSWORD";
-inline constexpr const char *kDefaultCompanyParam = "DEFAULT COMPANY";
 inline constexpr const char *kConnectionName = "OracleConnection";
 
 class TGlobal_Library : public QObject {
@@ -56,8 +52,10 @@ public:
 
 protected:
     void FormCreate();
-    // Runs on every new session before the open returns: role, NLS, company.
-    // A failing step stops the rest and its error reaches the opener.
+    // Runs on every new session before the open returns: the plant session's
+    // set-up (plantsession::setUpSession) with the company of DEFAULT COMPANY,
+    // 0 when the host names none. A failing step stops the rest and its error
+    // reaches the opener.
     virtual void DBXConnectionAfterConnect(db::Connection &Sender);
 
 private:
@@ -66,19 +64,3 @@ private:
 
 // The module's single instance; null before load and after LibExit.
 extern TGlobal_Library *Global_Library;
-
-namespace data {
-
-// "SET ROLE ZARKO_USER IDENTIFIED BY <password>". The password is part of the
-// statement's text, so only a plain word (letters, digits, '_', '$', '#') is
-// accepted; anything else is refused with ORA-01979 and never echoed.
-QString roleStatement(const QString &rolePassword);
-
-// The configured role password; an unset setting fails with ORA-01979.
-QString configuredRolePassword();
-
-// "DEFAULT COMPANY" read with the default locale's decimal separator; empty or
-// not a number gives 0.
-double parseCompanyCode(const QString &text);
-
-}  // namespace data

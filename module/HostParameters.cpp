@@ -1,15 +1,15 @@
 #include "module/HostParameters.h"
 
-#include "data/ModuleSession.h"
+#include "plantsession/PlantSession.h"
 
 namespace module {
 
 void applyHostParameters(db::Connection &connection, const ParameterBlock &block)
 {
-    data::applyConnectParameters(connection, {block.value(QLatin1String(kKeyServerName)),
-                                              block.value(QLatin1String(kKeyUserName)),
-                                              block.value(QLatin1String(kKeyPassword)),
-                                              block.value(QLatin1String(kKeyDefaultCompany))});
+    plantsession::applyConnectParameters(connection, {block.value(QLatin1String(kKeyServerName)),
+                                                      block.value(QLatin1String(kKeyUserName)),
+                                                      block.value(QLatin1String(kKeyPassword)),
+                                                      block.value(QLatin1String(kKeyDefaultCompany))});
 }
 
 }  // namespace module

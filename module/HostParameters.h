@@ -11,7 +11,7 @@ inline constexpr const char *kKeyPassword = "PASSWORD";
 inline constexpr const char *kKeyDefaultCompany = "DEFAULT COMPANY";
 
 // The block's server, user, password and "DEFAULT COMPANY" through the
-// module's connect rules (data::applyConnectParameters).
+// plant session's connect rules (plantsession::applyConnectParameters).
 void applyHostParameters(db::Connection &connection, const ParameterBlock &block);
 
 }  // namespace module

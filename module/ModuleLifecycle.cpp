@@ -7,6 +7,7 @@
 #include "module/ModuleOwnership.h"
 #include "module/ParameterBlock.h"
 #include "module/ReportOpening.h"
+#include "platform/db/BuiltInDrivers.h"
 #include "platform/ui/StartupRegistry.h"
 #include "search/C_PesquisaGlobal7.h"
 #include "search/C_PesquisaGlobal7Report.h"
@@ -37,6 +38,7 @@ void load()
     if (g_loaded)
         return;
     integration::buildFieldMaps();
+    db::registerBuiltInDrivers();  // the registry inside this library starts empty
     ModuleOwnership::acquire();
     ui::StartupRegistry::instance().runStartup();
 

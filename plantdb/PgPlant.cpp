@@ -2,6 +2,7 @@
 
 #include "plantdb/Schema.h"
 #include "plantdb/ServerObjects.h"
+#include "plantsession/PlantSession.h"
 #include "platform/db/postgres/PgAdmin.h"
 
 #include <stdexcept>
@@ -89,7 +90,7 @@ void createPgSchema(PgAdmin &admin, bool constraints)
             for (const QString &n : names)
                 noStatistics << QStringLiteral("ALTER COLUMN %1 SET STATISTICS 0").arg(quoteIdent(n));
             admin.exec(QStringLiteral("ALTER TABLE %1 %2").arg(stored(t), noStatistics.join(QStringLiteral(", "))));
-            admin.createGatedView(t.schema, t.name, names, roleName());
+            admin.createGatedView(t.schema, t.name, names, plantsession::roleName());
             if (constraints)
                 addConstraints(admin, t);
         }
@@ -119,7 +120,7 @@ void installPgServerObjects(PgAdmin &admin, const QString &rolePassword)
     const QString permissions = PgAdmin::storedTableName(QStringLiteral("ZARKO"), QStringLiteral("PERMISSAO_EMPRESA_USUARIO"));
     admin.begin();
     try {
-        admin.createRole(roleName(), rolePassword);
+        admin.createRole(plantsession::roleName(), rolePassword);
         admin.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS \"ZARKO\""));
         // The session's current company lives in a session setting: it is no secret,
         // and GET_EMPRESA answers in every later statement of the same session.
@@ -155,7 +156,7 @@ void addPgPlantUser(PgAdmin &admin, const QString &user, const QString &password
     const QString name = normalUserName(user);
     checkPassword(password);
     admin.addUser(name, password);
-    admin.grantRole(roleName(), name);
+    admin.grantRole(plantsession::roleName(), name);
 }
 
 void grantPgCompany(PgAdmin &admin, const QString &user, qint64 company)

@@ -5,6 +5,7 @@
 #include "plantdb/PreparedInsert.h"
 #include "plantdb/Schema.h"
 #include "plantdb/ServerObjects.h"
+#include "plantsession/PlantSession.h"
 #include "platform/db/Driver.h"
 #include "platform/db/postgres/PgAdmin.h"
 #include "platform/db/sqlite/SqliteDriver.h"
@@ -30,7 +31,7 @@ public:
     {
         m_admin.setPassword(normalUserName(user), password);
     }
-    void setRolePassword(const QString &password) override { m_admin.setRolePassword(roleName(), password); }
+    void setRolePassword(const QString &password) override { m_admin.setRolePassword(plantsession::roleName(), password); }
     void grantCompany(const QString &user, qint64 company) override { plantdb::grantCompany(m_admin, user, company); }
     RowCounts generateDemo(const DemoOptions &options) override { return plantdb::generateDemo(m_admin, options); }
     LoadResult loadScriptFile(const QString &path, const ProgressFn &progress) override
@@ -58,7 +59,7 @@ public:
     void setRolePassword(const QString &password) override
     {
         checkPassword(password);
-        m_admin.setRolePassword(roleName(), password);
+        m_admin.setRolePassword(plantsession::roleName(), password);
     }
     void grantCompany(const QString &user, qint64 company) override { grantPgCompany(m_admin, user, company); }
     RowCounts generateDemo(const DemoOptions &options) override { return generatePgDemo(m_admin, options); }

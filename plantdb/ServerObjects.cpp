@@ -1,6 +1,7 @@
 #include "plantdb/ServerObjects.h"
 
 #include "plantdb/Schema.h"
+#include "plantsession/PlantSession.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
 #include <stdexcept>
@@ -9,51 +10,28 @@ namespace plantdb {
 
 using db::sqlite::RoutineKind;
 
-QString roleName() { return QStringLiteral("ZARKO_USER"); }
-
-namespace {
-bool isWordChar(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-        || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_')
-        || c == QLatin1Char('$') || c == QLatin1Char('#');
-}
-}  // namespace
-
 QString normalUserName(const QString &user)
 {
     const QString name = user.trimmed().toUpper();
     if (name.isEmpty() || name.size() > 30 || !name.front().isLetter())
         throw std::invalid_argument("invalid user name: it must start with a letter and have at most 30 characters");
-    for (QChar c : name)
-        if (!isWordChar(c))
-            throw std::invalid_argument("invalid user name: only letters, digits, '_', '$' and '#' are allowed");
+    if (!plantsession::isPlainWord(name))
+        throw std::invalid_argument("invalid user name: only letters, digits, '_', '$' and '#' are allowed");
     return name;
-}
-
-bool isPlainWord(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (!isWordChar(c))
-            return false;
-    return true;
 }
 
 void checkPassword(const QString &password)
 {
     if (password.size() < 8)
         throw std::invalid_argument("password too short: at least 8 characters are required");
-    for (QChar c : password)
-        if (!isWordChar(c))
-            throw std::invalid_argument("password not accepted: only letters, digits, '_', '$' and '#' are allowed");
+    if (!plantsession::isPlainWord(password))
+        throw std::invalid_argument("password not accepted: only letters, digits, '_', '$' and '#' are allowed");
 }
 
 void installServerObjects(db::sqlite::ServerAdmin &admin, const QString &rolePassword)
 {
     checkPassword(rolePassword);
-    admin.createRole(roleName(), rolePassword);
+    admin.createRole(plantsession::roleName(), rolePassword);
     admin.defineRoutine(QStringLiteral("ZARKO.PKG_ZARKO.SET_EMPRESA"), RoutineKind::SetSessionVariable,
                         QStringLiteral("EMPRESA"));
     admin.defineRoutine(QStringLiteral("ZARKO.PKG_ZARKO.GET_EMPRESA"), RoutineKind::GetSessionVariable,
@@ -74,7 +52,7 @@ void addPlantUser(db::sqlite::ServerAdmin &admin, const QString &user, const QSt
     const QString name = normalUserName(user);
     checkPassword(password);
     admin.addUser(name, password);
-    admin.grantRole(roleName(), name);
+    admin.grantRole(plantsession::roleName(), name);
 }
 
 void grantCompany(db::sqlite::ServerAdmin &admin, const QString &user, qint64 company)

@@ -9,22 +9,17 @@ namespace db::sqlite { class ServerAdmin; }
 
 namespace plantdb {
 
-// The role every plant login needs before it can read the plant tables.
-QString roleName();
-
 // Login names are kept upper case, like the server's USER reports them.
 // Throws std::invalid_argument for a name the server would not accept.
 QString normalUserName(const QString &user);
 
 // Passwords travel inside "SET ROLE ... IDENTIFIED BY <password>" and are
-// compared as written, so they are restricted to letters, digits, '_', '$'
-// and '#', at least 8 characters. Throws std::invalid_argument otherwise;
-// the message never repeats the password.
+// compared as written, so they are plain words (plantsession::isPlainWord) of
+// at least 8 characters. Throws std::invalid_argument otherwise; the message
+// never repeats the password.
 void checkPassword(const QString &password);
-// The character rule alone (for passwords checked by the server, not set here).
-bool isPlainWord(const QString &text);
 
-// Creates the role and defines the routines. Run once on a fresh database.
+// Creates the role (plantsession::roleName()) and defines the routines. Run once on a fresh database.
 void installServerObjects(db::sqlite::ServerAdmin &admin, const QString &rolePassword);
 
 // A login with the role granted.

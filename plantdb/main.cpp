@@ -3,13 +3,15 @@
 // the command line, and are never printed.
 #include "plantdb/DemoData.h"
 #include "plantdb/PlantFile.h"
-#include "plantdb/PlantSession.h"
 #include "plantdb/PlantStore.h"
 #include "plantdb/PlantSummary.h"
 #include "plantdb/Schema.h"
 #include "plantdb/ScriptLoader.h"
+#include "plantdb/SqlOutput.h"
 #include "plantdb/Secrets.h"
 #include "plantdb/ServerObjects.h"
+#include "plantsession/PlantSession.h"
+#include "platform/db/BuiltInDrivers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -43,7 +45,7 @@ public:
 void out(const QString &text) { std::fputs(text.toLocal8Bit().constData(), stdout); }
 
 const char *kUserPasswordVar = "PLANTDB_PASSWORD";
-const char *kRolePasswordVar = "R211_ROLE_PASSWORD";
+const char *kRolePasswordVar = plantsession::kRolePasswordVariable;
 
 QString userPassword(const QString &user)
 {
@@ -54,7 +56,7 @@ QString userPassword(const QString &user)
 
 QString rolePassword()
 {
-    const QString pw = secretFrom(kRolePasswordVar, QStringLiteral("Password for role %1: ").arg(roleName()));
+    const QString pw = secretFrom(kRolePasswordVar, QStringLiteral("Password for role %1: ").arg(plantsession::roleName()));
     checkPassword(pw);
     return pw;
 }
@@ -242,7 +244,7 @@ int cmdAddUser(const Request &r)
     auto plant = openPlant(r);
     const QString &user = r.args[0];
     plant->addUser(user, userPassword(user));
-    out(QStringLiteral("user %1 added with role %2\n").arg(normalUserName(user), roleName()));
+    out(QStringLiteral("user %1 added with role %2\n").arg(normalUserName(user), plantsession::roleName()));
     return 0;
 }
 
@@ -258,7 +260,7 @@ int cmdSetPassword(const Request &r)
 int cmdSetRolePassword(const Request &r)
 {
     openPlant(r)->setRolePassword(rolePassword());
-    out(QStringLiteral("password of role %1 changed\n").arg(roleName()));
+    out(QStringLiteral("password of role %1 changed\n").arg(plantsession::roleName()));
     return 0;
 }
 
@@ -307,19 +309,21 @@ int cmdCheck(const Request &r)
 
 int cmdSql(const Request &r)
 {
-    SessionLogin login;
-    login.database = r.database;
+    // The session the module opens: the same connect rules and set-up.
+    plantsession::ConnectParameters login;
+    login.server = r.database;
     login.user = normalUserName(r.args[0]);
     if (const auto company = r.option("company"))
-        login.company = double(integerArg(*company, "--company"));
+        login.company = QString::number(integerArg(*company, "--company"));
     login.password = secretFrom(kUserPasswordVar, QStringLiteral("Password for %1: ").arg(login.user));
-    login.rolePassword = secretFrom(kRolePasswordVar, QStringLiteral("Password for role %1: ").arg(roleName()));
-    if (!PlantStore::exists(login.database))
-        throw std::runtime_error(QStringLiteral("%1 does not exist").arg(displayName(login.database)).toStdString());
+    login.rolePassword =
+        secretFrom(kRolePasswordVar, QStringLiteral("Password for role %1: ").arg(plantsession::roleName()));
+    if (!PlantStore::exists(login.server))
+        throw std::runtime_error(QStringLiteral("%1 does not exist").arg(displayName(login.server)).toStdString());
 
     const QString &statement = r.args[1];
     db::Connection connection;
-    configureSession(connection, login);
+    plantsession::configure(connection, login);
     db::Query query(&connection);
     query.setSql(statement);
     if (returnsRows(statement)) {
@@ -485,6 +489,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("plantdb"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLANTDB_VERSION));
+    db::registerBuiltInDrivers();
 
     QCommandLineParser parser;
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("help"));

@@ -60,7 +60,7 @@ LineOutputs outputsFor(const Options &o, double line)
 // The lines of --company in the list's order (the window's preselection first).
 QList<double> linesOfCompany(const Options &o, r211::ProductionLines &lines)
 {
-    const QList<double> ofCompany = lines.linesOfCompany(data::parseCompanyCode(o.company));
+    const QList<double> ofCompany = lines.linesOfCompany(plantsession::parseCompanyCode(o.company));
     if (ofCompany.isEmpty())
         throw RequestError(QStringLiteral("company %1 has no production line this user may report")
                                .arg(o.company)

@@ -4,6 +4,7 @@
 #include "ExportOptions.h"
 #include "ReportExport.h"
 #include "host/ProgramMessages.h"
+#include "platform/db/BuiltInDrivers.h"
 #include "platform/report/OutputTarget.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
     // A reader that goes away is a failed write (status 4), not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
+    db::registerBuiltInDrivers();
 
     using r211export::CommandLine;
     const CommandLine command = r211export::parseCommandLine(app.arguments());

@@ -89,14 +89,15 @@ public:
 // The driver registry (DriverRegistry.cpp). The plant server's connections
 // ("Ora") choose their driver by the Database value: a PostgreSQL URL or a
 // libpq key=value string is a server, anything else an SQLite file. The
-// built-in drivers are registered once, by the registry itself; code above
-// this layer never names a driver.
+// registry starts empty and knows no driver: each program registers the
+// built-in ones once at start (registerBuiltInDrivers, BuiltInDrivers.h, in
+// the library platform_db_drivers); code above this layer never names a driver.
 enum class ServerKind { SqliteFile, PostgreSql };
 ServerKind serverKindOf(const QString &database);
 
 using DriverFactory = std::function<std::unique_ptr<Driver>()>;
-// The driver of one kind of server under the plant server's id (the
-// built-in list calls this; a new server's driver adds itself there).
+// The driver of one kind of server under the plant server's id
+// (registerBuiltInDrivers calls this; a new server's driver goes there too).
 void registerServerDriver(ServerKind kind, DriverFactory factory);
 // A driver of its own id, which takes every Database value (a test's wrapper).
 void registerDriver(const QString &driverId, DriverFactory factory);

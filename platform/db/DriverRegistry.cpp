@@ -1,11 +1,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Driver.h"
-#include "platform/db/postgres/PgDriver.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 
 #include <QMutex>
 #include <QRegularExpression>
-#include <mutex>
 
 namespace db {
 
@@ -19,17 +16,9 @@ struct Registry {
     std::map<QString, DriverFactory> others;  // key: upper-case driver id
 };
 
-void registerBuiltIns(Registry &r)
-{
-    r.servers[ServerKind::SqliteFile] = db::sqlite::makeSqliteDriver;
-    r.servers[ServerKind::PostgreSql] = db::postgres::makePostgresDriver;
-}
-
 Registry &registry()
 {
     static Registry r;
-    static std::once_flag builtIns;
-    std::call_once(builtIns, [] { registerBuiltIns(r); });
     return r;
 }
 

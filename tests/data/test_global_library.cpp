@@ -2,6 +2,7 @@
 // company switch, type-mapping rules, server clock and logo look-ups.
 #include "data/ServerLookups.h"
 #include "data/U_Global_Library.h"
+#include "plantsession/PlantSession.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "TinyPlant.h"
@@ -29,7 +30,7 @@ class GlobalLibrary : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv(kRolePasswordVariable, plant.rolePassword().toUtf8());
+        qputenv(plantsession::kRolePasswordVariable, plant.rolePassword().toUtf8());
         plant.addCompany(1, testplant::bmpBytes(8, 4));
         plant.addCompany(2, testplant::bmpBytes(16, 6));
         plant.addCompany(3, testplant::pngBytes(8, 4));
@@ -41,7 +42,7 @@ protected:
     void TearDown() override
     {
         library.reset();
-        qunsetenv(kRolePasswordVariable);
+        qunsetenv(plantsession::kRolePasswordVariable);
     }
     void connect(const QString &company)
     {
@@ -50,9 +51,9 @@ protected:
         c.setUserName(plant.user());
         c.setPassword(plant.password());
         if (company.isNull())
-            c.removeParam(kDefaultCompanyParam);
+            c.removeParam(plantsession::kDefaultCompanyParam);
         else
-            c.setParam(kDefaultCompanyParam, company);
+            c.setParam(plantsession::kDefaultCompanyParam, company);
         c.open();
     }
 
@@ -117,7 +118,7 @@ TEST_F(GlobalLibrary, SetEmpresaBeforeAnyLoginFailsWithTheConnectionError)
 
 TEST_F(GlobalLibrary, WrongRolePasswordStopsTheSetUpAndReachesTheOpener)
 {
-    qputenv(kRolePasswordVariable, "OutraSenha9");
+    qputenv(plantsession::kRolePasswordVariable, "OutraSenha9");
     try {
         connect("7");
         FAIL() << "open must fail";
@@ -135,24 +136,8 @@ TEST_F(GlobalLibrary, WrongRolePasswordStopsTheSetUpAndReachesTheOpener)
 
 TEST_F(GlobalLibrary, MissingRolePasswordSettingIsRefusedBeforeTheServerSeesIt)
 {
-    qunsetenv(kRolePasswordVariable);
+    qunsetenv(plantsession::kRolePasswordVariable);
     EXPECT_THROW(connect("1"), db::DbError);
-}
-
-TEST(RoleStatement, OnlyAPlainWordPasswordGoesIntoTheStatement)
-{
-    EXPECT_EQ(data::roleStatement("Papel_$#9"), "SET ROLE ZARKO_USER IDENTIFIED BY Papel_$#9");
-    for (const char *bad : {"", "a b", "x; DROP", "pw\"", "linha\nnova", "ação123"}) {
-        try {
-            data::roleStatement(QString::fromUtf8(bad));
-            ADD_FAILURE() << "accepted: " << bad;
-        } catch (const db::DbError &e) {
-            EXPECT_EQ(e.code(), db::ora::MissingOrInvalidRolePassword);
-            if (qstrlen(bad) > 0) {
-                EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(bad)));
-            }
-        }
-    }
 }
 
 TEST(TypeMappingRules, DBXConnectionReadsDecimalsAndDatesAsDesigned)

@@ -22,10 +22,10 @@ class ModuleSession : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv(kRolePasswordVariable, plant.rolePassword().toUtf8());
+        qputenv(plantsession::kRolePasswordVariable, plant.rolePassword().toUtf8());
         plant.addCompany(7);
     }
-    void TearDown() override { qunsetenv(kRolePasswordVariable); }
+    void TearDown() override { qunsetenv(plantsession::kRolePasswordVariable); }
 
     testplant::TinyPlant plant;
 };
@@ -38,7 +38,8 @@ TEST_F(ModuleSession, LoginTrimmedOfBlanksAndControlsAsTheHostGivesIt)
     const QString pad = QStringLiteral("\x01\t \r\n");
     data::ModuleSession session({pad + plant.path() + pad, pad + plant.user() + QStringLiteral("\x1f"),
                                  QStringLiteral(" ") + plant.password() + QStringLiteral("\x02\r\n"), QStringLiteral("7")});
-    EXPECT_EQ(Global_Library, &session.library());
+    // Guards against the widget-free session setting the module's global as a side effect.
+    EXPECT_EQ(Global_Library, nullptr);
     EXPECT_EQ(session.connection().userName(), plant.user());
     EXPECT_EQ(currentCompany(session.connection()), 7.0);
 }
@@ -49,10 +50,10 @@ TEST_F(ModuleSession, UnchangedLoginKeepsTheSessionAndACompanyReconnects)
     db::Connection &c = session.connection();
     EXPECT_EQ(currentCompany(c), 0.0);
     session.library().SetEmpresa(7);
-    data::applyConnectParameters(c, {QStringLiteral(" ") + plant.path(), plant.user(), plant.password(), QString()});
+    plantsession::applyConnectParameters(c, {QStringLiteral(" ") + plant.path(), plant.user(), plant.password(), QString()});
     EXPECT_TRUE(c.isOpen());
     EXPECT_EQ(currentCompany(c), 7.0);  // same session
-    data::applyConnectParameters(c, {plant.path(), plant.user(), plant.password(), QStringLiteral("0")});
+    plantsession::applyConnectParameters(c, {plant.path(), plant.user(), plant.password(), QStringLiteral("0")});
     EXPECT_EQ(currentCompany(c), 0.0);  // a new session, the given company
 }
 
@@ -69,7 +70,7 @@ TEST_F(ModuleSession, RefusedLoginLeavesNoLibrary)
 // stays without it.
 TEST_F(ModuleSession, RolePasswordGivenAsAValue)
 {
-    qunsetenv(kRolePasswordVariable);
+    qunsetenv(plantsession::kRolePasswordVariable);
     {
         data::ModuleSession session({plant.path(), plant.user(), plant.password(), QStringLiteral("7"),
                                      plant.rolePassword()});
@@ -78,9 +79,9 @@ TEST_F(ModuleSession, RolePasswordGivenAsAValue)
         session.connection().close();
         EXPECT_EQ(currentCompany(session.connection()), 7.0);
     }
-    EXPECT_FALSE(qEnvironmentVariableIsSet(kRolePasswordVariable));
+    EXPECT_FALSE(qEnvironmentVariableIsSet(plantsession::kRolePasswordVariable));
     // The value wins over the setting; a wrong one is refused.
-    qputenv(kRolePasswordVariable, plant.rolePassword().toUtf8());
+    qputenv(plantsession::kRolePasswordVariable, plant.rolePassword().toUtf8());
     EXPECT_THROW(data::ModuleSession({plant.path(), plant.user(), plant.password(), QString(), QStringLiteral("errada")}),
                  db::DbError);
     EXPECT_EQ(Global_Library, nullptr);

@@ -4,6 +4,7 @@
 #include "TinyPlant.h"
 #include "data/FormatSettings.h"
 #include "data/U_Global_Library.h"
+#include "plantsession/PlantSession.h"
 #include "integration/UMapeamentoDadosParaJSON.h"
 #include "module/ModuleOwnership.h"
 #include "module/ModuleLifecycle.h"
@@ -36,7 +37,7 @@ class ModuleCore : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv(kRolePasswordVariable, plant.rolePassword().toUtf8());
+        qputenv(plantsession::kRolePasswordVariable, plant.rolePassword().toUtf8());
         plant.addCompany(1);
         module::load();
     }
@@ -44,7 +45,7 @@ protected:
     {
         module::libExit();
         module::unload();
-        qunsetenv(kRolePasswordVariable);
+        qunsetenv(plantsession::kRolePasswordVariable);
     }
     void sync(const QString &company) { module::dbSyncXE(plant.parameterBlock(company).constData()); }
 
@@ -105,7 +106,7 @@ TEST_F(ModuleCore, NlsSettingsFollowTheRoleOnEveryNewSession)
     sync("1");
     EXPECT_EQ(dateFormat().toString(), QStringLiteral("DD/MM/YYYY"));
 
-    qputenv(kRolePasswordVariable, "OutraSenha9");
+    qputenv(plantsession::kRolePasswordVariable, "OutraSenha9");
     EXPECT_THROW(sync("1"), db::DbError);  // a new session, refused at the role
     ASSERT_TRUE(Global_Library->DBXConnection.isOpen());
     EXPECT_TRUE(dateFormat().isNull()) << dateFormat().toString().toStdString();

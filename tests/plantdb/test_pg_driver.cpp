@@ -4,7 +4,7 @@
 // the translated dialect. Passwords never show in an error.
 #include "fixtures/PgCluster.h"
 #include "plantdb/PgPlant.h"
-#include "plantdb/PlantSession.h"
+#include "plantsession/PlantSession.h"
 #include "plantdb/Schema.h"
 #include "plantdb/Secrets.h"
 #include "platform/db/Connection.h"
@@ -52,8 +52,8 @@ protected:
     static void configure(db::Connection &c, const QString &password = s_password, const QString &rolePassword = s_rolePassword,
                           const QString &target = {})
     {
-        plantdb::configureSession(c, {target.isEmpty() ? s_db->target() : target, QStringLiteral("drv_operador"), password,
-                                      rolePassword, 1.0});
+        plantsession::configure(c, {target.isEmpty() ? s_db->target() : target, QStringLiteral("drv_operador"), password,
+                                    QStringLiteral("1"), rolePassword});
     }
 
     static std::optional<db::DbError> failureOf(db::Connection &c, const QString &sql, bool rows = true)

@@ -1,7 +1,9 @@
 // The report's own SQL, read from the module (r211::sql*()), run unchanged
-// through the module's driver on the hand-worked plant: session set-up, the
-// two look-ups, the production-line list, and the three report statements.
+// through the module's driver on the hand-worked plant: the plant session's
+// set-up (plantsession), the two look-ups, the production-line list, and the
+// three report statements.
 #include "fixtures/R211HandFixture.h"
+#include "plantsession/PlantSession.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -20,30 +22,12 @@ using namespace fixtures::r211;
 
 namespace {
 
-// --- Session set-up -----------------------------------------------------------
-const QString kSetRole = QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED BY");
-const QString kSetNls = QStringLiteral("BEGIN ZARKO.SET_NLS_PARAMETERS; END;");
-const QString kSetEmpresa = QStringLiteral("BEGIN ZARKO.PKG_ZARKO.SET_EMPRESA(:empresa); END;");
-
 // --- Server look-ups ------------------------------------------------------------
 const QString kDataHoraServidor = QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL");
 const QStringList kLogotipo = {
     QStringLiteral("SELECT LOGOTIPO FROM ZARKO_FIS.EMPRESA"),
     QStringLiteral(" WHERE CODIGO_EMPRESA = ZARKO.PKG_ZARKO.GET_EMPRESA"),
 };
-
-// The module's session set-up, step by step, with the default company.
-void setUpSession(db::Connection &c, const QString &rolePassword, double company)
-{
-    db::Query q(&c);
-    q.setSql(kSetRole + QLatin1Char(' ') + rolePassword);
-    q.execute();
-    q.setSql(kSetNls);
-    q.execute();
-    q.setSql(kSetEmpresa);
-    q.param(QStringLiteral("empresa")).setAsFloat(company);
-    q.execute();
-}
 
 class R211Statements : public ::testing::Test {
 protected:
@@ -58,20 +42,13 @@ protected:
 
     void connectAs(const QString &user, const QString &password, double company)
     {
+        // The session every program opens: role, NLS, the default company.
         m_conn = std::make_unique<db::Connection>();
-        s_plant->configure(*m_conn, user, password);
-        const QString rolePassword = s_plant->rolePassword();
-        m_conn->setAfterConnect([rolePassword, company](db::Connection &c) { setUpSession(c, rolePassword, company); });
+        s_plant->configure(*m_conn, user, password, company);
         m_conn->open();
     }
 
-    void setEmpresa(double company)
-    {
-        db::Query q(m_conn.get());
-        q.setSql(kSetEmpresa);
-        q.param(QStringLiteral("empresa")).setAsFloat(company);
-        q.execute();
-    }
+    void setEmpresa(double company) { plantsession::selectCompany(*m_conn, company); }
 
     std::vector<LineListRow> lineList()
     {

@@ -7,6 +7,7 @@
 #include "FileSnapshot.h"
 #include "data/NotificationLog.h"
 #include "data/U_Global_Library.h"
+#include "plantsession/PlantSession.h"
 #include "fixtures/R211HandFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Devices.h"
@@ -54,21 +55,21 @@ protected:
         ASSERT_TRUE(dir.isValid());
         copy = dir.filePath(QStringLiteral("plant.db"));
         ASSERT_TRUE(QFile::copy(plant->path(), copy));
-        qputenv(kRolePasswordVariable, plant->rolePassword().toUtf8());
+        qputenv(plantsession::kRolePasswordVariable, plant->rolePassword().toUtf8());
         library = std::make_unique<TGlobal_Library>();
         Global_Library = library.get();
         db::Connection &c = library->DBXConnection;
         c.setDatabase(copy);
         c.setUserName(plant->user());
         c.setPassword(plant->password());
-        c.setParam(QString::fromLatin1(kDefaultCompanyParam), QString::number(fixtures::r211::kCompanyWithLogo));
+        c.setParam(QString::fromLatin1(plantsession::kDefaultCompanyParam), QString::number(fixtures::r211::kCompanyWithLogo));
         c.open();
     }
     void TearDown() override
     {
         library.reset();
         Global_Library = nullptr;
-        qunsetenv(kRolePasswordVariable);
+        qunsetenv(plantsession::kRolePasswordVariable);
     }
 
     // A shown window with the run chosen, printing to a PDF file through the printer.

@@ -1,6 +1,7 @@
 // The module as the host drives it: hostile parameter blocks, and a second
 // DBSyncXE while a non-modal report window is open.
 #include "data/U_Global_Library.h"
+#include "plantsession/PlantSession.h"
 #include "fixtures/R211HandFixture.h"
 #include "framework/NumEdit.h"
 #include "framework/U_Preview7.h"
@@ -83,14 +84,14 @@ protected:
     }
     void SetUp() override
     {
-        qputenv(kRolePasswordVariable, plant->rolePassword().toUtf8());
+        qputenv(plantsession::kRolePasswordVariable, plant->rolePassword().toUtf8());
         module::load();
     }
     void TearDown() override
     {
         module::libExit();
         module::unload();
-        qunsetenv(kRolePasswordVariable);
+        qunsetenv(plantsession::kRolePasswordVariable);
     }
     inline static R211HandFixture *plant = nullptr;
 };

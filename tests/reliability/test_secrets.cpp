@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "plantdb/PlantSession.h"
+#include "plantsession/PlantSession.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -64,7 +64,7 @@ TEST_F(Secrets, DataLayerFailuresNameNoPassword)
     });
     expectFailsWithoutSecrets("wrong role password", [] {
         db::Connection c;
-        plantdb::configureSession(c, {plant->path(), plant->user(), plant->password(), kWrongRole, std::nullopt});
+        plantsession::configure(c, {plant->path(), plant->user(), plant->password(), QString(), kWrongRole});
         c.open();
     });
     expectFailsWithoutSecrets("unknown user", [] {
@@ -74,8 +74,8 @@ TEST_F(Secrets, DataLayerFailuresNameNoPassword)
     });
     expectFailsWithoutSecrets("missing database", [] {
         db::Connection c;
-        plantdb::configureSession(c, {plant->directory() + QStringLiteral("/nao-existe.db"), plant->user(),
-                                      plant->password(), plant->rolePassword(), std::nullopt});
+        plantsession::configure(c, {plant->directory() + QStringLiteral("/nao-existe.db"), plant->user(),
+                                    plant->password(), QString(), plant->rolePassword()});
         c.open();
     });
     // Statements carrying a password in their text: refused, never echoed.
@@ -139,17 +139,17 @@ TEST_F(Secrets, ModuleConnectionFailuresNameNoPassword)
                     .arg(plant->path(), user, password))
             .toLocal8Bit();
     };
-    qputenv(kRolePasswordVariable, kWrongRole.toUtf8());
+    qputenv(plantsession::kRolePasswordVariable, kWrongRole.toUtf8());
     expectFailsWithoutSecrets("DBSyncXE, wrong role", [&] { module::dbSyncXE(block(plant->user(), plant->password())); });
-    qputenv(kRolePasswordVariable, plant->rolePassword().toUtf8());
+    qputenv(plantsession::kRolePasswordVariable, plant->rolePassword().toUtf8());
     expectFailsWithoutSecrets("DBSyncXE, wrong login", [&] { module::dbSyncXE(block(plant->user(), kWrongLogin)); });
     expectFailsWithoutSecrets("DBSyncXE, unknown user",
                               [&] { module::dbSyncXE(block(QStringLiteral("NINGUEM"), kWrongLogin)); });
     expectFailsWithoutSecrets("SetEmpresa after a failed DBSyncXE", [] { module::setEmpresa(3); });
-    qputenv(kRolePasswordVariable, QByteArray("not a plain word ") + kWrongRole.toUtf8());
+    qputenv(plantsession::kRolePasswordVariable, QByteArray("not a plain word ") + kWrongRole.toUtf8());
     expectFailsWithoutSecrets("DBSyncXE, role password with blanks",
                               [&] { module::dbSyncXE(block(plant->user(), plant->password())); });
-    qunsetenv(kRolePasswordVariable);
+    qunsetenv(plantsession::kRolePasswordVariable);
     module::libExit();
     module::unload();
 }

@@ -1,8 +1,11 @@
 // The module's own statements (r211::sql*()) run unchanged through the SQLite
-// driver on a small plant database: the session set-up, the two server
-// look-ups, the production-line list and the three report statements.
+// driver on a small plant database: the session set-up (plantsession), the
+// two server look-ups, the production-line list and the three report
+// statements, with the module connection's type-mapping rules.
 #include "PlantDbFixture.h"
 
+#include "data/U_Global_Library.h"
+#include "plantsession/PlantSession.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "reports/R211Statements.h"
@@ -12,43 +15,21 @@
 
 namespace {
 
-// The connection's type-mapping rules of the plant's data module.
-void addPlantTypeRules(db::TypeMapping &m)
-{
-    using db::DataType;
-    m.add({DataType::FmtBcd, 0, 38, 1, 38, DataType::Double});
-    m.add({DataType::Bcd, 0, 2, 0, 0, DataType::SByte});
-    m.add({DataType::Bcd, 3, 4, 0, 0, DataType::Int16});
-    m.add({DataType::Bcd, 5, 8, 0, 0, DataType::Int32});
-    m.add({DataType::DateTime, INT_MIN, INT_MAX, INT_MIN, INT_MAX, DataType::DateTimeStamp});
-}
+const QString kRolePassword = QStringLiteral("Papel_Modulo_9");
 
 class ModuleStatements : public ::testing::Test {
 protected:
     void SetUp() override
     {
         conn = plant.connection();
-        addPlantTypeRules(conn->typeMapping());
-        conn->setParam(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("1"));
-        conn->setAfterConnect([](db::Connection &c) {
-            db::Query q(&c);
-            q.setSql(QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED BY") + QLatin1Char(' ') + dbtest::kRolePassword);
-            q.execute();
-            q.setSql(QStringLiteral("BEGIN ZARKO.SET_NLS_PARAMETERS; END;"));
-            q.execute();
-            q.setSql(QStringLiteral("BEGIN ZARKO.PKG_ZARKO.SET_EMPRESA(:empresa); END;"));
-            q.param(QStringLiteral("empresa")).setAsFloat(c.param(QStringLiteral("DEFAULT COMPANY"))->toDouble());
-            q.execute();
-        });
+        for (const db::TypeMapRule &rule : kDBXConnectionTypeMapping)
+            conn->typeMapping().add(rule);
+        // The module's set-up takes only a plain word for the role password.
+        plant.admin().setRolePassword(plantsession::roleName(), kRolePassword);
+        conn->setAfterConnect([](db::Connection &c) { plantsession::setUpSession(c, kRolePassword, 1); });
     }
 
-    void setCompany(double company)
-    {
-        db::Query q(conn.get());
-        q.setSql(QStringLiteral("BEGIN ZARKO.PKG_ZARKO.SET_EMPRESA(:empresa); END;"));
-        q.param(QStringLiteral("empresa")).setAsFloat(company);
-        q.execute();
-    }
+    void setCompany(double company) { plantsession::selectCompany(*conn, company); }
 
     dbtest::PlantDb plant;
     std::unique_ptr<db::Connection> conn;

@@ -63,13 +63,13 @@ protected:
         const QUrl cluster(fixtures::pgClusterTarget());
         socketPath = QUrlQuery(cluster).queryItemValue(QStringLiteral("host")) + QStringLiteral("/.s.PGSQL.")
                      + QString::number(cluster.port(5432));
-        qputenv(kRolePasswordVariable, plant->rolePassword().toUtf8());
+        qputenv(plantsession::kRolePasswordVariable, plant->rolePassword().toUtf8());
     }
     static void TearDownTestSuite()
     {
         delete plant;
         plant = nullptr;
-        qunsetenv(kRolePasswordVariable);
+        qunsetenv(plantsession::kRolePasswordVariable);
     }
 
     // The plant's database through the proxy, as a TCP client reaches it.
@@ -90,7 +90,7 @@ protected:
         proxy.resetCounts();
         {
             data::ModuleSession session(
-                data::ConnectParameters{throughProxy(proxy), plant->user(), plant->password(), QString::number(kCompany)});
+                plantsession::ConnectParameters{throughProxy(proxy), plant->user(), plant->password(), QString::number(kCompany)});
             r211::ReportRun run(&session.connection());
             EXPECT_EQ(run.prepare(double(line), kDay), kDestinations);
             const auto doc = run.generate();

@@ -1,39 +1,10 @@
-#include "plantdb/PlantSession.h"
+#include "plantdb/SqlOutput.h"
 
-#include "plantdb/ServerObjects.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/sql/SqlTokenizer.h"
 #include "platform/text/TextRules.h"
 
-#include <stdexcept>
-
 namespace plantdb {
-
-void configureSession(db::Connection &connection, const SessionLogin &login)
-{
-    // The role password becomes part of the SET ROLE text: only a plain word may go there.
-    if (!isPlainWord(login.rolePassword))
-        throw std::invalid_argument("role password not accepted: only letters, digits, '_', '$' and '#' are allowed");
-    connection.setDriverId(QStringLiteral("Ora"));
-    connection.setDatabase(login.database);
-    connection.setUserName(login.user);
-    connection.setPassword(login.password);
-    const QString rolePassword = login.rolePassword;
-    const std::optional<double> company = login.company;
-    connection.setAfterConnect([rolePassword, company](db::Connection &c) {
-        db::Query q(&c);
-        q.setSql(QStringLiteral("SET ROLE %1 IDENTIFIED BY %2").arg(roleName(), rolePassword));
-        q.execute();
-        q.setSql(QStringLiteral("BEGIN ZARKO.SET_NLS_PARAMETERS; END;"));
-        q.execute();
-        if (company) {
-            q.setSql(QStringLiteral("BEGIN ZARKO.PKG_ZARKO.SET_EMPRESA(:empresa); END;"));
-            q.param(QStringLiteral("empresa")).setAsFloat(*company);
-            q.execute();
-        }
-    });
-}
 
 bool returnsRows(const QString &statement)
 {
