@@ -439,23 +439,22 @@ void PgAdmin::addUser(const QString &user, const QString &password)
                     .arg(exists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), quoteIdent(user), verifier));
     // The plant tables keep no column statistics (a login without the role
     // would read the plant's values from the planner's estimates), so the
-    // planner cannot tell that the report's joins pick a few rows by key:
-    // on a year of data it hashed whole tables (34 s for a report that takes
-    // under a second by index). A login's sessions join by index look-ups.
-    // For the same reason it takes a condition on a code (an anomaly's reason)
-    // to select a few rows and drives the report's EXISTS look-ups from there:
-    // it made the anomalies of that reason unique, by hashing or sorting, and
-    // looked up each half of a chamber opening among them (47 s for a day of
-    // 600 openings that takes 1.5 s the other way round). A login's sessions
-    // hash or sort only where nothing else gives the rows (a DISTINCT, an
-    // ORDER BY that no index serves).
-    for (const char *setting : {"enable_hashjoin", "enable_mergejoin", "enable_hashagg", "enable_sort"})
+    // planner takes every condition on a key or a code to pick a few rows
+    // (one in 200). It then hashed whole tables for the report's key joins
+    // (34 s for a year's report that takes under a second by index), and it
+    // drove the report's EXISTS look-ups from the anomalies of one reason,
+    // made unique by hashing or sorting or read whole, looking up each half of
+    // a chamber opening among them (47 s for a day of 600 openings that takes
+    // 0.8 s the other way round). A login's sessions read by index look-ups:
+    // no hash or merge joins, and a whole-table read, a hash or a sort only
+    // where nothing else gives the rows (a DISTINCT, an ORDER BY no index
+    // serves, a table without an index).
+    // The same estimates put the report's row statement above the threshold
+    // for compiling statements to machine code: about 60 ms at binding and
+    // again at execution, for a statement that runs in 60 ms by index.
+    for (const char *setting :
+         {"enable_hashjoin", "enable_mergejoin", "enable_hashagg", "enable_sort", "enable_seqscan", "jit"})
         exec(QStringLiteral("ALTER ROLE %1 SET %2 = off").arg(quoteIdent(user), QLatin1String(setting)));
-    // The same estimates put the report's row statement above the server's
-    // threshold for compiling statements to machine code: compiling it took
-    // about 60 ms at binding and again at execution, for a statement that
-    // runs in 60 ms by index. A login's statements are short look-ups.
-    exec(QStringLiteral("ALTER ROLE %1 SET jit = off").arg(quoteIdent(user)));
 }
 
 void PgAdmin::setPassword(const QString &user, const QString &password)
