@@ -58,7 +58,8 @@ QString quoteIdentifier(const QString &name);
 // the text rule of every layer (textrules::trimBlanksAndControls).
 QString connectTarget(const QString &database);
 // The login: trimmed by the same rule and upper case, as the server reports
-// USER. (The password is taken as it is.)
+// USER and as the SQLite file's catalog keeps its logins. (The password is
+// taken as it is.)
 QString connectLogin(const QString &userName);
 
 }  // namespace db

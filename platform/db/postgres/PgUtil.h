@@ -26,7 +26,7 @@ using ResultPtr = std::unique_ptr<PGresult, ResultClearer>;
 enum class StatementKind { Read, Write };
 
 // A value as the server's text input form: numbers with full precision, dates
-// 'YYYY-MM-DD HH:MM:SS', text as it is. Null for NULL.
+// as the date text (db::boundValue), text as it is. Null for NULL.
 QByteArray textValue(const QVariant &v);
 
 // Connects to `target` (a postgresql:// URL or a libpq key=value string);

@@ -25,7 +25,7 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// Binds a Qt value: null -> NULL, dates -> canonical text, numbers, text, bytes.
+// Binds a Qt value: null -> NULL, dates -> the date text (db::boundValue), numbers, text, bytes.
 int bindVariant(sqlite3_stmt *stmt, int index, const QVariant &value);
 
 // Reads column i in its storage class (integer -> qint64, real -> double,
