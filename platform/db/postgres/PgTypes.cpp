@@ -43,7 +43,6 @@ QVariant intervalDays(const QByteArray &text)
     }
     return QVariant(days);
 }
-}  // namespace
 
 // The plant server's declared type of a result column (db::columnOfType maps it).
 DeclaredType declaredType(Oid type, int mod)
@@ -81,6 +80,7 @@ DeclaredType declaredType(Oid type, int mod)
         return {QStringLiteral("VARCHAR2"), std::nullopt, 0};
     }
 }
+}  // namespace
 
 ColumnInfo columnInfo(const PGresult *r, int column)
 {
