@@ -4,6 +4,7 @@
 #include "plantdb/Secrets.h"
 #include "plantdb/ServerObjects.h"
 #include "plantsession/PlantSession.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
 #include <QDir>
@@ -169,7 +170,7 @@ ReportDay busiestLine(const QString &path, const QDate &date)
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(file.handle(), sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(file.handle()));
-    const QByteArray day = db::sqlite::canonicalDateText(date.startOfDay()).toUtf8();
+    const QByteArray day = db::canonicalDateText(date.startOfDay()).toUtf8();
     sqlite3_bind_text(stmt, 1, day.constData(), int(day.size()), SQLITE_TRANSIENT);
     ReportDay result;
     result.date = date;

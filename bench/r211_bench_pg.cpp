@@ -14,6 +14,7 @@
 #include "bench/ServerDay.h"
 #include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgUtil.h"
 
@@ -63,7 +64,7 @@ QString stored(const char *schema, const char *table)
 void makeOneDay(const QString &cluster, const QString &year, const QString &oneDay, const QDate &day)
 {
     PgAdmin(cluster).exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
-                              .arg(db::postgres::quoteIdent(oneDay), db::postgres::quoteIdent(year)));
+                              .arg(db::quoteIdentifier(oneDay), db::quoteIdentifier(year)));
     PgAdmin admin(db::postgres::withDatabase(cluster, oneDay));
     const QString item = stored(kDayTables[0][0], kDayTables[0][1]), opening = stored(kDayTables[1][0], kDayTables[1][1]),
                   anomaly = stored(kDayTables[2][0], kDayTables[2][1]), record = stored(kDayTables[3][0], kDayTables[3][1]),

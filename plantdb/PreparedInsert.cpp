@@ -1,6 +1,7 @@
 #include "plantdb/PreparedInsert.h"
 
 #include "plantdb/Schema.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
 #include <QDateTime>
@@ -62,8 +63,7 @@ void PreparedInsert::insert(const std::vector<QVariant> &values)
         }
         case QMetaType::QDate:
         case QMetaType::QDateTime: {
-            const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-            const QByteArray text = db::sqlite::canonicalDateText(dt).toUtf8();
+            const QByteArray text = db::boundValue(db::ParamType::Date, v).toString().toUtf8();
             sqlite3_bind_text64(m_stmt, slot, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
             break;
         }

@@ -1,5 +1,6 @@
 #include "plantdb/Schema.h"
 
+#include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
 namespace plantdb {
@@ -179,12 +180,7 @@ const Table *findTable(const QString &schema, const QString &name)
     return nullptr;
 }
 
-QString quoteIdent(const QString &name)
-{
-    QString escaped = name;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
+QString quoteIdent(const QString &name) { return db::quoteIdentifier(name); }
 
 QString sqlTableName(const QString &schema, const QString &table)
 {

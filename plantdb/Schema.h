@@ -56,7 +56,7 @@ const std::vector<Table> &plantTables();
 // Table by schema and name, ignoring case; nullptr when unknown.
 const Table *findTable(const QString &schema, const QString &name);
 
-// A double-quoted SQLite identifier.
+// A double-quoted identifier (db::quoteIdentifier).
 QString quoteIdent(const QString &name);
 // The stored, quoted SQLite name of a plant table (schema and name).
 QString sqlTableName(const QString &schema, const QString &table);

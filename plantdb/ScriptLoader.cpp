@@ -2,6 +2,7 @@
 
 #include "plantdb/PreparedInsert.h"
 #include "plantdb/Schema.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/sql/SqlTokenizer.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
@@ -119,8 +120,7 @@ QVariant dateValue(TokenCursor &cur, const Column &col, const QString &text)
     static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}:\\d{2})?$"));
     QDateTime dt;
     if (shape.match(text).hasMatch())
-        dt = text.size() == 10 ? QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).startOfDay()
-                               : QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        dt = db::parseDateText(text, db::DayAlone::Accepted);
     if (!dt.isValid())
         cur.fail(QStringLiteral("'%1' is not a date for column %2 (write 'YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS')")
                      .arg(text.left(40), col.name));

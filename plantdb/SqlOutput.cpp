@@ -1,6 +1,7 @@
 #include "plantdb/SqlOutput.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/sql/SqlTokenizer.h"
 #include "platform/text/TextRules.h"
 
@@ -34,7 +35,7 @@ QString csvCell(const QVariant &v)
         break;
     }
     case QMetaType::QDateTime:
-        text = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        text = db::canonicalDateText(v.toDateTime());
         break;
     case QMetaType::QDate:
         text = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));

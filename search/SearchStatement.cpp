@@ -1,6 +1,7 @@
 #include "search/SearchStatement.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/ServerValues.h"
 #include "platform/text/TextRules.h"
 
 namespace search {
@@ -20,12 +21,7 @@ UnknownColumn::UnknownColumn(const QString &column)
 {
 }
 
-QString quoteIdentifier(const QString &name)
-{
-    QString doubled = name;
-    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
-}
+QString quoteIdentifier(const QString &name) { return db::quoteIdentifier(name); }
 
 QString quoteResultColumn(const QString &name, const QStringList &resultColumns)
 {

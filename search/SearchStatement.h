@@ -31,7 +31,8 @@ private:
     QString m_column;
 };
 
-// "name" with embedded double quotes doubled.
+// "name" with embedded double quotes doubled, as the server quotes a name
+// (db::quoteIdentifier).
 QString quoteIdentifier(const QString &name);
 
 // The quoted name, after checking that it is one of the result columns

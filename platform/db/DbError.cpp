@@ -19,4 +19,12 @@ QString DbError::message() const
     return oraPrefix(m_code) + QStringLiteral(": ") + m_text;
 }
 
+std::optional<DbError> DbError::fromMessage(const QString &message)
+{
+    if (!message.startsWith(QLatin1String("ORA-")))
+        return std::nullopt;
+    const qsizetype colon = message.indexOf(QLatin1Char(':'));
+    return DbError(message.mid(4, colon - 4).toInt(), message.mid(colon + 1).trimmed());
+}
+
 }  // namespace db

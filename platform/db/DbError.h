@@ -3,6 +3,7 @@
 // The message reads "ORA-00942: table or view does not exist"; nothing secret
 // (passwords, the role statement) ever goes into it.
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace db {
@@ -16,6 +17,9 @@ public:
     const QString &text() const noexcept { return m_text; }
     // "ORA-nnnnn: text"
     QString message() const;
+    // The error a message() text stands for (a server routine raises the
+    // plant server's errors so); nullopt for a text not starting "ORA-".
+    static std::optional<DbError> fromMessage(const QString &message);
 
 private:
     int m_code;

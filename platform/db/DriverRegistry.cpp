@@ -1,5 +1,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Driver.h"
+#include "platform/db/ServerValues.h"
 
 #include <QMutex>
 #include <QRegularExpression>
@@ -26,7 +27,7 @@ Registry &registry()
 
 ServerKind serverKindOf(const QString &database)
 {
-    const QString d = database.trimmed();
+    const QString d = connectTarget(database);
     if (d.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
         || d.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
         return ServerKind::PostgreSql;

@@ -1,5 +1,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/sql/SqlTokenizer.h"
 
 #include <cmath>
@@ -70,7 +72,7 @@ static QVariant toTargetType(const QVariant &raw, DataType target)
     case DataType::DateTime:
     case DataType::DateTimeStamp:
         if (raw.typeId() == QMetaType::QString) {
-            const QDateTime dt = QDateTime::fromString(raw.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const QDateTime dt = parseDateText(raw.toString());
             return dt.isValid() ? QVariant(dt) : raw;
         }
         return raw.typeId() == QMetaType::QDate ? QVariant(raw.toDate().startOfDay()) : raw;
@@ -117,7 +119,7 @@ QString Field::asString() const
     if (v.isNull())
         return QString();
     if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return canonicalDateText(v.toDateTime());
     return v.toString();
 }
 
@@ -131,7 +133,7 @@ QDateTime Field::asDateTime() const
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().startOfDay();
     if (v.typeId() == QMetaType::QString)
-        return QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return parseDateText(v.toString());
     return QDateTime();
 }
 
@@ -225,7 +227,7 @@ std::vector<QString> Query::paramNames() const
 void Query::prepare()
 {
     if (!m_connection)
-        throw DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE"));
+        throw ora::error(ora::NotConnected);
     DriverSession &session = m_connection->session();
     if (!m_stmt || m_preparedGeneration != m_connection->sessionGeneration()) {
         m_stmt.reset();
@@ -240,7 +242,7 @@ void Query::bindAll()
     for (const QString &name : m_stmt->parameterNames()) {
         auto it = m_params.find(normalParamName(name));
         if (it == m_params.end() || !it->second.isBound())
-            throw DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+            throw ora::error(ora::NotAllVariablesBound);
         m_stmt->bind(name, it->second.type(), it->second.value());
     }
 }
@@ -361,7 +363,7 @@ void Query::addBatch()
 {
     for (const auto &[name, p] : m_params)
         if (!p.isBound())
-            throw DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+            throw ora::error(ora::NotAllVariablesBound);
     m_batch.push_back(m_params);
 }
 
@@ -384,7 +386,7 @@ void Query::openBatch()
         for (const QString &name : m_stmt->parameterNames()) {
             auto it = params.find(normalParamName(name));
             if (it == params.end() || !it->second.isBound())
-                throw DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+                throw ora::error(ora::NotAllVariablesBound);
             set.push_back({name, it->second.type(), it->second.value()});
         }
         sets.push_back(std::move(set));

@@ -93,6 +93,9 @@ const Expression kExpressions[] = {
     {"SUBSTR('abc', 5)", "<null>"},
     {"SUBSTR('abc', 2, 0)", "<null>"},
     {"TRIM('   ')", "<null>"},
+    // text functions: what is left of nothing is NULL, as '' is
+    {"REPLACE('ab', 'ab')", "<null>"},
+    {"LTRIM('xx', 'x')", "<null>"},
     {"LTRIM('xxa', 'x')", "a"},
     {"INSTR('abcabc', 'b', 1, 2)", "5"},
     {"INSTR('abcabc', 'b', -1)", "5"},

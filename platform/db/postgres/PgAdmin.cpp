@@ -1,5 +1,7 @@
 #include "platform/db/postgres/PgAdmin.h"
 
+#include "platform/db/ServerErrors.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/postgres/PgRoleProof.h"
 #include "platform/db/postgres/PgServerFunctions.h"
 
@@ -22,7 +24,10 @@ namespace {
 // clients) and with SET ROLE NONE. A login can set those settings to any
 // text, but only the routines, which run with the administrator's rights,
 // can sign one, and a mark is good for its own backend only.
-const char *kCatalogSql = R"SQL(
+// The errors the routines raise are the plant server's (@...@ stands for a
+// value catalogSql() writes in: the SQLSTATE, the messages and the details
+// that serverError() and the driver read back).
+const char *kCatalogTemplate = R"SQL(
 CREATE SCHEMA sys_catalog;
 CREATE SCHEMA sys_data;
 CREATE EXTENSION IF NOT EXISTS pgcrypto SCHEMA sys_catalog;
@@ -77,7 +82,7 @@ LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS 
 $$;
 REVOKE ALL ON FUNCTION sys_catalog.local_transaction() FROM PUBLIC;
 
--- The role's verifier for this login, ORA-01924 when not granted to it.
+-- The role's verifier for this login; "role not granted" when it is not granted to it.
 CREATE FUNCTION sys_catalog.granted_verifier(p_role text) RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
@@ -87,8 +92,8 @@ BEGIN
    WHERE r.name = p_role
      AND EXISTS (SELECT 1 FROM sys_catalog.role_grants g WHERE g.role = r.name AND g.grantee = session_user);
   IF stored IS NULL THEN
-    RAISE EXCEPTION USING ERRCODE = 'OR000',
-      MESSAGE = format('ORA-01924: role ''%s'' not granted or does not exist', p_role);
+    RAISE EXCEPTION USING ERRCODE = @PLANT_ERROR_STATE@,
+      MESSAGE = format(@ROLE_NOT_GRANTED@, p_role);
   END IF;
   RETURN stored;
 END
@@ -96,13 +101,13 @@ $$;
 REVOKE ALL ON FUNCTION sys_catalog.granted_verifier(text) FROM PUBLIC;
 
 -- A refused proof: written to the server's log (the login and the role, no
--- secret; the log line carries the time), slowed, then ORA-01979.
+-- secret; the log line carries the time), slowed, then "missing or invalid password".
 CREATE FUNCTION sys_catalog.refuse_role(p_role text, p_detail text) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   RAISE LOG 'role gate: refused SET ROLE % for login %', quote_ident(p_role), quote_ident(session_user);
   PERFORM pg_sleep(0.5);
-  RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-01979: missing or invalid password for role',
+  RAISE EXCEPTION USING ERRCODE = @PLANT_ERROR_STATE@, MESSAGE = @ROLE_PASSWORD_REFUSED@,
     DETAIL = coalesce(p_detail, '');
 END
 $$;
@@ -145,7 +150,7 @@ BEGIN
   END IF;
   stored := sys_catalog.granted_verifier(p_role);
   IF challenge IS NULL OR cardinality(challenge) = 0 THEN
-    PERFORM sys_catalog.refuse_role(p_role, 'no challenge open in this server session');
+    PERFORM sys_catalog.refuse_role(p_role, @NO_CHALLENGE_OPEN@);
   END IF;
   IF cardinality(challenge) IS DISTINCT FROM 3 OR challenge[1] !~ '^[0-9a-f]{48}$'
      OR challenge[2] !~ '^[0-9]{1,18}$' OR challenge[2]::bigint NOT IN (tx, tx - 1)
@@ -166,7 +171,7 @@ BEGIN
 END
 $$;
 
--- The gate of every view: true in a session that enabled the role, else ORA-00942.
+-- The gate of every view: true in a session that enabled the role, else "table or view does not exist".
 -- Stable, and called as (SELECT ...), so it runs once per statement before any row is read.
 -- It computes own_mark('enabled$' || p_role) itself: each call of a routine with
 -- its own search_path costs a settings frame, and the gate runs for every view
@@ -188,8 +193,8 @@ BEGIN
   END IF;
   -- No mark at all tells a driver that enabled the role that its statement
   -- reached another server session (a pooler in transaction mode).
-  RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-00942: table or view does not exist',
-    DETAIL = CASE WHEN coalesce(mark, '') = '' THEN 'no role enabled in this server session' ELSE '' END;
+  RAISE EXCEPTION USING ERRCODE = @PLANT_ERROR_STATE@, MESSAGE = @TABLE_DOES_NOT_EXIST@,
+    DETAIL = CASE WHEN coalesce(mark, '') = '' THEN @NO_ROLE_ENABLED@ ELSE '' END;
 END
 $$;
 
@@ -232,12 +237,29 @@ GRANT USAGE ON SCHEMA sys_catalog TO PUBLIC;
 REVOKE ALL ON ALL TABLES IN SCHEMA sys_catalog FROM PUBLIC;
 )SQL";
 
+QString catalogSql()
+{
+    const std::pair<const char *, QString> values[] = {
+        {"@PLANT_ERROR_STATE@", quoteLiteral(QString::fromLatin1(kPlantErrorState))},
+        // format() takes the role's name at %s.
+        {"@ROLE_NOT_GRANTED@", quoteLiteral(ora::error(ora::RoleNotGranted, QStringLiteral("%s")).message())},
+        {"@ROLE_PASSWORD_REFUSED@", quoteLiteral(ora::error(ora::MissingOrInvalidRolePassword).message())},
+        {"@TABLE_DOES_NOT_EXIST@", quoteLiteral(ora::error(ora::TableOrViewDoesNotExist).message())},
+        {"@NO_CHALLENGE_OPEN@", quoteLiteral(QString::fromLatin1(kNoChallengeOpenDetail))},
+        {"@NO_ROLE_ENABLED@", quoteLiteral(QString::fromLatin1(kNoRoleEnabledDetail))},
+    };
+    QString sql = QString::fromUtf8(kCatalogTemplate);
+    for (const auto &[marker, value] : values)
+        sql.replace(QLatin1String(marker), value);
+    return sql;
+}
+
 }  // namespace
 
 static std::vector<std::pair<QString, QString>> parseTarget(const QString &target)
 {
     char *err = nullptr;
-    PQconninfoOption *opts = PQconninfoParse(target.trimmed().toUtf8().constData(), &err);
+    PQconninfoOption *opts = PQconninfoParse(connectTarget(target).toUtf8().constData(), &err);
     if (!opts) {
         PQfreemem(err);
         throw cannotResolve();
@@ -280,26 +302,26 @@ PgAdmin::PgAdmin(const QString &target) : m_conn(connectTo(target))
 QString PgAdmin::createDatabase(const QString &clusterTarget, const QString &dbname)
 {
     PgAdmin admin(clusterTarget);
-    admin.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(quoteIdent(dbname)));
-    admin.exec(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(quoteIdent(dbname)));
+    admin.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(quoteIdentifier(dbname)));
+    admin.exec(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(quoteIdentifier(dbname)));
     return withDatabase(clusterTarget, dbname);
 }
 
 void PgAdmin::dropDatabase(const QString &clusterTarget, const QString &dbname)
 {
     PgAdmin admin(clusterTarget);
-    admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoteIdent(dbname)));
-    admin.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(quoteIdent(dbname)));
+    admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoteIdentifier(dbname)));
+    admin.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(quoteIdentifier(dbname)));
 }
 
 QString PgAdmin::storedTableName(const QString &schema, const QString &table)
 {
-    return QStringLiteral("sys_data.") + quoteIdent(schema.toUpper() + QLatin1Char('.') + table.toUpper());
+    return QStringLiteral("sys_data.") + quoteIdentifier(schema.toUpper() + QLatin1Char('.') + table.toUpper());
 }
 
 QString PgAdmin::viewName(const QString &schema, const QString &table)
 {
-    return quoteIdent(schema.toUpper()) + QLatin1Char('.') + quoteIdent(table.toUpper());
+    return quoteIdentifier(schema.toUpper()) + QLatin1Char('.') + quoteIdentifier(table.toUpper());
 }
 
 void PgAdmin::exec(const QString &sql, const std::vector<QVariant> &values) { run(m_conn.get(), sql, values); }
@@ -332,7 +354,7 @@ void PgAdmin::installCatalog()
 {
     begin();
     try {
-        exec(QString::fromUtf8(kCatalogSql));
+        exec(catalogSql());
         exec(QString::fromUtf8(serverFunctionsSql()));
         commit();
     } catch (...) {
@@ -346,16 +368,16 @@ void PgAdmin::createGatedView(const QString &schema, const QString &table, const
 {
     QStringList cols;
     for (const QString &c : columns)
-        cols << quoteIdent(c.toUpper());
+        cols << quoteIdentifier(c.toUpper());
     const QString view = viewName(schema, table);
-    exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdent(schema.toUpper())));
+    exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdentifier(schema.toUpper())));
     exec(QStringLiteral("CREATE VIEW %1 AS SELECT %2 FROM %3 WHERE (SELECT sys_catalog.require_role(%4))")
              .arg(view, cols.join(QStringLiteral(", ")), storedTableName(schema, table), quoteLiteral(role)));
     exec(QStringLiteral("INSERT INTO sys_catalog.gated_views VALUES ($1, $2, $3)"),
          {schema.toUpper(), table.toUpper(), role});
     for (const auto &row : select(QStringLiteral("SELECT grantee FROM sys_catalog.role_grants WHERE role = $1"), {role})) {
-        const QString user = quoteIdent(row[0].toString());
-        exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(quoteIdent(schema.toUpper()), user));
+        const QString user = quoteIdentifier(row[0].toString());
+        exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(quoteIdentifier(schema.toUpper()), user));
         exec(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(view, user));
     }
 }
@@ -401,9 +423,9 @@ void PgAdmin::grantRole(const QString &role, const QString &user)
 {
     exec(QStringLiteral("INSERT INTO sys_catalog.role_grants VALUES ($1, $2) ON CONFLICT DO NOTHING"), {role, user});
     allowLogin(user);
-    const QString grantee = quoteIdent(user);
+    const QString grantee = quoteIdentifier(user);
     for (const auto &row : select(QStringLiteral("SELECT schema_name, view_name FROM sys_catalog.gated_views WHERE role = $1"), {role})) {
-        exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(quoteIdent(row[0].toString()), grantee));
+        exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(quoteIdentifier(row[0].toString()), grantee));
         exec(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(viewName(row[0].toString(), row[1].toString()), grantee));
     }
 }
@@ -414,9 +436,9 @@ void PgAdmin::allowLogin(const QString &user)
     // role it is a member of (pg_hba.conf "samerole"): that role holds no right.
     const QString database = QString::fromUtf8(PQdb(m_conn.get()));
     if (select(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1"), {database}).empty())
-        exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(quoteIdent(database)));
-    exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(quoteIdent(database), quoteIdent(user)));
-    exec(QStringLiteral("GRANT %1 TO %2").arg(quoteIdent(database), quoteIdent(user)));
+        exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(quoteIdentifier(database)));
+    exec(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(quoteIdentifier(database), quoteIdentifier(user)));
+    exec(QStringLiteral("GRANT %1 TO %2").arg(quoteIdentifier(database), quoteIdentifier(user)));
 }
 
 QString PgAdmin::scramVerifier(const QString &user, const QString &password)
@@ -436,7 +458,7 @@ void PgAdmin::addUser(const QString &user, const QString &password)
     const QString verifier = quoteLiteral(scramVerifier(user, password));
     const bool exists = !select(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1"), {user}).empty();
     runUnlogged(QStringLiteral("%1 ROLE %2 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOINHERIT PASSWORD %3")
-                    .arg(exists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), quoteIdent(user), verifier));
+                    .arg(exists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), quoteIdentifier(user), verifier));
     // The plant tables keep no column statistics (a login without the role
     // would read the plant's values from the planner's estimates), so the
     // planner takes every condition on a key or a code to pick a few rows
@@ -454,14 +476,14 @@ void PgAdmin::addUser(const QString &user, const QString &password)
     // again at execution, for a statement that runs in 60 ms by index.
     for (const char *setting :
          {"enable_hashjoin", "enable_mergejoin", "enable_hashagg", "enable_sort", "enable_seqscan", "jit"})
-        exec(QStringLiteral("ALTER ROLE %1 SET %2 = off").arg(quoteIdent(user), QLatin1String(setting)));
+        exec(QStringLiteral("ALTER ROLE %1 SET %2 = off").arg(quoteIdentifier(user), QLatin1String(setting)));
 }
 
 void PgAdmin::setPassword(const QString &user, const QString &password)
 {
     if (select(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1 AND rolcanlogin"), {user}).empty())
         throw invalidLogon();
-    runUnlogged(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(quoteIdent(user), quoteLiteral(scramVerifier(user, password))));
+    runUnlogged(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(quoteIdentifier(user), quoteLiteral(scramVerifier(user, password))));
 }
 
 // ---- COPY ----------------------------------------------------------------
@@ -495,7 +517,7 @@ void PgAdmin::copy(const QString &quotedTable, const QStringList &columns, const
 {
     QStringList cols;
     for (const QString &c : columns)
-        cols << quoteIdent(c.toUpper());
+        cols << quoteIdentifier(c.toUpper());
     const QByteArray sql =
         QStringLiteral("COPY %1 (%2) FROM STDIN").arg(quotedTable, cols.join(QStringLiteral(", "))).toUtf8();
     PGconn *c = m_conn.get();

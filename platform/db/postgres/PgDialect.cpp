@@ -1,6 +1,7 @@
 #include "platform/db/postgres/PgDialect.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/postgres/PgSession.h"
 #include "platform/db/sql/SqlTokenizer.h"
 #include "platform/db/sql/Translation.h"
@@ -39,18 +40,11 @@ const std::set<QString> &sqlWords()
     return words;
 }
 
-QString quoted(const QString &name)
-{
-    QString e = name;
-    e.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + e + QLatin1Char('"');
-}
-
 class PgDialect : public sql::TargetDialect {
 public:
     QString name(const QString &upper) const override
     {
-        return sqlWords().count(upper) ? upper : quoted(upper);
+        return sqlWords().count(upper) ? upper : quoteIdentifier(upper);
     }
     // Parameters are numbered. One alone as an operand of + or -, bound
     // without a type, would be taken for whatever the other side is (a date
@@ -63,13 +57,13 @@ public:
     }
     QString table(const QString &schema, const QString &table) const override
     {
-        return quoted(schema) + QLatin1Char('.') + quoted(table);
+        return quoteIdentifier(schema) + QLatin1Char('.') + quoteIdentifier(table);
     }
     // "ZARKO.PKG_ZARKO.GET_EMPRESA" is the function "PKG_ZARKO.GET_EMPRESA" of schema "ZARKO".
     QString routineCall(const QString &routine, const QStringList &args) const override
     {
         const qsizetype dot = routine.indexOf(QLatin1Char('.'));
-        return quoted(routine.left(dot)) + QLatin1Char('.') + quoted(routine.mid(dot + 1)) + QLatin1Char('(')
+        return quoteIdentifier(routine.left(dot)) + QLatin1Char('.') + quoteIdentifier(routine.mid(dot + 1)) + QLatin1Char('(')
             + args.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     // The server's clock, to the second, in the server's time zone.
@@ -79,7 +73,7 @@ public:
     // A date-time to the second, as SYSDATE and bound dates are.
     QString dateTime(const QDateTime &value) const override
     {
-        return QStringLiteral("CAST('%1' AS timestamp(0))").arg(value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return QStringLiteral("CAST('%1' AS timestamp(0))").arg(canonicalDateText(value));
     }
     QString nvl(const QString &value, const QString &otherwise) const override
     {

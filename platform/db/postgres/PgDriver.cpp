@@ -1,12 +1,13 @@
 #include "platform/db/postgres/PgDriver.h"
 
+#include "platform/db/ServerErrors.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/postgres/PgDialect.h"
 #include "platform/db/postgres/PgPipeline.h"
 #include "platform/db/postgres/PgRoleProof.h"
 #include "platform/db/postgres/PgSession.h"
 #include "platform/db/postgres/PgTypes.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <functional>
 
@@ -28,7 +29,7 @@ void PgSessionCore::fail(const PGresult *result, StatementKind kind)
     // The gate finds no role in a server session where this connection
     // enabled it: the statement reached another server session.
     const char *detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
-    if (roleEnabled && detail && QByteArray(detail) == "no role enabled in this server session")
+    if (roleEnabled && detail && QByteArray(detail) == kNoRoleEnabledDetail)
         throw DbError(ora::EndOfFileOnChannel, sessionChangedText());
     throw serverError(conn.get(), result, kind);
 }
@@ -36,36 +37,6 @@ void PgSessionCore::fail(const PGresult *result, StatementKind kind)
 namespace {
 
 constexpr Oid kTimestampOid = 1114;
-
-// A bound value as the server's text input; '' is NULL, dates 'YYYY-MM-DD HH:MM:SS'.
-QByteArray boundText(ParamType type, const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return QByteArray();
-    switch (type) {
-    case ParamType::Float: {
-        bool ok = true;
-        const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble();
-        if (!ok)
-            throw DbError(ora::InvalidNumber, QStringLiteral("invalid number"));
-        return textValue(QVariant(d));
-    }
-    case ParamType::Date:
-        if (value.typeId() == QMetaType::QString) {
-            const QString s = value.toString().trimmed();
-            QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (!dt.isValid())
-                dt = QDate::fromString(s, QStringLiteral("yyyy-MM-dd")).startOfDay();
-            if (!dt.isValid())
-                throw DbError(ora::LiteralDoesNotMatchFormat, QStringLiteral("literal does not match format string"));
-            return textValue(QVariant(dt));
-        }
-        return textValue(value);
-    case ParamType::String:
-        return textValue(QVariant(value.toString()));
-    }
-    return textValue(value);
-}
 
 class PgStatement : public DriverStatement {
 public:
@@ -88,8 +59,8 @@ public:
     void bind(const QString &name, ParamType type, const QVariant &value) override
     {
         if (std::find(m_names.begin(), m_names.end(), name) == m_names.end())
-            throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist"));
-        m_values[name] = boundValue(type, value);
+            throw ora::error(ora::BindVariableDoesNotExist);
+        m_values[name] = boundParameter(type, value);
     }
 
     bool execute() override
@@ -121,8 +92,8 @@ public:
             Bound bound;
             for (const Binding &b : set) {
                 if (std::find(m_names.begin(), m_names.end(), b.name) == m_names.end())
-                    throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist"));
-                bound[b.name] = boundValue(b.type, b.value);
+                    throw ora::error(ora::BindVariableDoesNotExist);
+                bound[b.name] = boundParameter(b.type, b.value);
             }
             executions.push_back(executionOf(bound));
             // One prepared statement serves one list of parameter types.
@@ -184,9 +155,10 @@ private:
         std::vector<Oid> types;
     };
 
-    static std::pair<QByteArray, Oid> boundValue(ParamType type, const QVariant &value)
+    // A bound value (db::boundValue's rule) as the server's text input, and its type.
+    static std::pair<QByteArray, Oid> boundParameter(ParamType type, const QVariant &value)
     {
-        return {boundText(type, value), type == ParamType::Date ? kTimestampOid : Oid(0)};
+        return {textValue(db::boundValue(type, value)), type == ParamType::Date ? kTimestampOid : Oid(0)};
     }
 
     // The server's parameters in order: the bound values, then the literals
@@ -197,7 +169,7 @@ private:
         for (const QString &n : m_sql.parameters) {
             auto it = bound.find(n);
             if (it == bound.end())
-                throw DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+                throw ora::error(ora::NotAllVariablesBound);
             e.values.push_back(it->second.first);
             e.types.push_back(it->second.second);
         }
@@ -297,7 +269,7 @@ private:
         call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof}, [](const PGresult *r) {
             // The challenge went to one server session and the proof to another.
             const char *detail = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
-            if (detail && QByteArray(detail) == "no challenge open in this server session")
+            if (detail && QByteArray(detail) == kNoChallengeOpenDetail)
                 throw DbError(ora::MissingOrInvalidRolePassword, sessionChangedText());
         });
         m_core->roleEnabled = !role.isNull();
@@ -405,7 +377,7 @@ public:
     std::unique_ptr<DriverSession> connect(const ConnectSettings &settings) override
     {
         auto core = std::make_shared<PgSessionCore>();
-        core->user = settings.userName.trimmed().toUpper();
+        core->user = connectLogin(settings.userName);
         if (core->user.isEmpty())
             throw invalidLogon();
         // Logins are kept upper case, as the plant server reports USER.

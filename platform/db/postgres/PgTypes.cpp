@@ -1,6 +1,7 @@
 #include "platform/db/postgres/PgTypes.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/ServerValues.h"
 
 #include <QDateTime>
 
@@ -42,25 +43,15 @@ QVariant intervalDays(const QByteArray &text)
     }
     return QVariant(days);
 }
-}  // namespace
 
-ColumnInfo columnInfo(const PGresult *r, int column)
+// The plant server's declared type of a result column (db::columnOfType maps it).
+DeclaredType declaredType(Oid type, int mod)
 {
-    ColumnInfo info;
-    info.name = QString::fromUtf8(PQfname(r, column));
-    const Oid type = PQftype(r, column);
-    const int mod = PQfmod(r, column);
     switch (type) {
     case kNumeric:
-        if (mod < 4) {
-            info.sourceType = DataType::FmtBcd;
-            info.precision = 38;
-        } else {
-            info.precision = ((mod - 4) >> 16) & 0xffff;
-            info.scale = (mod - 4) & 0xffff;
-            info.sourceType = info.scale > 0 || info.precision > 18 ? DataType::FmtBcd : DataType::Bcd;
-        }
-        break;
+        if (mod < 4)
+            return {QStringLiteral("NUMBER"), std::nullopt, 0};
+        return {QStringLiteral("NUMBER"), ((mod - 4) >> 16) & 0xffff, (mod - 4) & 0xffff};
     case kInt2:
     case kInt4:
     case kInt8:
@@ -68,33 +59,32 @@ ColumnInfo columnInfo(const PGresult *r, int column)
     case kBool:
     case kInterval:  // days, a number
         // A computed whole number is the plant server's unconstrained NUMBER.
-        info.sourceType = DataType::FmtBcd;
-        info.precision = 38;
-        break;
+        return {QStringLiteral("NUMBER"), std::nullopt, 0};
     case kFloat4:
     case kFloat8:
-        info.sourceType = DataType::Double;
-        break;
+        return {QStringLiteral("BINARY_DOUBLE"), std::nullopt, 0};
     case kDate:
     case kTimestamp:
     case kTimestampTz:
-        info.sourceType = DataType::DateTime;
-        break;
+        return {QStringLiteral("DATE"), std::nullopt, 0};
     case kBytea:
-        info.sourceType = DataType::Blob;
-        break;
+        return {QStringLiteral("BLOB"), std::nullopt, 0};
     case kVarchar:
     case kBpchar:
-        info.sourceType = DataType::String;
-        info.size = mod >= 4 ? mod - 4 : 0;
-        break;
+        if (mod >= 4)
+            return {QStringLiteral("VARCHAR2"), mod - 4, 0};
+        return {QStringLiteral("VARCHAR2"), std::nullopt, 0};
     case kText:
     case kName:
     default:
-        info.sourceType = DataType::String;
-        break;
+        return {QStringLiteral("VARCHAR2"), std::nullopt, 0};
     }
-    return info;
+}
+}  // namespace
+
+ColumnInfo columnInfo(const PGresult *r, int column)
+{
+    return columnOfType(QString::fromUtf8(PQfname(r, column)), declaredType(PQftype(r, column), PQfmod(r, column)));
 }
 
 QVariant cellValue(const PGresult *r, int row, int column, DataType sourceType)
@@ -113,11 +103,11 @@ QVariant cellValue(const PGresult *r, int row, int column, DataType sourceType)
             return intervalDays(QByteArray(text, length));
         return QVariant(QByteArray(text, length).toDouble());
     case DataType::DateTime: {
-        // timestamp(0) text: 'YYYY-MM-DD HH:MM:SS' (fractions and zones cut off)
+        // timestamp(0) text: the date text (fractions and zones cut off), or a date's day
         const QString s = QString::fromLatin1(text, length);
-        QDateTime dt = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QDateTime dt = parseDateText(s.left(19));
         if (!dt.isValid())
-            dt = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd")).startOfDay();
+            dt = parseDateText(s.left(10), DayAlone::Accepted);
         return QVariant(dt);
     }
     case DataType::Blob: {

@@ -1,9 +1,9 @@
 #pragma once
 // Result columns and values of the PostgreSQL server in the data layer's
-// terms, with the same rules as the SQLite driver: NUMBER(p,s) with s > 0 is
-// FmtBcd(p, s), NUMBER(p) up to 18 digits Bcd(p, 0), wider or unconstrained
-// numbers and computed integers FmtBcd(38, 0), DATE (timestamp) DateTime,
-// VARCHAR2(n) String of size n, BLOB (bytea) Blob.
+// terms. A column's server type is told as the plant server's declared type
+// (numeric(p,s) NUMBER(p,s), computed integers an unconstrained NUMBER,
+// timestamp DATE, varchar(n) VARCHAR2(n), bytea BLOB), which
+// db::columnOfType maps to a data type as for every driver.
 #include "platform/db/Driver.h"
 
 #include <libpq-fe.h>

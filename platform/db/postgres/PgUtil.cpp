@@ -1,5 +1,7 @@
 #include "platform/db/postgres/PgUtil.h"
 
+#include "platform/db/ServerErrors.h"
+#include "platform/db/ServerValues.h"
 #include "platform/text/TextRules.h"
 
 #include <QDateTime>
@@ -7,20 +9,13 @@
 
 namespace db::postgres {
 
-DbError invalidLogon() { return DbError(ora::InvalidLogon, QStringLiteral("invalid username/password; logon denied")); }
+DbError invalidLogon() { return ora::error(ora::InvalidLogon); }
 
-DbError cannotResolve()
-{
-    return DbError(ora::CannotResolveConnectIdentifier,
-                   QStringLiteral("TNS:could not resolve the connect identifier specified"));
-}
+DbError cannotResolve() { return ora::error(ora::CannotResolveConnectIdentifier); }
 
-DbError notConnected() { return DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE")); }
+DbError notConnected() { return ora::error(ora::NotConnected); }
 
-DbError endOfFileOnChannel()
-{
-    return DbError(ora::EndOfFileOnChannel, QStringLiteral("end-of-file on communication channel"));
-}
+DbError endOfFileOnChannel() { return ora::error(ora::EndOfFileOnChannel); }
 
 QByteArray textValue(const QVariant &v)
 {
@@ -37,9 +32,8 @@ QByteArray textValue(const QVariant &v)
     case QMetaType::Bool:
         return v.toBool() ? "1" : "0";
     case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
     case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        return boundValue(ParamType::Date, v).toString().toUtf8();
     case QMetaType::QByteArray:
         return "\\x" + v.toByteArray().toHex();
     default: {
@@ -52,7 +46,7 @@ QByteArray textValue(const QVariant &v)
 
 ConnPtr connectTo(const QString &target, const QString &user, const QString &password)
 {
-    const QByteArray dbname = target.trimmed().toUtf8();
+    const QByteArray dbname = connectTarget(target).toUtf8();
     const QByteArray userBytes = user.toUtf8();
     const QByteArray passwordBytes = password.toUtf8();
     std::vector<const char *> keys{"dbname", "connect_timeout", "client_encoding", "application_name"};
@@ -85,9 +79,9 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
             || why.contains(QLatin1String("the database system is in recovery mode"))
             || why.contains(QLatin1String("the database system is not yet accepting connections"))
             || why.contains(QLatin1String("the database system is not accepting connections")))
-            throw DbError(ora::StartingUpOrShuttingDown, QStringLiteral("ORACLE initialization or shutdown in progress"));
+            throw ora::error(ora::StartingUpOrShuttingDown);
         if (why.contains(QLatin1String("permission denied for database")))
-            throw DbError(ora::LogonDenied, QStringLiteral("user lacks CREATE SESSION privilege; logon denied"));
+            throw ora::error(ora::LogonDenied);
         throw cannotResolve();
     }
     return conn;
@@ -112,67 +106,64 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind)
         return endOfFileOnChannel();
     const QString state = field(result, PG_DIAG_SQLSTATE);
     const QString message = field(result, PG_DIAG_MESSAGE_PRIMARY);
-    // The server's own routines raise the plant server's errors as they are.
-    if (state == QLatin1String("OR000") && message.startsWith(QLatin1String("ORA-"))) {
-        const qsizetype colon = message.indexOf(QLatin1Char(':'));
-        return DbError(message.mid(4, colon - 4).toInt(), message.mid(colon + 1).trimmed());
-    }
+    // The server's own routines raise the plant server's errors as they are (PgAdmin).
+    if (state == QLatin1String(kPlantErrorState))
+        if (const std::optional<DbError> raised = DbError::fromMessage(message))
+            return *raised;
     const QString cls = state.left(2);
     if (state == QLatin1String("42P01") || state == QLatin1String("3F000"))
-        return DbError(ora::TableOrViewDoesNotExist, QStringLiteral("table or view does not exist"));
+        return ora::error(ora::TableOrViewDoesNotExist);
     // A standby answers every write with 25006, as a read-only transaction does:
     // the server's own report of hot standby tells the two apart.
     if (state == QLatin1String("25006") && QByteArray(PQparameterStatus(conn, "in_hot_standby")) == "on")
-        return DbError(ora::ReadOnlyDatabase, QStringLiteral("database or pluggable database open for read-only access"));
+        return ora::error(ora::ReadOnlyDatabase);
     // A statement prepared in this session that the server does not know: the
     // connection reached another server session (a pooler in transaction mode).
     if (state == QLatin1String("26000"))
         return DbError(ora::EndOfFileOnChannel, sessionChangedText());
     if (state == QLatin1String("42501") || state == QLatin1String("25006"))
         return kind == StatementKind::Read
-            ? DbError(ora::TableOrViewDoesNotExist, QStringLiteral("table or view does not exist"))
-            : DbError(ora::InsufficientPrivileges, QStringLiteral("insufficient privileges"));
+            ? ora::error(ora::TableOrViewDoesNotExist)
+            : ora::error(ora::InsufficientPrivileges);
     if (state == QLatin1String("42883") && message.startsWith(QLatin1String("operator does not exist"))) {
         // Only the pairs the plant server takes have an operator (PgServerFunctions).
         static const QRegularExpression datePlusDate(QStringLiteral("^operator does not exist: timestamp[^+]*[+] timestamp"));
         if (datePlusDate.match(message).hasMatch())
-            return DbError(ora::DatePlusDate, QStringLiteral("date + date not allowed"));
-        return DbError(ora::InconsistentDatatypes, QStringLiteral("inconsistent datatypes"));
+            return ora::error(ora::DatePlusDate);
+        return ora::error(ora::InconsistentDatatypes);
     }
     if (state == QLatin1String("22007") && message.contains(QLatin1String("format string")))
-        return DbError(ora::DateFormatNotRecognized, QStringLiteral("date format not recognized"));
+        return ora::error(ora::DateFormatNotRecognized);
     if (state == QLatin1String("22008"))
-        return DbError(ora::DateOutOfRange, QStringLiteral("(full) year must be between -4713 and +9999, and not be 0"));
+        return ora::error(ora::DateOutOfRange);
     if (state == QLatin1String("42703") || state == QLatin1String("42883")) {
         // 'column "x" does not exist' / 'function f(integer) does not exist'
         QString name = message.section(QLatin1Char('"'), 1, 1);
         if (name.isEmpty())
             name = message.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('('), 0, 0);
-        return DbError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(name.toUpper()));
+        return ora::error(ora::InvalidIdentifier, name.toUpper());
     }
     if (state == QLatin1String("55P03") || state == QLatin1String("40P01"))
-        return DbError(ora::ResourceBusy,
-                       QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
+        return ora::error(ora::ResourceBusy);
     if (state == QLatin1String("57014"))
-        return DbError(ora::UserRequestedCancel, QStringLiteral("user requested cancel of current operation"));
+        return ora::error(ora::UserRequestedCancel);
     if (state == QLatin1String("22012"))
-        return DbError(ora::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
+        return ora::error(ora::DivisorIsZero);
     if (state == QLatin1String("22P02"))
-        return DbError(ora::InvalidNumber, QStringLiteral("invalid number"));
+        return ora::error(ora::InvalidNumber);
     if (state == QLatin1String("22001") || state == QLatin1String("22003"))
-        return DbError(ora::ValueTooLarge, QStringLiteral("value larger than specified precision allowed for this column"));
+        return ora::error(ora::ValueTooLarge);
     if (state == QLatin1String("23505"))
-        return DbError(ora::UniqueConstraintViolated, QStringLiteral("unique constraint violated"));
+        return ora::error(ora::UniqueConstraintViolated);
     if (state == QLatin1String("23503"))
-        return DbError(ora::ParentKeyNotFound, QStringLiteral("integrity constraint violated - parent key not found"));
+        return ora::error(ora::ParentKeyNotFound);
     if (cls == QLatin1String("42"))
-        return DbError(ora::InvalidSqlStatement, QStringLiteral("invalid SQL statement (%1)").arg(message));
+        return ora::error(ora::InvalidSqlStatement, message);
     if (cls == QLatin1String("08") || cls == QLatin1String("57"))
         return endOfFileOnChannel();
     if (message.isEmpty())
-        return DbError(ora::InternalError, QStringLiteral("internal error code, arguments: [%1]")
-                                .arg(QString::fromUtf8(PQerrorMessage(conn)).trimmed()));
-    return DbError(ora::InternalError, QStringLiteral("internal error code, arguments: [%1]").arg(message));
+        return ora::error(ora::InternalError, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+    return ora::error(ora::InternalError, message);
 }
 
 ResultPtr run(PGconn *conn, const QString &sql, const std::vector<QVariant> &values, StatementKind kind)
@@ -193,13 +184,6 @@ ResultPtr run(PGconn *conn, const QString &sql, const std::vector<QVariant> &val
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
         throw serverError(conn, r.get(), kind);
     return r;
-}
-
-QString quoteIdent(const QString &name)
-{
-    QString escaped = name;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
 QString quoteLiteral(const QString &text)

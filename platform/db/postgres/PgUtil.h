@@ -26,7 +26,7 @@ using ResultPtr = std::unique_ptr<PGresult, ResultClearer>;
 enum class StatementKind { Read, Write };
 
 // A value as the server's text input form: numbers with full precision, dates
-// 'YYYY-MM-DD HH:MM:SS', text as it is. Null for NULL.
+// as the date text (db::boundValue), text as it is. Null for NULL.
 QByteArray textValue(const QVariant &v);
 
 // Connects to `target` (a postgresql:// URL or a libpq key=value string);
@@ -42,12 +42,19 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind = S
 ResultPtr run(PGconn *conn, const QString &sql, const std::vector<QVariant> &values = {},
               StatementKind kind = StatementKind::Write);
 
-// A quoted identifier (any case kept).
-QString quoteIdent(const QString &name);
-// A quoted literal.
+// A quoted literal (a quoted name is db::quoteIdentifier).
 QString quoteLiteral(const QString &text);
 
-// Errors with fixed texts, as the SQLite driver gives them.
+// What the catalog's routines (PgAdmin) raise and serverError() reads back:
+// the plant server's error under this SQLSTATE, its message written as
+// DbError::message() writes it ("ORA-00942: table or view does not exist").
+constexpr char kPlantErrorState[] = "OR000";
+// The details the role gate's routines add to a refusal, which tell a driver
+// that its statement reached another server session.
+constexpr char kNoRoleEnabledDetail[] = "no role enabled in this server session";
+constexpr char kNoChallengeOpenDetail[] = "no challenge open in this server session";
+
+// Errors with fixed texts (db::ora's table, as the SQLite driver gives them).
 DbError invalidLogon();
 DbError cannotResolve();
 DbError notConnected();

@@ -3,6 +3,8 @@
 // plus or minus a number of days is a date, a date minus a date is days;
 // TRUNC and ROUND take dates and numbers; the text functions treat '' as NULL
 // and count positions as the server does. A failure is the server's error.
+#include "platform/db/ServerErrors.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/SessionCore.h"
 #include "platform/db/sqlite/SqliteUtil.h"
 #include "platform/text/TextRules.h"
@@ -25,28 +27,15 @@ void fail(sqlite3_context *ctx, int code, const QString &text)
     sqlite3_result_error(ctx, "function failed", -1);
 }
 
-void invalidNumber(sqlite3_context *ctx) { fail(ctx, ora::InvalidNumber, QStringLiteral("invalid number")); }
+// The same with the code's text (db::ora's table).
+void fail(sqlite3_context *ctx, int code) { fail(ctx, code, ora::text(code)); }
+
+void invalidNumber(sqlite3_context *ctx) { fail(ctx, ora::InvalidNumber); }
 
 void inconsistent(sqlite3_context *ctx, const char *expected, const char *got)
 {
     fail(ctx, ora::InconsistentDatatypes,
          QStringLiteral("inconsistent datatypes: expected %1 got %2").arg(QLatin1String(expected), QLatin1String(got)));
-}
-
-QString valueText(sqlite3_value *v)
-{
-    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
-    return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
-}
-
-void resultText(sqlite3_context *ctx, const QString &s)
-{
-    if (s.isEmpty()) {
-        sqlite3_result_null(ctx);  // the server has no empty string
-        return;
-    }
-    const QByteArray b = s.toUtf8();
-    sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
 }
 
 // A number as a whole number when it is one, so integers stay integers.
@@ -62,15 +51,13 @@ void resultNumber(sqlite3_context *ctx, double d)
         sqlite3_result_double(ctx, d);
 }
 
-// Dates are stored as 'YYYY-MM-DD HH:MM:SS' and carry no time zone: the
+// Dates are stored as the server's date text and carry no time zone: the
 // arithmetic runs in UTC so no day is 23 or 25 hours long.
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
 QDateTime storedDate(const QString &text)
 {
     if (text.size() != 19)
         return QDateTime();
-    QDateTime dt = QDateTime::fromString(text, kDateFormat);
+    QDateTime dt = parseDateText(text);
     if (dt.isValid())
         dt.setTimeZone(QTimeZone::utc());
     return dt;
@@ -79,10 +66,10 @@ QDateTime storedDate(const QString &text)
 void resultDate(sqlite3_context *ctx, const QDateTime &dt)
 {
     if (!dt.isValid() || dt.date().year() < 1 || dt.date().year() > 9999) {
-        fail(ctx, ora::DateOutOfRange, QStringLiteral("(full) year must be between -4713 and +9999, and not be 0"));
+        fail(ctx, ora::DateOutOfRange);
         return;
     }
-    resultText(ctx, dt.toString(kDateFormat));
+    resultTextOrNull(ctx, canonicalDateText(dt));
 }
 
 // An operand as the server sees it: a number (text that reads as one is
@@ -180,7 +167,7 @@ void fnAdd(sqlite3_context *ctx, int, sqlite3_value **argv)
     if (!operands(ctx, argv, a, b))
         return;
     if (a.kind == Operand::Kind::Date && b.kind == Operand::Kind::Date)
-        return fail(ctx, ora::DatePlusDate, QStringLiteral("date + date not allowed"));
+        return fail(ctx, ora::DatePlusDate);
     if (a.kind == Operand::Kind::Date || b.kind == Operand::Kind::Date) {
         const Operand &date = a.kind == Operand::Kind::Date ? a : b;
         const Operand &days = a.kind == Operand::Kind::Date ? b : a;
@@ -225,7 +212,7 @@ void fnDivide(sqlite3_context *ctx, int, sqlite3_value **argv)
     if (!operands(ctx, argv, a, b) || !numbers(ctx, a, b))
         return;
     if (b.number == 0)
-        return fail(ctx, ora::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
+        return fail(ctx, ora::DivisorIsZero);
     resultNumber(ctx, a.number / b.number);
 }
 
@@ -320,7 +307,7 @@ void truncOrRound(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool cut
     if (x.kind == Operand::Kind::Date) {
         const DateUnit unit = argc > 1 ? dateUnit(valueText(argv[1])) : DateUnit::Day;
         if (unit == DateUnit::Unknown)
-            return fail(ctx, ora::DateFormatNotRecognized, QStringLiteral("date format not recognized"));
+            return fail(ctx, ora::DateFormatNotRecognized);
         return resultDate(ctx, cut ? truncDate(x.date, unit) : roundDate(x.date, unit));
     }
     if (!numbers(ctx, x, x))
@@ -353,7 +340,7 @@ void fnReplace(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     QString s = text(argv[0]);
     if (!isNull(argv[1]))
         s.replace(text(argv[1]), argc > 2 && !isNull(argv[2]) ? text(argv[2]) : QString());
-    resultText(ctx, s);
+    resultTextOrNull(ctx, s);
 }
 
 // TRIM(s), LTRIM(s[, set]), RTRIM(s[, set]): what is left of blanks only is NULL.
@@ -369,7 +356,7 @@ void trimmed(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool left, bo
         ++from;
     while (right && to > from && set.contains(s[to - 1]))
         --to;
-    resultText(ctx, s.mid(from, to - from));
+    resultTextOrNull(ctx, s.mid(from, to - from));
 }
 
 void fnTrim(sqlite3_context *ctx, int argc, sqlite3_value **argv) { trimmed(ctx, argc, argv, true, true); }
@@ -402,7 +389,7 @@ void fnSubstr(sqlite3_context *ctx, int argc, sqlite3_value **argv)
             return sqlite3_result_null(ctx);
         len = std::min<qint64>(len, qint64(std::min(want, 1e15)));
     }
-    resultText(ctx, s.mid(pos - 1, len));
+    resultTextOrNull(ctx, s.mid(pos - 1, len));
 }
 
 // INSTR(s, sub[, pos[, n]]): where the n-th `sub` starts, searching from pos

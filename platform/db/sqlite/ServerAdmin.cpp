@@ -1,3 +1,4 @@
+#include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/Catalog.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/db/sqlite/SqliteErrors.h"
@@ -118,7 +119,7 @@ void ServerAdmin::addUser(const QString &user, const QString &password)
     const catalog::PasswordHash h = catalog::hashPassword(password);
     exec(QStringLiteral("INSERT INTO %1(NAME, SALT, HASH, ITERATIONS) VALUES(?1, ?2, ?3, ?4)")
              .arg(QLatin1String(catalog::kUsers)),
-         {user.trimmed().toUpper(), h.salt, h.hash, h.iterations});
+         {connectLogin(user), h.salt, h.hash, h.iterations});
 }
 
 void ServerAdmin::setPassword(const QString &user, const QString &password)
@@ -126,9 +127,9 @@ void ServerAdmin::setPassword(const QString &user, const QString &password)
     const catalog::PasswordHash h = catalog::hashPassword(password);
     exec(QStringLiteral("UPDATE %1 SET SALT = ?2, HASH = ?3, ITERATIONS = ?4 WHERE NAME = ?1")
              .arg(QLatin1String(catalog::kUsers)),
-         {user.trimmed().toUpper(), h.salt, h.hash, h.iterations});
+         {connectLogin(user), h.salt, h.hash, h.iterations});
     if (changedRows(m_db) == 0)
-        throw DbError(ora::UserDoesNotExist, QStringLiteral("user '%1' does not exist").arg(user.trimmed().toUpper()));
+        throw DbError(ora::UserDoesNotExist, QStringLiteral("user '%1' does not exist").arg(connectLogin(user)));
 }
 
 void ServerAdmin::createRole(const QString &role, const QString &password)
@@ -152,7 +153,7 @@ void ServerAdmin::setRolePassword(const QString &role, const QString &password)
 void ServerAdmin::grantRole(const QString &role, const QString &user)
 {
     const QString r = role.trimmed().toUpper();
-    const QString u = user.trimmed().toUpper();
+    const QString u = connectLogin(user);
     exec(QStringLiteral("INSERT OR IGNORE INTO %1(ROLE, GRANTEE) SELECT ?1, ?2 WHERE EXISTS"
                         " (SELECT 1 FROM %2 WHERE NAME = ?1) AND EXISTS (SELECT 1 FROM %3 WHERE NAME = ?2)")
              .arg(QLatin1String(catalog::kRoleGrants), QLatin1String(catalog::kRoles), QLatin1String(catalog::kUsers)),

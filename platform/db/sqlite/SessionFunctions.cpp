@@ -1,6 +1,7 @@
 // SQL functions of a session: the server's clock and user, Oracle's string
 // concatenation and DECODE matching, case-sensitive LIKE, Unicode UPPER/LOWER,
 // and one function per function routine of the catalog.
+#include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/SessionCore.h"
 #include "platform/db/sqlite/SqliteUtil.h"
 #include "platform/text/TextRules.h"
@@ -13,18 +14,6 @@ namespace db::sqlite {
 namespace {
 
 SessionCore &coreOf(sqlite3_context *ctx) { return *static_cast<SessionCore *>(sqlite3_user_data(ctx)); }
-
-QString valueText(sqlite3_value *v)
-{
-    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
-    return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
-}
-
-void resultText(sqlite3_context *ctx, const QString &s)
-{
-    const QByteArray b = s.toUtf8();
-    sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-}
 
 void resultVariant(sqlite3_context *ctx, const QVariant &v)
 {
@@ -79,10 +68,7 @@ void fnConcat(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     QString s;
     for (int i = 0; i < argc; ++i)
         s += oracleText(argv[i]);
-    if (s.isEmpty())
-        sqlite3_result_null(ctx);
-    else
-        resultText(ctx, s);
+    resultTextOrNull(ctx, s);
 }
 
 bool isNumeric(sqlite3_value *v)

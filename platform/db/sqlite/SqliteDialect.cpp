@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/SqliteDialect.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerValues.h"
 
 namespace db::sqlite {
 

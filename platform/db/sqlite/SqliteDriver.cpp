@@ -1,4 +1,5 @@
 #include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/Catalog.h"
 #include "platform/db/sqlite/SessionCore.h"
 #include "platform/db/sqlite/SqliteStatement.h"
@@ -107,7 +108,7 @@ class SqliteDriver : public Driver {
 public:
     std::unique_ptr<DriverSession> connect(const ConnectSettings &settings) override
     {
-        const QString path = settings.database.trimmed();
+        const QString path = connectTarget(settings.database);
         if (path.isEmpty() || !QFileInfo(path).isFile())
             throw cannotResolve();
         auto core = std::make_shared<SessionCore>();
@@ -124,7 +125,7 @@ public:
         sqlite3_busy_timeout(core->db, kBusyTimeoutMs);
         if (!catalog::present(core->db))
             throw cannotResolve();
-        core->user = settings.userName.trimmed().toUpper();
+        core->user = connectLogin(settings.userName);
         if (core->user.isEmpty())
             throw invalidLogon();
         checkLogin(*core, core->user, settings.password);

@@ -46,7 +46,7 @@ public:
     // Runs SQLite SQL (one or more statements) directly, with no translation.
     void exec(const QString &sqliteSql);
     // Runs one SQLite statement with positional values (?1, ?2 ...). Dates go in as
-    // QDateTime/QDate and are stored in the canonical 'YYYY-MM-DD HH:MM:SS' text.
+    // QDateTime/QDate and are stored in the server's date text (db::canonicalDateText).
     void exec(const QString &sqliteSql, const std::vector<QVariant> &values);
     void begin();
     void commit();
@@ -72,8 +72,5 @@ private:
 // out of ServerAdmin: the module's translation needs it, and the module holds
 // no administration code.
 QString storedTableName(const QString &schema, const QString &table);
-
-// Canonical stored text of a date-time: 'YYYY-MM-DD HH:MM:SS'.
-QString canonicalDateText(const QDateTime &dt);
 
 }  // namespace db::sqlite

@@ -1,21 +1,16 @@
 #include "platform/db/sqlite/SqliteErrors.h"
 
+#include "platform/db/ServerErrors.h"
+
 #include <sqlite3.h>
 
 namespace db::sqlite {
 
-DbError notConnected() { return DbError(ora::NotConnected, QStringLiteral("not connected to ORACLE")); }
+DbError notConnected() { return ora::error(ora::NotConnected); }
 
-DbError invalidLogon()
-{
-    return DbError(ora::InvalidLogon, QStringLiteral("invalid username/password; logon denied"));
-}
+DbError invalidLogon() { return ora::error(ora::InvalidLogon); }
 
-DbError cannotResolve()
-{
-    return DbError(ora::CannotResolveConnectIdentifier,
-                   QStringLiteral("TNS:could not resolve the connect identifier specified"));
-}
+DbError cannotResolve() { return ora::error(ora::CannotResolveConnectIdentifier); }
 
 static QString afterPrefix(const QString &msg, const QString &prefix)
 {
@@ -28,25 +23,23 @@ DbError sqliteError(int rc, const QString &msg, Denial denial)
     switch (primary) {
     case SQLITE_AUTH:
         if (denial == Denial::Write)
-            return DbError(ora::InsufficientPrivileges, QStringLiteral("insufficient privileges"));
-        return DbError(ora::TableOrViewDoesNotExist, QStringLiteral("table or view does not exist"));
+            return ora::error(ora::InsufficientPrivileges);
+        return ora::error(ora::TableOrViewDoesNotExist);
     case SQLITE_READONLY:
     case SQLITE_PERM:
-        return DbError(ora::InsufficientPrivileges, QStringLiteral("insufficient privileges"));
+        return ora::error(ora::InsufficientPrivileges);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return DbError(ora::ResourceBusy,
-                       QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
+        return ora::error(ora::ResourceBusy);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return DbError(ora::CorruptDatabase,
-                       QStringLiteral("ORACLE data block corrupted (the file is not a plant database or is damaged)"));
+        return ora::error(ora::CorruptDatabase, QStringLiteral("the file is not a plant database or is damaged"));
     case SQLITE_CANTOPEN:
         return cannotResolve();
     case SQLITE_MISUSE:
         return notConnected();
     case SQLITE_RANGE:
-        return DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+        return ora::error(ora::NotAllVariablesBound);
     default:
         break;
     }
@@ -54,18 +47,16 @@ DbError sqliteError(int rc, const QString &msg, Denial denial)
     static const QString noColumn = QStringLiteral("no such column:");
     static const QString noFunction = QStringLiteral("no such function:");
     if (msg.startsWith(noTable))
-        return DbError(ora::TableOrViewDoesNotExist, QStringLiteral("table or view does not exist"));
+        return ora::error(ora::TableOrViewDoesNotExist);
     if (msg.startsWith(noColumn))
-        return DbError(ora::InvalidIdentifier,
-                       QStringLiteral("\"%1\": invalid identifier").arg(afterPrefix(msg, noColumn).toUpper()));
+        return ora::error(ora::InvalidIdentifier, afterPrefix(msg, noColumn).toUpper());
     if (msg.startsWith(noFunction))
-        return DbError(ora::InvalidIdentifier,
-                       QStringLiteral("\"%1\": invalid identifier").arg(afterPrefix(msg, noFunction).toUpper()));
+        return ora::error(ora::InvalidIdentifier, afterPrefix(msg, noFunction).toUpper());
     if (msg.contains(QStringLiteral("syntax error")) || msg.contains(QStringLiteral("incomplete input")))
-        return DbError(ora::InvalidSqlStatement, QStringLiteral("invalid SQL statement (%1)").arg(msg));
+        return ora::error(ora::InvalidSqlStatement, msg);
     if (msg.contains(QStringLiteral("wrong number of arguments")))
-        return DbError(ora::InvalidNumberOfArguments, QStringLiteral("invalid number of arguments (%1)").arg(msg));
-    return DbError(ora::InternalError, QStringLiteral("internal error code, arguments: [%1]").arg(msg));
+        return ora::error(ora::InvalidNumberOfArguments, msg);
+    return ora::error(ora::InternalError, msg);
 }
 
 void throwSqliteError(sqlite3 *db, int rc, Denial denial)

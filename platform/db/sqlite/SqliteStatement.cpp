@@ -1,4 +1,6 @@
 #include "platform/db/sqlite/SqliteStatement.h"
+#include "platform/db/ServerErrors.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/Catalog.h"
 #include "platform/db/sql/SqlTokenizer.h"
 #include "platform/db/sqlite/SqliteUtil.h"
@@ -16,58 +18,11 @@ using sql::upperName;
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
-QDateTime parseStoredDate(const QString &text)
-{
-    QDateTime dt = QDateTime::fromString(text, kDateFormat);
-    if (!dt.isValid()) {
-        const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-        if (d.isValid())
-            dt = d.startOfDay();
-    }
-    return dt;
-}
-
+// A text column's value that reads as a date (an expression has no declared type).
 bool looksLikeStoredDate(const QString &text)
 {
     static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
-    return text.size() == 19 && re.match(text).hasMatch() && parseStoredDate(text).isValid();
-}
-
-// Normalises a bound value: dates to the stored text, '' to NULL, floats to double.
-QVariant normalisedBinding(ParamType type, const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return QVariant();
-    switch (type) {
-    case ParamType::Float:
-        if (value.typeId() == QMetaType::QString) {
-            bool ok = false;
-            const double d = value.toString().trimmed().toDouble(&ok);
-            if (!ok)
-                throw DbError(ora::InvalidNumber, QStringLiteral("invalid number"));
-            return d;
-        }
-        return value.toDouble();
-    case ParamType::Date:
-        if (value.typeId() == QMetaType::QDate)
-            return canonicalDateText(value.toDate().startOfDay());
-        if (value.typeId() == QMetaType::QDateTime)
-            return canonicalDateText(value.toDateTime());
-        if (value.typeId() == QMetaType::QString) {
-            const QDateTime dt = parseStoredDate(value.toString().trimmed());
-            if (!dt.isValid())
-                throw DbError(ora::LiteralDoesNotMatchFormat, QStringLiteral("literal does not match format string"));
-            return canonicalDateText(dt);
-        }
-        return value;
-    case ParamType::String: {
-        const QString s = value.toString();
-        return s.isEmpty() ? QVariant() : QVariant(s);
-    }
-    }
-    return value;
+    return text.size() == 19 && re.match(text).hasMatch() && parseDateText(text).isValid();
 }
 
 class SqlStatement : public DriverStatement {
@@ -86,14 +41,14 @@ public:
             c.raise(rc);
         }
         if (!m_stmt)
-            throw DbError(ora::InvalidSqlStatement, QStringLiteral("invalid SQL statement"));
+            throw ora::error(ora::InvalidSqlStatement);
         const int count = sqlite3_bind_parameter_count(m_stmt);
         for (int i = 1; i <= count; ++i) {
             const char *name = sqlite3_bind_parameter_name(m_stmt, i);
             if (!name || name[0] != ':') {
                 sqlite3_finalize(m_stmt);
                 m_stmt = nullptr;
-                throw DbError(ora::InvalidCharacter, QStringLiteral("invalid character"));
+                throw ora::error(ora::InvalidCharacter);
             }
             m_names.push_back(QString::fromUtf8(name + 1));
         }
@@ -106,7 +61,7 @@ public:
                 name = QString::fromUtf8(sqlite3_column_name(m_stmt, i));
             const char *decl = sqlite3_column_decltype(m_stmt, i);
             m_declared.push_back(decl != nullptr);
-            m_columns.push_back(decl ? columnInfoFromDecltype(name, QString::fromUtf8(decl))
+            m_columns.push_back(decl ? columnOfType(name, parseDeclaredType(QString::fromUtf8(decl)))
                                      : ColumnInfo{name, DataType::String, 0, 0, 0});
         }
     }
@@ -122,8 +77,8 @@ public:
         const QByteArray key = (QLatin1Char(':') + upperName(name)).toUtf8();
         const int index = sqlite3_bind_parameter_index(m_stmt, key.constData());
         if (index == 0)
-            throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist"));
-        const int rc = bindVariant(m_stmt, index, normalisedBinding(type, value));
+            throw ora::error(ora::BindVariableDoesNotExist);
+        const int rc = bindVariant(m_stmt, index, boundValue(type, value));
         if (rc != SQLITE_OK)
             m_core->raise(rc);
     }
@@ -249,7 +204,7 @@ private:
         case DataType::DateTime:
         case DataType::DateTimeStamp:
             if (raw.typeId() == QMetaType::QString) {
-                const QDateTime dt = parseStoredDate(raw.toString());
+                const QDateTime dt = parseDateText(raw.toString(), DayAlone::Accepted);
                 return dt.isValid() ? QVariant(dt) : raw;
             }
             return raw;
@@ -308,8 +263,8 @@ public:
     void bind(const QString &name, ParamType type, const QVariant &value) override
     {
         if (std::find(m_names.begin(), m_names.end(), upperName(name)) == m_names.end())
-            throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist"));
-        m_values[upperName(name)] = normalisedBinding(type, value);
+            throw ora::error(ora::BindVariableDoesNotExist);
+        m_values[upperName(name)] = boundValue(type, value);
     }
 
     bool execute() override
@@ -323,7 +278,7 @@ public:
             if (a.isParam) {
                 auto it = m_values.find(a.param);
                 if (it == m_values.end())
-                    throw DbError(ora::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+                    throw ora::error(ora::NotAllVariablesBound);
                 v = it->second;
             }
             m_core->vars[m_routine.target.toUpper()] = v;
@@ -367,7 +322,7 @@ public:
     std::vector<QString> parameterNames() const override { return {}; }
     void bind(const QString &, ParamType, const QVariant &) override
     {
-        throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist"));
+        throw ora::error(ora::BindVariableDoesNotExist);
     }
 
     bool execute() override
@@ -405,10 +360,10 @@ public:
             }
         }
         if (!granted)
-            throw DbError(ora::RoleNotGranted, QStringLiteral("role '%1' not granted or does not exist").arg(m_t.role));
+            throw ora::error(ora::RoleNotGranted, m_t.role);
         if (!m_t.hasRolePassword || !catalog::verifyPassword(m_t.rolePassword, stored))
             throw DbError(ora::MissingOrInvalidRolePassword,
-                          QStringLiteral("missing or invalid password for role '%1'").arg(m_t.role));
+                          ora::text(ora::MissingOrInvalidRolePassword) + QStringLiteral(" '%1'").arg(m_t.role));
         c.enabledRole = m_t.role;
         c.installAuthorizer();
         return false;
@@ -422,45 +377,6 @@ private:
 };
 
 }  // namespace
-
-ColumnInfo columnInfoFromDecltype(const QString &name, const QString &decl)
-{
-    ColumnInfo c{name, DataType::String, 0, 0, 0};
-    QString d = decl.toUpper();
-    d.remove(QLatin1Char(' '));
-    static const QRegularExpression sized(QStringLiteral("^([A-Z0-9_]+)(?:\\((\\d+)(?:,(-?\\d+))?\\))?"));
-    const auto m = sized.match(d);
-    const QString base = m.hasMatch() ? m.captured(1) : d;
-    const bool hasP = m.hasMatch() && !m.captured(2).isEmpty();
-    const int p = hasP ? m.captured(2).toInt() : 0;
-    const int s = m.hasMatch() && !m.captured(3).isEmpty() ? m.captured(3).toInt() : 0;
-    if (base == QLatin1String("NUMBER") || base == QLatin1String("NUMERIC") || base == QLatin1String("DECIMAL")) {
-        if (!hasP) {
-            c.sourceType = DataType::FmtBcd;
-            c.precision = 38;
-        } else if (s > 0 || p > 18) {
-            c.sourceType = DataType::FmtBcd;
-            c.precision = p;
-            c.scale = s;
-        } else {
-            c.sourceType = DataType::Bcd;
-            c.precision = p;
-        }
-    } else if (base == QLatin1String("INTEGER") || base == QLatin1String("INT")) {
-        c.sourceType = DataType::Int64;
-    } else if (base == QLatin1String("REAL") || base == QLatin1String("FLOAT") || base == QLatin1String("DOUBLE")
-               || base == QLatin1String("BINARY_DOUBLE")) {
-        c.sourceType = DataType::Double;
-    } else if (base == QLatin1String("DATE") || base.startsWith(QLatin1String("TIMESTAMP"))) {
-        c.sourceType = DataType::DateTime;
-    } else if (base == QLatin1String("BLOB") || base == QLatin1String("RAW") || base == QLatin1String("LONGRAW")) {
-        c.sourceType = DataType::Blob;
-    } else {
-        c.sourceType = DataType::String;
-        c.size = p;
-    }
-    return c;
-}
 
 std::unique_ptr<DriverStatement> makeStatement(const std::shared_ptr<SessionCore> &core, const QString &oracleSql)
 {

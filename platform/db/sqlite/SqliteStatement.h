@@ -11,7 +11,4 @@ namespace db::sqlite {
 
 std::unique_ptr<DriverStatement> makeStatement(const std::shared_ptr<SessionCore> &core, const QString &oracleSql);
 
-// Source type of a declared column type ("NUMBER(10,2)", "DATE", "VARCHAR2(40)"...).
-ColumnInfo columnInfoFromDecltype(const QString &name, const QString &decltype_);
-
 }  // namespace db::sqlite

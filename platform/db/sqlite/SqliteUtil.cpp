@@ -1,5 +1,5 @@
 #include "platform/db/sqlite/SqliteUtil.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/ServerValues.h"
 
 #include <QDateTime>
 
@@ -12,8 +12,7 @@ int bindVariant(sqlite3_stmt *stmt, int index, const QVariant &value)
     switch (value.typeId()) {
     case QMetaType::QDateTime:
     case QMetaType::QDate: {
-        const QDateTime dt = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
-        const QByteArray t = canonicalDateText(dt).toUtf8();
+        const QByteArray t = boundValue(ParamType::Date, value).toString().toUtf8();
         return sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
     case QMetaType::Double:
@@ -52,9 +51,24 @@ QVariant columnVariant(sqlite3_stmt *stmt, int i)
     }
 }
 
-QString canonicalDateText(const QDateTime &dt)
+QString valueText(sqlite3_value *v)
 {
-    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
+}
+
+void resultText(sqlite3_context *ctx, const QString &s)
+{
+    const QByteArray b = s.toUtf8();
+    sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+void resultTextOrNull(sqlite3_context *ctx, const QString &s)
+{
+    if (s.isEmpty())
+        sqlite3_result_null(ctx);
+    else
+        resultText(ctx, s);
 }
 
 }  // namespace db::sqlite

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers over the SQLite C API shared by the driver and ServerAdmin:
-// an owning statement handle and the conversion of Qt values to bindings.
+// an owning statement handle, the conversion of Qt values to bindings, and
+// the text of a function's argument and result.
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -24,7 +25,7 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// Binds a Qt value: null -> NULL, dates -> canonical text, numbers, text, bytes.
+// Binds a Qt value: null -> NULL, dates -> the date text (db::boundValue), numbers, text, bytes.
 int bindVariant(sqlite3_stmt *stmt, int index, const QVariant &value);
 
 // Reads column i in its storage class (integer -> qint64, real -> double,
@@ -36,5 +37,13 @@ inline QString columnText(sqlite3_stmt *stmt, int i)
     const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
     return p ? QString::fromUtf8(p, sqlite3_column_bytes(stmt, i)) : QString();
 }
+
+// A function argument's text (a null QString for NULL).
+QString valueText(sqlite3_value *v);
+// A function's text result as it is: '' stays an empty text.
+void resultText(sqlite3_context *ctx, const QString &s);
+// A function's text result by the server's rule: '' is NULL (the server has
+// no empty string).
+void resultTextOrNull(sqlite3_context *ctx, const QString &s);
 
 }  // namespace db::sqlite

@@ -4,6 +4,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/Catalog.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
@@ -53,7 +54,7 @@ TEST(ServerAdmin, DatesAreStoredAsCanonicalText)
     EXPECT_STREQ(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)), "2024-03-05 00:00:00");
     EXPECT_STREQ(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)), "text");
     sqlite3_finalize(st);
-    EXPECT_EQ(db::sqlite::canonicalDateText(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 678))),
+    EXPECT_EQ(db::canonicalDateText(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 678))),
               QStringLiteral("2024-01-02 03:04:05"));
 }
 

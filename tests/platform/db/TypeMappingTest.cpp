@@ -1,7 +1,7 @@
 // Type-mapping rules of a connection, and the source types the driver
 // reports from declared column types.
+#include "platform/db/ServerValues.h"
 #include "platform/db/TypeMapping.h"
-#include "platform/db/sqlite/SqliteStatement.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ class DeclaredTypes : public ::testing::TestWithParam<DeclCase> {};
 TEST_P(DeclaredTypes, SourceType)
 {
     const DeclCase &c = GetParam();
-    const db::ColumnInfo info = db::sqlite::columnInfoFromDecltype(QStringLiteral("C"), QString::fromUtf8(c.decl));
+    const db::ColumnInfo info = db::columnOfType(QStringLiteral("C"), db::parseDeclaredType(QString::fromUtf8(c.decl)));
     EXPECT_EQ(info.sourceType, c.type) << c.decl;
     EXPECT_EQ(info.precision, c.precision) << c.decl;
     EXPECT_EQ(info.scale, c.scale) << c.decl;
