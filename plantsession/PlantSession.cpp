@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 #include "platform/db/Query.h"
 #include "platform/text/TextRules.h"
 
@@ -15,8 +16,8 @@ const char *const kNlsSql = "BEGIN ZARKO.SET_NLS_PARAMETERS; END;";
 
 db::DbError invalidRolePassword(const QString &detail = {})
 {
-    return db::DbError(db::ora::MissingOrInvalidRolePassword,
-                       QStringLiteral("missing or invalid password for role '%1'").arg(roleName()) + detail);
+    const db::DbError e = db::ora::invalidRolePassword(roleName());
+    return db::DbError(e.code(), e.text() + detail);
 }
 
 // The statements of one session's set-up share one query object (one

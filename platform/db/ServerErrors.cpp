@@ -63,4 +63,9 @@ DbError error(int code, const QString &subject)
     return DbError(code, t + QStringLiteral(" (") + subject + QLatin1Char(')'));
 }
 
+DbError invalidRolePassword(const QString &role)
+{
+    return DbError(MissingOrInvalidRolePassword, text(MissingOrInvalidRolePassword) + QStringLiteral(" '%1'").arg(role));
+}
+
 }  // namespace db::ora

@@ -16,4 +16,7 @@ DbError error(int code);
 // the text in parentheses ("invalid SQL statement (near "X": syntax error)").
 DbError error(int code, const QString &subject);
 
+// ORA-01979 for a role: "missing or invalid password for role 'ZARKO_USER'".
+DbError invalidRolePassword(const QString &role);
+
 }  // namespace db::ora

@@ -1,5 +1,6 @@
 #include "platform/db/sql/BlockAndRole.h"
 
+#include "platform/db/ServerErrors.h"
 #include "platform/db/sql/Refusals.h"
 
 namespace db::sql {
@@ -103,8 +104,7 @@ Translation translateSetRole(const QString &sql, const std::vector<Token> &sig)
     }
     t.role = upperName(sig[2].text);
     if (sig.size() < 6 || !isWordTok(sig[3], "IDENTIFIED") || !isWordTok(sig[4], "BY"))
-        throw DbError(ora::MissingOrInvalidRolePassword,
-                      QStringLiteral("missing or invalid password for role '%1'").arg(t.role));
+        throw ora::invalidRolePassword(t.role);
     // The password is the rest of the text as written.
     QString pw = sql.mid(sig[5].offset).trimmed();
     if (pw.endsWith(QLatin1Char(';')))

@@ -362,8 +362,7 @@ public:
         if (!granted)
             throw ora::error(ora::RoleNotGranted, m_t.role);
         if (!m_t.hasRolePassword || !catalog::verifyPassword(m_t.rolePassword, stored))
-            throw DbError(ora::MissingOrInvalidRolePassword,
-                          ora::text(ora::MissingOrInvalidRolePassword) + QStringLiteral(" '%1'").arg(m_t.role));
+            throw ora::invalidRolePassword(m_t.role);
         c.enabledRole = m_t.role;
         c.installAuthorizer();
         return false;
