@@ -11,17 +11,15 @@ void StartupRegistry::runStartup()
 {
     if (m_started)
         return;
-    // Marked first: a routine that fails leaves the ones before it to be shut
-    // down, and none from it on.
+    // Marked first: once the start-up began, the shut-down runs, even when a
+    // routine failed.
     m_started = true;
-    // By index over the entries there were: a routine may register another,
-    // which may move the list, so each routine runs from a copy of its own.
-    const size_t count = m_entries.size();
-    for (size_t i = 0; i < count; ++i) {
+    // By index, to the end of the list as it grows: a routine may register
+    // another, which then starts in its turn; registering may move the list,
+    // so each routine runs from a copy of its own.
+    for (size_t i = 0; i < m_entries.size(); ++i)
         if (const Routine startup = m_entries[i].startup)
             startup();
-        m_entries[i].started = true;
-    }
 }
 
 void StartupRegistry::runShutdown()
@@ -33,7 +31,7 @@ void StartupRegistry::runShutdown()
     if (!wasStarted)
         return;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-        if (it->started && it->shutdown)
+        if (it->shutdown)
             it->shutdown();
 }
 

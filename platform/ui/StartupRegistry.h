@@ -13,13 +13,13 @@ public:
 
     // Either routine may be empty.
     void add(Routine startup, Routine shutdown);
-    // Runs the start-up routines in registration order, once; then marks the
-    // registry started.
+    // Runs the start-up routines in registration order, once, those
+    // registered by a start-up routine included; marks the registry started
+    // before the first.
     void runStartup();
-    // When started: runs, in reverse order, the shut-down routines of the
-    // entries whose start-up ran (one that failed, or was added after the
-    // start-up, never started and is not shut down). Always ends not started
-    // with an empty list.
+    // When started: runs every shut-down routine of the list in reverse
+    // order of registration, also those registered while (or after) the
+    // start-up ran. Always ends not started with an empty list.
     void runShutdown();
 
     bool started() const { return m_started; }
@@ -32,7 +32,6 @@ private:
     struct Entry {
         Routine startup;
         Routine shutdown;
-        bool started = false;
     };
     std::vector<Entry> m_entries;
     bool m_started = false;

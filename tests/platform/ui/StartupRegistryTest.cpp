@@ -40,8 +40,28 @@ TEST(StartupRegistry, ShutDownWithoutStartUpRunsNothingButEmptiesTheList)
     EXPECT_EQ(reg.size(), 0);
 }
 
-// Guards against shutting down units whose start-up never ran.
-TEST(StartupRegistry, ShutDownSkipsEntriesThatNeverStarted)
+// Guards against a unit registered while the start-up runs being left out
+// of the shut-down: it starts in its turn, and the shut-down runs every
+// routine of the list, newest first.
+TEST(StartupRegistry, ARoutineRegisteredDuringStartUpStartsAndShutsDown)
+{
+    ui::StartupRegistry reg;
+    std::string log;
+    reg.add([&] {
+        log += "A+";
+        reg.add([&] { log += "D+"; }, [&] { log += "D-"; });
+    }, [&] { log += "A-"; });
+    reg.add([&] { log += "B+"; }, [&] { log += "B-"; });
+    reg.runStartup();
+    EXPECT_EQ(log, "A+B+D+");
+    reg.runShutdown();
+    EXPECT_EQ(log, "A+B+D+D-B-A-");
+    EXPECT_EQ(reg.size(), 0);
+}
+
+// Once the start-up began, tear-down runs every shut-down routine: those of
+// units after a failed start-up and those registered later as well.
+TEST(StartupRegistry, AfterAFailedStartUpEveryShutDownRuns)
 {
     ui::StartupRegistry reg;
     std::string log;
@@ -57,7 +77,7 @@ TEST(StartupRegistry, ShutDownSkipsEntriesThatNeverStarted)
     reg.add(nullptr, [&] { log += "E-"; });  // registered after the start-up
 
     reg.runShutdown();
-    EXPECT_EQ(log, "A+B+A-");
+    EXPECT_EQ(log, "A+B+E-D-C-B-A-");
     EXPECT_EQ(reg.size(), 0);
 }
 
