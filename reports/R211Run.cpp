@@ -2,7 +2,6 @@
 
 #include "data/ServerLookups.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "reports/R211ColumnLayout.h"
 #include "reports/R211ReportLayout.h"
 #include "reports/R211Statements.h"
@@ -19,14 +18,6 @@ void bindDate(db::Query &q, const QDate &date)
         q.param(QStringLiteral("DATA_ABATE")).setAsDate(date);
     else
         q.param(QStringLiteral("DATA_ABATE")).setNull(db::ParamType::Date);
-}
-
-// LibExit takes the connection from the queries, which then read as empty:
-// a page laid out after that would print zero counts and no logo.
-void requireConnection(const db::Query &q)
-{
-    if (!q.connection())
-        throw db::DbError(db::ora::NotConnected, QStringLiteral("not connected to ORACLE"));
 }
 
 double lineOf(dataset::ClientDataSet &lines)
@@ -142,18 +133,16 @@ QStringList ReportRun::columnHeadings() const
 
 void ReportRun::fetchTotals(const QDate &date)
 {
-    requireConnection(Q_Totais);
     m_totalsFetched = false;
     m_totalsIndex.clear();
     Q_Totais.close();
     Q_Totais.clearBatch();
-    // The destination columns, as the headings listed them.
+    // The destination columns of the prepared run. Without any, Q_Totais is
+    // never opened; with some, a connection taken away by LibExit fails its
+    // opening ("not connected"), so no page of zeros is printed.
     std::vector<double> destinations;
-    Q_SiglasCabecalho.first();
-    for (int k = 1; k <= maxDestinationColumns && !Q_SiglasCabecalho.eof(); ++k) {
-        destinations.push_back(Q_SiglasCabecalho.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asFloat());
-        Q_SiglasCabecalho.next();
-    }
+    for (qsizetype k = 0; k < std::min<qsizetype>(m_destinations.size(), maxDestinationColumns); ++k)
+        destinations.push_back(m_destinations[k].id);
     m_totalsColumns = int(destinations.size());
     m_totalsDate = date;
     if (!destinations.empty()) {
@@ -213,9 +202,15 @@ void ReportRun::loadLogoOnce()
     auto *image = ppRelatorio.find<report::Image>(QStringLiteral("ppImage1"));
     if (!image || !image->isVisible() || image->tag() != 0)
         return;
-    requireConnection(Q_Totais);  // "no logo" is for a failed look-up, not for no connection
     // Tag first: a logo that fails to load is not tried again for this report.
     image->setTag(1);
+    // Any failure of the look-up is "no logo"; the statements that need the
+    // server raise for themselves. Queries without a connection: LibExit took
+    // it (and freed it), so there is nothing to look the logo up on.
+    if (!Q_Totais.connection()) {
+        image->clearPicture();
+        return;
+    }
     try {
         const QImage logo = LogotipoEmpresa(*m_connection);
         if (logo.isNull())
@@ -223,7 +218,7 @@ void ReportRun::loadLogoOnce()
         else
             image->setPicture(logo);
     } catch (...) {
-        // The page prints without a logo.
+        image->clearPicture();  // the page prints without a logo
     }
 }
 

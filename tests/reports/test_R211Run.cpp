@@ -2,6 +2,7 @@
 // hand-worked case the same rows, destinations and pages, and no widget made.
 #include "R211Session.h"
 #include "data/ServerLookups.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/LookupComboBox.h"
 #include "platform/ui/NullableDateEdit.h"
 #include "reports/R211Run.h"
@@ -116,4 +117,47 @@ TEST(R211WidgetFreeRunLogo, ComesThroughTheRunsOwnConnection)
     const QImage expected = data::decodeBitmap(R211HandFixture::logo(fixtures::r211::kCompanyWithLogo));
     ASSERT_FALSE(expected.isNull());
     EXPECT_EQ(logo->picture().size(), expected.size());
+}
+
+// Guards against a page laid out after LibExit (the statements' connection
+// taken away) failing where it should print without a logo: the logo's
+// look-up never raises and sets the page's tag first, and a run without rows
+// or without destination columns opens no count statement, so it prints. A
+// run with destination columns still refuses: its counts need the server,
+// and a page of zeros is never printed.
+TEST(R211WidgetFreeRunDetached, PrintsWithoutALogoUnlessCountsAreNeeded)
+{
+    r211test::R211Session own;
+    const struct {
+        const Case &c;
+        bool prints;
+    } steps[] = {
+        {R211HandFixture::noOpenings(), true},
+        {R211HandFixture::noDestinations(), true},
+        {R211HandFixture::sixDestinations(), false},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.c.name);
+        r211::ReportRun run(&own.library->DBXConnection);
+        run.prepare(double(step.c.line), step.c.date);
+        for (db::Query *q : {&run.Q_Relatorio, &run.Q_SiglasCabecalho, &run.Q_Totais})
+            q->setConnection(nullptr);
+        const auto *logo = run.ppRelatorio.find<report::Image>(QStringLiteral("ppImage1"));
+        ASSERT_NE(logo, nullptr);
+        if (!step.prints) {
+            try {
+                run.generate();
+                ADD_FAILURE() << "a page was laid out without its counts";
+            } catch (const db::DbError &e) {
+                EXPECT_EQ(e.code(), db::ora::NotConnected);
+            }
+            continue;
+        }
+        std::shared_ptr<const report::Document> doc;
+        ASSERT_NO_THROW(doc = run.generate());
+        ASSERT_GE(doc->pageCount(), 1);
+        EXPECT_TRUE(doc->pages.at(0).images().empty()) << "no logo on the page";
+        EXPECT_EQ(logo->tag(), 1) << "the look-up is not tried again";
+        EXPECT_EQ(run.cds_Relatorio.recordCount(), int(step.c.rows.size()));
+    }
 }
