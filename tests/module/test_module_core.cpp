@@ -1,6 +1,6 @@
 // The module core in process: load and unload, DBSyncXE and SetEmpresa on a
 // real plant database, and the report opening (non-modal, modal, clock warning).
-#include "ModalHelpers.h"
+#include "fixtures/ModalHelpers.h"
 #include "TinyPlant.h"
 #include "data/FormatSettings.h"
 #include "data/U_Global_Library.h"
@@ -51,6 +51,7 @@ protected:
 
     TinyPlant plant;
     QObject guard;
+    testmodal::ModalWatchdog watchdog;  // a box or window left open fails the test, never hangs it
 };
 
 }  // namespace

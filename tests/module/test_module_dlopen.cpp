@@ -1,6 +1,6 @@
 // libr211.so as the plant's host uses it: dlopen, the four exports by name,
 // failures arriving as C++ exceptions, LibExit, dlclose, and a second cycle.
-#include "ModalHelpers.h"
+#include "fixtures/ModalHelpers.h"
 #include "TinyPlant.h"
 #include "module/r211_exports.h"
 
@@ -83,6 +83,7 @@ protected:
 
     TinyPlant plant;
     QObject guard;
+    testmodal::ModalWatchdog watchdog;  // a box or window left open fails the test, never hangs it
 };
 
 }  // namespace

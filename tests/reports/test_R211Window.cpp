@@ -1,5 +1,6 @@
 #include "R211Session.h"
 #include "data/ServerLookups.h"
+#include "fixtures/ModalHelpers.h"
 #include "framework/U_Preview7.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/LookupComboBox.h"
@@ -40,9 +41,19 @@ protected:
     }
     void SetUp() override
     {
+        // A box nobody expected would wait for a click that never comes: it
+        // fails the test at once instead (a test that expects boxes captures them).
+        m_previousHook = ui::setMessageHook([](ui::MessageKind, QWidget *, const QString &text) {
+            ADD_FAILURE() << "unexpected message box: " << text.toStdString();
+        });
         // Every test starts from the default company.
         session->library->SetEmpresa(fixtures::r211::kCompanyWithLogo);
     }
+    void TearDown() override { ui::setMessageHook(m_previousHook); }
+
+    QObject guard;  // the modal helpers' timers end with the test
+    testmodal::ModalWatchdog watchdog;  // a window left open fails the test, never hangs it
+    ui::MessageHook m_previousHook;
 
     std::unique_ptr<Window> windowFor(const Case &c)
     {
@@ -190,10 +201,13 @@ TEST_F(R211Window, VisualizaPreviewsAndImprimePrints)
     w->cxDateEditDataAbate->setDate(R211HandFixture::sixDestinations().date);
 
     int previewPages = -1;
-    QTimer::singleShot(0, [&] {
-        auto *preview = qobject_cast<TCF_Preview7 *>(QApplication::activeModalWidget());
-        if (!preview)
+    testmodal::whenModalAppears(&guard, [&](QWidget *modal) {
+        auto *preview = qobject_cast<TCF_Preview7 *>(modal);
+        if (!preview) {
+            ADD_FAILURE() << "a " << modal->metaObject()->className() << " came instead of the preview";
+            testmodal::closeModals();
             return;
+        }
         QTest::qWait(50);
         previewPages = w->ppRelatorio.cachedDocument() ? w->ppRelatorio.cachedDocument()->pageCount() : 0;
         preview->close();
