@@ -60,7 +60,10 @@ void OutputTarget::write(const QByteArray &bytes)
 void OutputTarget::commit()
 {
     if (m_replacing) {
-        if (!static_cast<QSaveFile &>(*m_file).commit())
+        // The last buffered bytes go out here, where a full disk shows; the
+        // save file's commit would rename a short file over the old one.
+        if (!m_file->flush() || m_file->error() != QFileDevice::NoError
+            || !static_cast<QSaveFile &>(*m_file).commit())
             fail();
         return;
     }

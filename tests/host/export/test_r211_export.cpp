@@ -1,9 +1,13 @@
 #include "ExportProcess.h"
 #include "fixtures/R211HandFixture.h"
+#include "data/ModuleSession.h"
 #include "host/export/ExportOptions.h"
+#include "host/export/R211Workbook.h"
 #include "host/export/ReportExport.h"
 #include "platform/db/DbError.h"
+#include "platform/report/OutputTarget.h"
 #include "platform/report/ReportError.h"
+#include "reports/R211Run.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +16,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <iostream>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -458,6 +466,71 @@ TEST_F(R211Export, FullDiskKeepsTheEarlierFile)
     EXPECT_TRUE(r.err.contains("Não foi possível gravar")) << r.err.toStdString();
     EXPECT_EQ(contentOf(pdf), earlier);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"r211.pdf"}) << "no temporary file is left";
+}
+
+// Guards against a workbook cut short by a full disk replacing a good one
+// with status 0: the file goes out through a temporary file beside it that
+// replaces it only when whole. On a real small filesystem (a 64 KB tmpfs,
+// mounted when the test runs as root) nearly full.
+TEST_F(R211Export, WorkbookOnAFullDiskKeepsTheEarlierFile)
+{
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    const QByteArray where = QFile::encodeName(mountPoint.path());
+    if (mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs (" << std::strerror(errno)
+                     << "; needs root): the full disk is tried by FullDiskKeepsTheEarlierFile only";
+    struct Unmount {
+        QByteArray where;
+        ~Unmount() { umount2(where.constData(), MNT_DETACH); }
+    } unmount{where};
+
+    const auto &c = R211HandFixture::sixDestinations();
+    const QStringList request = base(c.line, c.date.toString("yyyy-MM-dd")) + QStringList{"--output-dir", mountPoint.path()};
+    const Outcome first = run(request + QStringList{"--xlsx", "keep.xlsx"});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QString keep = QDir(mountPoint.path()).filePath("keep.xlsx");
+    const QByteArray earlier = contentOf(keep);
+    ASSERT_TRUE(earlier.startsWith("PK"));
+
+    // Fill the disk up to 4 KB, less than a workbook.
+    {
+        QFile filler(QDir(mountPoint.path()).filePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - 4096)));
+    }
+    for (const char *name : {"keep.xlsx", "new.xlsx"}) {
+        SCOPED_TRACE(name);
+        const Outcome r = run(request + QStringList{"--xlsx", name});
+        EXPECT_EQ(r.exitCode, 4) << r.out.toStdString() << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(name)) << "not listed as written";
+    }
+    EXPECT_EQ(contentOf(keep), earlier) << "the earlier workbook is kept";
+    EXPECT_EQ(QDir(mountPoint.path()).entryList(QDir::Files), (QStringList{"filler", "keep.xlsx"}))
+        << "no new file, no temporary file is left";
+}
+
+// Guards against the workbook's writer reporting success when the library
+// could not write the file (its close result unchecked): here the folder it
+// writes into does not exist.
+TEST_F(R211Export, WorkbookWriterReportsTheLibrarysFailure)
+{
+    qputenv(plantsession::kRolePasswordVariable, plant->rolePassword().toUtf8());
+    data::ModuleSession session({plant->path(), plant->user(), plant->password(), QStringLiteral("10")});
+    qunsetenv(plantsession::kRolePasswordVariable);
+    r211::ReportRun reportRun(&session.connection());
+    const auto &c = R211HandFixture::sixDestinations();
+    reportRun.prepare(double(c.line), c.date);
+    reportRun.generate();
+    const QString written = dir.filePath("whole.xlsx");
+    ASSERT_NO_THROW(r211export::writeWorkbook(reportRun, written));
+    EXPECT_TRUE(contentOf(written).startsWith("PK"));
+    EXPECT_THROW(r211export::writeWorkbook(reportRun, dir.filePath("no-such-folder/r211.xlsx")), report::OutputError);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("no-such-folder")));
 }
 
 // Guards against Qt's notice about a missing XDG_RUNTIME_DIR (every start on a

@@ -8,7 +8,10 @@
 #include <fcntl.h>
 #include <functional>
 #include <iostream>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
@@ -83,6 +86,37 @@ TEST(OutputTarget, RegularFileIsReplacedWholeOrNotAtAll)
         shape.write(path, false);
         EXPECT_EQ(contentOf(path), kOutput) << shape.name;
     }
+}
+
+// Guards against an output small enough to stay in the write buffer being
+// renamed over the old file cut short: the disk refuses the buffered bytes
+// only when they go out at the end (here a file-size limit in a child
+// process stands for the full disk).
+TEST(OutputTarget, BufferedBytesTheDiskRefusesKeepTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("saida.xlsx");
+    writeOutput(path, QByteArray("anterior"));
+    const QByteArray small(6000, 'x');  // within the write buffer, beyond the limit
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            writeOutput(path, small);
+        } catch (const OutputError &) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the refused bytes were not reported";
+    EXPECT_EQ(contentOf(path), QByteArray("anterior"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"saida.xlsx"});
 }
 
 // Guards against a pipe or device replaced by a regular file, and a write
