@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 
 namespace db {
 
@@ -73,7 +74,8 @@ void Connection::open()
 {
     if (m_session && m_session->isAlive())
         return;
-    // A session whose server link was lost is dropped; this open reconnects.
+    // A session whose server link was lost is dropped; this explicit open
+    // reconnects.
     m_session.reset();
     if (!m_driver)
         m_driver = createDriver(m_driverId, m_settings.database);
@@ -92,6 +94,12 @@ void Connection::close()
 
 DriverSession &Connection::session()
 {
+    // A lost link is never reopened behind the statements' back: what the
+    // session held (its role, its company) went with it, and a report half
+    // read on one session must not be finished on another. Only an explicit
+    // open() or close() (the host's reconnect) starts over.
+    if (m_session && !m_session->isAlive())
+        throw ora::error(ora::NotConnected);
     open();
     return *m_session;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A database connection: driver id, database, login, extra parameters and the
 // type-mapping rules that every statement run on it inherits. It opens lazily
-// when a statement needs it; the after-connect callback prepares each new
-// session before open() returns. One statement runs at a time.
+// when a statement needs it (a lost link is never reopened that way); the
+// after-connect callback prepares each new session before open() returns.
+// One statement runs at a time.
 #include "Driver.h"
 #include "TypeMapping.h"
 
@@ -45,14 +46,16 @@ public:
     using AfterConnect = std::function<void(Connection &)>;
     void setAfterConnect(AfterConnect callback) { m_afterConnect = std::move(callback); }
 
-    // Opens when closed: connects through the driver, then runs the after-connect
-    // callback. A failed connect leaves the connection closed; a failing callback
-    // leaves it open and its error reaches the caller.
+    // Opens when closed (or when its session lost the server link): connects
+    // through the driver, then runs the after-connect callback. A failed
+    // connect leaves the connection closed; a failing callback leaves it open
+    // and its error reaches the caller.
     void open();
     void close();
     bool isOpen() const { return m_session != nullptr && m_session->isAlive(); }
 
-    // Opens when needed and returns the live session.
+    // Opens when closed and returns the live session. A session that lost its
+    // server link is not reopened here: ORA-03114 until open() or close().
     DriverSession &session();
     // Changes each time a new session is opened; statements prepared on an
     // older session are prepared again.

@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -283,7 +284,11 @@ TEST_F(PgDriver, FaultsGiveThePlantServersErrors)
     }
 }
 
-TEST_F(PgDriver, ALostLinkIsReportedAndTheNextOpenReconnects)
+// Guards against a lost link reopened silently by the next statement (a
+// report finished on a new session, without what the old one held): the
+// statement that lost it reads ORA-03113, every later one ORA-03114, until
+// the connection is opened again on purpose.
+TEST_F(PgDriver, ALostLinkIsReportedAndOnlyAnExplicitOpenReconnects)
 {
     db::Connection c;
     configure(c);
@@ -293,14 +298,25 @@ TEST_F(PgDriver, ALostLinkIsReportedAndTheNextOpenReconnects)
     ASSERT_FALSE(q.eof());
     // The server ends the session (as a restart or a network cut would).
     PgAdmin(s_db->target()).exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'DRV_OPERADOR'"));
-    try {
-        q.open();
-        FAIL() << "a dead session answered";
-    } catch (const db::DbError &e) {
-        EXPECT_EQ(e.code(), db::ora::EndOfFileOnChannel);
+    const auto codeOf = [](const std::function<void()> &statement) {
+        try {
+            statement();
+        } catch (const db::DbError &e) {
+            return e.code();
+        }
+        return 0;
+    };
+    EXPECT_EQ(codeOf([&] { q.open(); }), db::ora::EndOfFileOnChannel);
+    EXPECT_FALSE(c.isOpen());
+    db::Query other(&c);
+    other.setSql(kRead);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(codeOf([&] { q.open(); }), db::ora::NotConnected) << i;
+        EXPECT_EQ(codeOf([&] { other.open(); }), db::ora::NotConnected) << i;
     }
     EXPECT_FALSE(c.isOpen());
-    // The next statement opens a new session, set up again.
+    // An explicit open (the host's reconnect) starts a new session, set up again.
+    c.open();
     q.open();
     EXPECT_FALSE(q.eof());
     EXPECT_TRUE(c.isOpen());
