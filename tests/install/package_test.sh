@@ -65,6 +65,11 @@ if command -v systemd-analyze >/dev/null 2>&1; then
   systemd-analyze verify "$tmp/units/r211-export.service" "$tmp/units/r211-export.timer" >"$tmp/verify.log" 2>&1 \
     || { cat "$tmp/verify.log"; fail "systemd-analyze verify"; }
   [ ! -s "$tmp/verify.log" ] || { cat "$tmp/verify.log"; fail "systemd-analyze verify has remarks on the units"; }
+  # A oneshot service waits without end by default: the daily run has a limit.
+  start_limit=$(sed -n 's/^TimeoutStartSec=\(.*\)/\1/p' "$tmp/units/r211-export.service")
+  case "$start_limit" in
+    '' | 0 | infinity) fail "r211-export.service has no TimeoutStartSec (a stalled run would never end)" ;;
+  esac
   systemd-analyze security --offline=true "$tmp/units/r211-export.service" >"$tmp/security.log" 2>&1 || true
   exposure=$(sed -n 's/.*Overall exposure level for r211-export.service: \([0-9.]*\).*/\1/p' "$tmp/security.log")
   [ -n "$exposure" ] || { cat "$tmp/security.log"; fail "no exposure level from systemd-analyze security"; }

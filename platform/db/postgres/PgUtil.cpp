@@ -1,6 +1,7 @@
 #include "platform/db/postgres/PgUtil.h"
 
 #include "platform/db/ServerErrors.h"
+#include "platform/db/postgres/PgLinkSettings.h"
 #include "platform/db/ServerValues.h"
 #include "platform/text/TextRules.h"
 
@@ -49,8 +50,14 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
     const QByteArray dbname = connectTarget(target).toUtf8();
     const QByteArray userBytes = user.toUtf8();
     const QByteArray passwordBytes = password.toUtf8();
-    std::vector<const char *> keys{"dbname", "connect_timeout", "client_encoding", "application_name"};
-    std::vector<const char *> values{dbname.constData(), "10", "UTF8", "r211"};
+    std::vector<const char *> keys{"dbname", "client_encoding", "application_name"};
+    std::vector<const char *> values{dbname.constData(), "UTF8", "r211"};
+    // The network's time limits, where the target sets none of its own.
+    const auto link = linkDefaults(dbname);
+    for (const auto &[key, value] : link) {
+        keys.push_back(key.constData());
+        values.push_back(value.constData());
+    }
     // Later keys take the place of those inside the expanded dbname.
     if (!user.isEmpty()) {
         keys.push_back("user");
