@@ -2,7 +2,9 @@
 
 #include "R211Workbook.h"
 #include "data/ModuleSession.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/report/Devices.h"
 #include "platform/report/OutputTarget.h"
 #include "platform/report/ReportError.h"
@@ -85,6 +87,37 @@ QList<double> chosenLines(const Options &o, r211::ProductionLines &lines)
     return {line};
 }
 
+// The role is ended before the session goes: through a pooler a disconnect
+// does not end the server session, and the next client would find the role
+// enabled. A run that fails still tries, without hiding its own failure.
+class RoleEnd {
+public:
+    explicit RoleEnd(db::Connection &connection) : m_connection(connection) {}
+    ~RoleEnd()
+    {
+        if (!m_ended)
+            try {
+                end();
+            } catch (...) {
+            }
+    }
+    RoleEnd(const RoleEnd &) = delete;
+    RoleEnd &operator=(const RoleEnd &) = delete;
+
+    void end()
+    {
+        m_ended = true;
+        db::Query setRoleNone(&m_connection);
+        setRoleNone.setSql(QStringLiteral("SET ROLE NONE"));
+        setRoleNone.execute();
+        m_connection.close();
+    }
+
+private:
+    db::Connection &m_connection;
+    bool m_ended = false;
+};
+
 }  // namespace
 
 Result runExport(const Options &o, const QString &password, const QString &rolePassword)
@@ -99,6 +132,7 @@ Result runExport(const Options &o, const QString &password, const QString &roleP
         outputsFor(o, *o.line);
 
     data::ModuleSession session({o.server, o.user, password, o.company, rolePassword});
+    RoleEnd roleEnd(session.connection());
     r211::ProductionLines lines(&session.connection());
     r211::ReportRun run(&session.connection());
 
@@ -131,6 +165,7 @@ Result runExport(const Options &o, const QString &password, const QString &roleP
             result.written << out.xlsx;
         }
     }
+    roleEnd.end();
     return result;
 }
 

@@ -55,6 +55,12 @@ struct Link {
     bool clientSent = false;    // the client sent since it last got an answer
     bool clientClosed = false;
     bool serverClosed = false;
+    // The failure this link stands for: after so many of the server's bytes
+    // (0: none), a reset or a stall.
+    long budget = 0;
+    bool cut = false;
+    long forwarded = 0;  // server bytes passed on
+    bool stalled = false;
 
     ~Link()
     {
@@ -65,7 +71,23 @@ struct Link {
     }
     bool done() const
     {
+        if (stalled)
+            return clientClosed;
         return (clientClosed && toServer.empty()) || (serverClosed && delayed.empty() && toClient.empty());
+    }
+    // Passes the server's bytes on up to the budget; true when it ran out.
+    bool spend(std::string &bytes)
+    {
+        if (budget <= 0)
+            return false;
+        const long left = budget - forwarded;
+        if (long(bytes.size()) < left) {
+            forwarded += long(bytes.size());
+            return false;
+        }
+        bytes.resize(size_t(left));
+        forwarded = budget;
+        return true;
     }
 };
 
@@ -105,6 +127,36 @@ bool writeFrom(int fd, std::string &data)
     return true;
 }
 
+// The failure a link stands for, once the server's bytes reached its budget.
+// What was due goes out first (without the delay: the failure comes after
+// exactly the budget), then the client's connection is reset, or left open
+// with nothing more passing (the server's side is closed: a stalled link
+// never reaches it again).
+void breakLink(Link &l)
+{
+    for (Chunk &c : l.delayed)
+        l.toClient += c.bytes;
+    l.delayed.clear();
+    fcntl(l.client, F_SETFL, fcntl(l.client, F_GETFL) & ~O_NONBLOCK);
+    writeFrom(l.client, l.toClient);
+    nonBlocking(l.client);
+    l.toClient.clear();
+    l.toServer.clear();
+    close(l.server);
+    l.server = -1;
+    l.serverClosed = true;
+    if (l.cut) {
+        // A reset, not an orderly end: the client reads ECONNRESET.
+        const linger reset{1, 0};
+        setsockopt(l.client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        close(l.client);
+        l.client = -1;
+        l.clientClosed = true;
+    } else {
+        l.stalled = true;
+    }
+}
+
 }  // namespace
 
 DelayProxy::DelayProxy(std::string unixSocketPath, int delayMs, std::uint16_t port)
@@ -141,6 +193,18 @@ DelayProxy::~DelayProxy()
     close(m_wake[1]);
 }
 
+std::string DelayProxy::sentByClients() const
+{
+    const std::lock_guard<std::mutex> lock(m_sentMutex);
+    return m_sent;
+}
+
+std::string DelayProxy::receivedByClients() const
+{
+    const std::lock_guard<std::mutex> lock(m_sentMutex);
+    return m_received;
+}
+
 void DelayProxy::resetCounts()
 {
     m_roundTrips = 0;
@@ -156,6 +220,12 @@ void DelayProxy::loop()
         int timeout = -1;
         const Clock::time_point now = Clock::now();
         for (const auto &l : links) {
+            if (l->stalled) {
+                // Only the client's leaving is watched.
+                fds.push_back({l->client, 0, 0});
+                fds.push_back({-1, 0, 0});
+                continue;
+            }
             fds.push_back({l->client, short((l->clientClosed ? 0 : POLLIN) | (l->toClient.empty() ? 0 : POLLOUT)), 0});
             fds.push_back({l->server, short((l->serverClosed ? 0 : POLLIN) | (l->toServer.empty() ? 0 : POLLOUT)), 0});
             if (!l->delayed.empty()) {
@@ -179,6 +249,10 @@ void DelayProxy::loop()
                 l->server = connectUnix(m_socketPath);
                 if (l->server < 0)
                     continue;  // the client sees its connection closed
+                if (m_cutAfter > 0)
+                    l->budget = m_cutAfter, l->cut = true;
+                else if (m_stallAfter > 0)
+                    l->budget = m_stallAfter;
                 ++m_connections;
                 ++m_open;
                 links.push_back(std::move(l));
@@ -187,15 +261,31 @@ void DelayProxy::loop()
         for (size_t i = 0; i < polled; ++i) {
             Link &l = *links[i];
             const short crev = fds[2 + 2 * i].revents, srev = fds[3 + 2 * i].revents;
+            if (l.stalled) {
+                // Nothing passes; only the client's leaving ends the link.
+                if (crev & (POLLHUP | POLLERR))
+                    l.clientClosed = true;
+                continue;
+            }
             if (!l.clientClosed && (crev & (POLLIN | POLLHUP | POLLERR))) {
                 const size_t before = l.toServer.size();
                 l.clientClosed = !readInto(l.client, l.toServer);
-                if (l.toServer.size() > before)
+                if (l.toServer.size() > before) {
                     l.clientSent = true;
+                    const std::lock_guard<std::mutex> lock(m_sentMutex);
+                    m_sent.append(l.toServer, before, std::string::npos);
+                }
             }
+            bool spent = false;
             if (!l.serverClosed && (srev & (POLLIN | POLLHUP | POLLERR))) {
                 std::string bytes;
                 l.serverClosed = !readInto(l.server, bytes);
+                spent = l.spend(bytes);
+                m_bytesToClients += long(bytes.size());
+                {
+                    const std::lock_guard<std::mutex> lock(m_sentMutex);
+                    m_received += bytes;
+                }
                 if (!bytes.empty())
                     l.delayed.push_back({Clock::now() + std::chrono::milliseconds(m_delayMs.load()), std::move(bytes)});
             }
@@ -212,6 +302,10 @@ void DelayProxy::loop()
                 l.serverClosed = true, l.toServer.clear();
             if (!writeFrom(l.client, l.toClient))
                 l.clientClosed = true, l.toClient.clear(), l.toServer.clear();
+            if (spent) {
+                breakLink(l);
+                ++(l.cut ? m_cuts : m_stalls);
+            }
         }
         for (auto it = links.begin(); it != links.end();) {
             if ((*it)->done()) {

@@ -10,6 +10,9 @@
 // a long pipeline and split it into more counted round trips).
 // The server sees a local (Unix socket) connection, so its pg_hba.conf
 // "local" lines apply to the proxied client.
+// It also stands for a network that fails: a connection can be reset after
+// a number of the server's bytes, or stalled there (nothing more forwarded
+// either way while the sockets stay open).
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -38,6 +41,24 @@ public:
     // Connections currently open through the proxy.
     int openConnections() const { return m_open; }
 
+    // For connections opened from now on: after `bytes` of the server's
+    // answers reached the client, the client's connection is reset (a TCP
+    // RST) and the server's closed. 0: never.
+    void setCutAfter(long bytes) { m_cutAfter = bytes; }
+    // For connections opened from now on: after `bytes` of the server's
+    // answers, nothing more is forwarded, in either direction. 0: never.
+    void setStallAfter(long bytes) { m_stallAfter = bytes; }
+    // The server's bytes passed on to the clients since the start.
+    long bytesToClients() const { return m_bytesToClients; }
+    // Connections that were cut or stalled so far.
+    long cuts() const { return m_cuts; }
+    long stalls() const { return m_stalls; }
+    // Everything the clients sent, in order of arrival (for tests that look
+    // at what a client said before it left).
+    std::string sentByClients() const;
+    // Everything the server's answers passed on to the clients, in order.
+    std::string receivedByClients() const;
+
 private:
     void loop();
 
@@ -50,6 +71,14 @@ private:
     std::atomic<long> m_roundTrips{0};
     std::atomic<long> m_connections{0};
     std::atomic<int> m_open{0};
+    std::atomic<long> m_cutAfter{0};
+    std::atomic<long> m_stallAfter{0};
+    std::atomic<long> m_cuts{0};
+    std::atomic<long> m_bytesToClients{0};
+    std::atomic<long> m_stalls{0};
+    mutable std::mutex m_sentMutex;
+    std::string m_sent;
+    std::string m_received;
     std::thread m_thread;
 };
 
