@@ -304,6 +304,7 @@ TEST_F(LinkFaults, AStalledLinkEndsTheRunWithinItsTimeLimits)
     const Outcome r = finish(*run, 60000);
     EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("ORA-03113"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("timed out"))) << "the network's reason is told: " << r.err.toStdString();
     EXPECT_EQ(contentOf(pdf), earlier);
 }
 

@@ -20,12 +20,21 @@ PGconn *PgSessionCore::live()
     return conn.get();
 }
 
+void PgSessionCore::lost()
+{
+    broken = true;
+    // What the network said ("connection timed out", "connection reset by
+    // peer"): a stalled link and a server that went away read differently.
+    const QString reason = QString::fromUtf8(PQerrorMessage(conn.get())).trimmed().section(QLatin1Char('\n'), 0, 0);
+    if (reason.isEmpty())
+        throw ora::error(ora::EndOfFileOnChannel);
+    throw ora::error(ora::EndOfFileOnChannel, reason);
+}
+
 void PgSessionCore::fail(const PGresult *result, StatementKind kind)
 {
-    if (PQstatus(conn.get()) != CONNECTION_OK) {
-        broken = true;
-        throw endOfFileOnChannel();
-    }
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        lost();
     // The gate finds no role in a server session where this connection
     // enabled it: the statement reached another server session.
     const char *detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
@@ -220,8 +229,7 @@ private:
         if (!pipeline.finish()) {
             // The link went, or the results did not come back as sent: either
             // way the session is not to be used again.
-            m_core->broken = true;
-            throw endOfFileOnChannel();
+            m_core->lost();
         }
         if (prepared >= 0) {
             if (pipeline.status(prepared) != PGRES_COMMAND_OK)

@@ -25,6 +25,8 @@ struct PgSessionCore {
 
     // The live connection; ORA-03114 once the session is closed or broken.
     PGconn *live();
+    // Marks the session broken and throws ORA-03113 with the network's reason.
+    [[noreturn]] void lost();
     // The error of a failed call; marks the session broken when the link went.
     [[noreturn]] void fail(const PGresult *result, StatementKind kind);
 };
