@@ -11,7 +11,7 @@ set -eu
 # configured with them; they are small.
 MAIN="
 cmake ninja-build g++
-qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev qt6-svg-dev
 libsqlite3-dev libxlsxwriter-dev pkgconf libsodium-dev
 libpq-dev
 googletest libgtest-dev libbenchmark-dev
