@@ -202,6 +202,21 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request)
     return data;
 }
 
+QList<TrendDestinationCount> trendDestinationColumns(const TrendData &data)
+{
+    QList<TrendDestinationCount> columns;
+    for (const TrendDay &day : data.days)
+        for (const TrendDestinationCount &d : day.destinations) {
+            auto it = std::find_if(columns.begin(), columns.end(),
+                                   [&](const TrendDestinationCount &c) { return c.id == d.id; });
+            if (it == columns.end())
+                columns.append(d);
+            else
+                it->halves += d.halves;
+        }
+    return columns;
+}
+
 QList<std::optional<double>> movingAverage(const QList<std::optional<double>> &values, int window)
 {
     QList<std::optional<double>> averages;

@@ -74,6 +74,11 @@ struct TrendData {
     QList<TrendDay> days;  // every calendar day from heading.from to heading.to, in order
 };
 
+// The destination columns of the whole range, for a table across days: every
+// destination a day shows, in the order the days first show them, with its
+// halves over the range.
+QList<TrendDestinationCount> trendDestinationColumns(const TrendData &data);
+
 // The moving average of `values` over `window` days ending at each day, of
 // the days that have a value; none where the window holds no value.
 QList<std::optional<double>> movingAverage(const QList<std::optional<double>> &values, int window = 7);

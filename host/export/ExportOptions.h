@@ -26,6 +26,13 @@ struct Options {
     QString csv;
     QString xlsx;
     QString locale = QStringLiteral("pt_BR");
+    // --trend: the figures across days from `from` to `to` (the range's
+    // outputs: pdf, pngDir, csv and svg; "{from}", "{to}" and "{line}",
+    // "todas" for all lines, in their names).
+    bool trend = false;
+    QDate from;
+    QDate to;
+    QString svg;
 };
 
 struct CommandLine {
