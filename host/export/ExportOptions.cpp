@@ -67,8 +67,14 @@ struct Parser {
                             QStringLiteral("N")};
     QCommandLineOption svg{QStringLiteral("svg"), QStringLiteral("Write the trend's chart as SVG."),
                            QStringLiteral("FILE")};
+    QCommandLineOption html{QStringLiteral("html"),
+                            QStringLiteral("Write the trend as one self-contained web page (chart and table)."),
+                            QStringLiteral("FILE")};
+    QCommandLineOption dayFiles{QStringLiteral("day-files"),
+                                QStringLiteral("Daily files the web page links to when they lie beside it "
+                                               "(default R211-{line}-{date}; .pdf, .xlsx and .csv)."),
+                                QStringLiteral("PATTERN"), QStringLiteral("R211-{line}-{date}")};
     // Known only to be refused with the reason.
-    QCommandLineOption html{QStringLiteral("html"), QString(), QStringLiteral("FILE")};
     QCommandLineOption password{QStringLiteral("password"), QString(), QStringLiteral("SECRET")};
     QCommandLineOption rolePassword{QStringLiteral("role-password"), QString(), QStringLiteral("SECRET")};
 
@@ -78,10 +84,9 @@ struct Parser {
             "Report R211 for a production line and a slaughter date, written without a window."));
         password.setFlags(QCommandLineOption::HiddenFromHelp);
         rolePassword.setFlags(QCommandLineOption::HiddenFromHelp);
-        html.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOptions({help, version, server, user, company, line, allLines, date, outputDir, pdf, pngDir, csv,
                            xlsx, locale, passwordFile, rolePasswordFile, password, rolePassword});
-        parser.addOptions({trend, from, to, days, svg, html});
+        parser.addOptions({trend, from, to, days, svg, html, dayFiles});
     }
 };
 
@@ -139,9 +144,11 @@ QString usage()
         "\n"
         "       r211-export --trend --server PATH --user NAME [--company N] [--line ID | --all-lines]\n"
         "                   (--from DATE --to DATE | --days N [--date DATE]) [--output-dir DIR]\n"
-        "                   [--pdf FILE] [--png-dir DIR] [--svg FILE] [--csv FILE]\n"
+        "                   [--pdf FILE] [--png-dir DIR] [--svg FILE] [--csv FILE] [--xlsx FILE]\n"
+        "                   [--html FILE [--day-files PATTERN]]\n"
         "The figures across days, at most three years; output names may hold {from}, {to} and {line}\n"
-        "(\"todas\" with --all-lines). --date defaults to yesterday with --days.\n");
+        "(\"todas\" with --all-lines). --date defaults to yesterday with --days. The web page links a\n"
+        "day to the files PATTERN.pdf, .xlsx and .csv ({line}, {date}) that lie beside it.\n");
 }
 
 namespace {
@@ -161,10 +168,12 @@ CommandLine parseTrend(const Parser &p, CommandLine c)
     Options &o = c.options;
     o.trend = true;
     o.svg = p.parser.value(p.svg);
-    if (p.parser.isSet(p.html))
-        return failure(QStringLiteral("--html: the trend's web page is not written by this version"));
-    if (!o.xlsx.isEmpty())
-        return failure(QStringLiteral("--xlsx: the trend's workbook is not written by this version"));
+    o.html = p.parser.value(p.html);
+    o.dayFiles = p.parser.value(p.dayFiles);
+    if (p.parser.isSet(p.dayFiles) && o.html.isEmpty())
+        return failure(QStringLiteral("--day-files goes with --html"));
+    if (!o.dayFiles.contains(QLatin1String("{date}")) || o.dayFiles.contains(u'/'))
+        return failure(QStringLiteral("--day-files needs {date} and names files beside the page: %1").arg(o.dayFiles));
     QString error;
     const bool range = p.parser.isSet(p.from) || p.parser.isSet(p.to);
     if (range && p.parser.isSet(p.days))
@@ -195,8 +204,9 @@ CommandLine parseTrend(const Parser &p, CommandLine c)
     o.date = o.to;
     if (o.server.isEmpty() || o.user.isEmpty())
         return failure(QStringLiteral("--server and --user are required"));
-    if (o.pdf.isEmpty() && o.pngDir.isEmpty() && o.csv.isEmpty() && o.svg.isEmpty())
-        return failure(QStringLiteral("nothing to write: give --pdf, --png-dir, --svg or --csv"));
+    if (o.pdf.isEmpty() && o.pngDir.isEmpty() && o.csv.isEmpty() && o.svg.isEmpty() && o.xlsx.isEmpty()
+        && o.html.isEmpty())
+        return failure(QStringLiteral("nothing to write: give --pdf, --png-dir, --svg, --csv, --xlsx or --html"));
     if (o.allLines) {
         if (o.line)
             return failure(QStringLiteral("--line and --all-lines exclude each other"));
@@ -256,7 +266,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (p.parser.isSet(p.trend))
         return parseTrend(p, c);
-    for (const QCommandLineOption *trendOnly : {&p.from, &p.to, &p.days, &p.svg, &p.html})
+    for (const QCommandLineOption *trendOnly : {&p.from, &p.to, &p.days, &p.svg, &p.html, &p.dayFiles})
         if (p.parser.isSet(*trendOnly))
             return failure(QStringLiteral("--%1 belongs to --trend").arg(trendOnly->names().constFirst()));
     if (p.parser.isSet(p.date)) {

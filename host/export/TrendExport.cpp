@@ -1,6 +1,8 @@
 #include "TrendExport.h"
 
 #include "ReportExport.h"
+#include "TrendPage.h"
+#include "TrendWorkbook.h"
 #include "data/ModuleSession.h"
 #include "platform/report/OutputTarget.h"
 #include "platform/report/ReportError.h"
@@ -79,7 +81,7 @@ QString trendOutputPath(const QString &pattern, const Options &o, const QString 
 TrendResult runTrendExport(const Options &o, const QString &password, const QString &rolePassword)
 {
     int toStandardOutput = 0;
-    for (const QString *path : {&o.pdf, &o.csv, &o.svg})
+    for (const QString *path : {&o.pdf, &o.csv, &o.svg, &o.xlsx, &o.html})
         toStandardOutput += report::isStandardOutput(*path) ? 1 : 0;
     if (toStandardOutput > 1)
         throw RequestError("only one output may go to the standard output (-)");
@@ -98,8 +100,9 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
         return pattern.isEmpty() ? QString() : trendOutputPath(pattern, o, line);
     };
     const QString pdf = path(o.pdf), pngDir = path(o.pngDir), svg = path(o.svg), csv = path(o.csv);
+    const QString xlsx = path(o.xlsx), html = path(o.html);
     // Every folder is checked before the first file is written.
-    for (const QString *file : {&pdf, &svg, &csv})
+    for (const QString *file : {&pdf, &svg, &csv, &xlsx, &html})
         if (!file->isEmpty() && !report::isStandardOutput(*file))
             requireFolder(QFileInfo(*file).absolutePath());
     if (!pngDir.isEmpty())
@@ -124,6 +127,20 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
     if (!csv.isEmpty()) {
         writeOutput([&] { report::writeOutput(csv, r211::trendAsCsv(data)); });
         result.written << csv;
+    }
+    if (!xlsx.isEmpty()) {
+        writeOutput([&] {
+            report::writeOutputFromFile(xlsx, [&](const QString &scratch) { writeTrendWorkbook(data, scratch); });
+        });
+        result.written << xlsx;
+    }
+    if (!html.isEmpty()) {
+        // Links only to the daily files that lie beside the page (none for a page on standard output).
+        const DayFiles files = report::isStandardOutput(html)
+                                   ? DayFiles()
+                                   : existingDayFiles(data, QFileInfo(html).absolutePath(), o.dayFiles);
+        writeOutput([&] { report::writeOutput(html, trendPageHtml(data, files, issued)); });
+        result.written << html;
     }
     return result;
 }

@@ -31,7 +31,7 @@ void say(FILE *to, const QString &text)
 
 bool writesToStandardOutput(const r211export::Options &o)
 {
-    for (const QString *path : {&o.pdf, &o.csv, &o.xlsx, &o.svg})
+    for (const QString *path : {&o.pdf, &o.csv, &o.xlsx, &o.svg, &o.html})
         if (report::isStandardOutput(*path))
             return true;
     return false;
