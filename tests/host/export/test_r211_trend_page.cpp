@@ -181,6 +181,19 @@ QString csvValueOf(const QString &shown)
     return digits.remove(u'.');
 }
 
+std::string shown(const QMap<QString, QString> &values)
+{
+    QStringList parts;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        parts << it.key() + u'=' + it.value();
+    return parts.join(u' ').toStdString();
+}
+
+std::string shown(const QStringList &texts)
+{
+    return texts.join(u' ').toStdString();
+}
+
 struct Screen {
     int width = 0, height = 0;
     qint64 inked = 0, phRed = 0, maturationBlue = 0;
@@ -188,15 +201,17 @@ struct Screen {
 
 Screen look(const QString &png)
 {
-    QImage image(png);
+    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
     Screen s{image.width(), image.height()};
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            s.inked += c.lightness() < 235 ? 1 : 0;
-            s.phRed += c.red() > 140 && c.green() < 70 && c.blue() < 70 ? 1 : 0;
-            s.maturationBlue += c.red() < 70 && c.green() < 130 && c.blue() > 130 ? 1 : 0;
+            const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            s.inked += std::min({r, g, b}) < 225 ? 1 : 0;
+            s.phRed += r > 140 && g < 70 && b < 70 ? 1 : 0;
+            s.maturationBlue += r < 70 && g < 130 && b > 130 ? 1 : 0;
         }
+    }
     return s;
 }
 
@@ -328,29 +343,29 @@ TEST(R211TrendPage, PageAndIndexReadInABrowserAsTheCsvAtPhoneAndDesktopWidths)
                 barsExpected.insert(iso, row[enabled]);
         }
         EXPECT_EQ(phExpected.size(), kDemoDays);
-        EXPECT_EQ(phPoints, phExpected);
-        EXPECT_EQ(maturationPoints, maturationExpected);
-        EXPECT_EQ(bars, barsExpected);
-        EXPECT_EQ(pointLinks(dom, "ph"), page.expectedPointLinks);
-        EXPECT_EQ(pointLinks(dom, "maturacao"), page.expectedPointLinks);
+        EXPECT_EQ(shown(phPoints), shown(phExpected));
+        EXPECT_EQ(shown(maturationPoints), shown(maturationExpected));
+        EXPECT_EQ(shown(bars), shown(barsExpected));
+        EXPECT_EQ(shown(pointLinks(dom, "ph")), shown(page.expectedPointLinks));
+        EXPECT_EQ(shown(pointLinks(dom, "maturacao")), shown(page.expectedPointLinks));
 
         // The table: the CSV's destination columns, then its rows, value by value.
         const QStringList headings = tableHeadings(dom);
         ASSERT_EQ(headings.size(), csv.header.size() + 1);
-        EXPECT_EQ(headings.mid(6, csv.header.size() - 7), csv.header.mid(6, csv.header.size() - 7));
+        EXPECT_EQ(shown(headings.mid(6, csv.header.size() - 7)), shown(csv.header.mid(6, csv.header.size() - 7)));
         EXPECT_EQ(headings.last().toStdString(), "Relatórios do dia");
         const QList<Row> rows = tableRows(dom);
         ASSERT_EQ(rows.size(), csv.rows.size());
         for (int r = 0; r < rows.size(); ++r) {
             const QStringList &expected = csv.rows[r];
             ASSERT_EQ(rows[r].cells.size(), expected.size() + 1) << r;
-            EXPECT_EQ(rows[r].date, QDate::fromString(expected[0], "dd/MM/yyyy").toString(Qt::ISODate));
-            EXPECT_EQ(rows[r].cells[0], expected[0]);
+            EXPECT_EQ(rows[r].date.toStdString(), QDate::fromString(expected[0], "dd/MM/yyyy").toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(rows[r].cells[0].toStdString(), expected[0].toStdString());
             for (int c = 1; c < expected.size(); ++c)
                 EXPECT_EQ(csvValueOf(rows[r].cells[c]).toStdString(), expected[c].toStdString())
                     << expected[0].toStdString() << " " << csv.header[c].toStdString();
             QStringList links = page.expectedLinks.value(rows[r].date);
-            EXPECT_EQ(rows[r].links, links) << rows[r].date.toStdString();
+            EXPECT_EQ(shown(rows[r].links), shown(links)) << rows[r].date.toStdString();
             for (const QString &href : rows[r].links)
                 EXPECT_TRUE(QFile::exists(QDir(out).filePath(href))) << href.toStdString();
         }
