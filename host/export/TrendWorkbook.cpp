@@ -126,6 +126,9 @@ void writeTrendWorkbook(const r211::TrendData &data, const QString &path, bool w
 
     book.check(worksheet_set_column(sheet, dateColumn, dateColumn, 13, nullptr));
     book.check(worksheet_set_column(sheet, enabledColumn, marketColumn, 13, nullptr));
+    // "Desclassificados" whole on a line of its heading.
+    for (const int c : {phColumn, maturationColumn})
+        book.check(worksheet_set_column(sheet, c, c, 18, nullptr));
     book.check(worksheet_set_row(sheet, headRow, 45, nullptr));
 
     if (withCharts) {

@@ -32,7 +32,7 @@ inline const char *sharesChartTitle = "Desclassificados por dia (% dos habilitad
 inline const char *enabledChartTitle = "Habilitados por dia";
 inline const char *dateAxis = "Data do Abate";
 inline const char *shareAxis = "% dos habilitados";
-inline const char *enabledAxis = "Meias-carcaças habilitadas";
+inline const char *enabledAxis = "Meias-carcaças";
 }  // namespace trendbook
 
 // Writes the workbook as the file `path`, which the library creates itself
