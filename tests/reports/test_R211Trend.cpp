@@ -129,7 +129,7 @@ void expectDay(const r211::TrendDay &day, const ReportTotals &r, const QString &
     EXPECT_EQ(day.disqualifiedPh, r.ph);
     EXPECT_EQ(day.disqualifiedMaturation, r.maturation);
     EXPECT_EQ(day.domesticMarket, r.domestic);
-    EXPECT_EQ(describe(day.destinations), describe(r.columns));
+    EXPECT_EQ(describe(day.destinations).toStdString(), describe(r.columns).toStdString());
     if (r.enabled > 0) {
         ASSERT_TRUE(day.phShare() && day.maturationShare());
         EXPECT_DOUBLE_EQ(*day.phShare(), double(r.ph) / double(r.enabled));
