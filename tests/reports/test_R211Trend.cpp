@@ -3,6 +3,7 @@
 // totals of that day's report summary, with the report's destination
 // columns in its order; days without slaughter carry none; bad requests are
 // refused before any figure is read.
+#include "R211Session.h"
 #include "data/ModuleSession.h"
 #include "fixtures/PgCluster.h"
 #include "fixtures/PlantFixture.h"
@@ -222,6 +223,26 @@ TEST_F(R211Trend, BadRequestsAreRefusedWithTheirReason)
     }
     // The longest range still taken: three years less a day.
     EXPECT_EQ(r211::readTrend(connection(), {1, 1.0, QDate(2023, 7, 1), QDate(2026, 6, 30)}).days.size(), 1096);
+}
+
+// The hand-worked plant: a seventh destination without a column, a chamber
+// opened twice, an opening at a time of day, days before, between and after.
+// Guards against figures that differ from the report on the cases worked by hand.
+TEST(R211TrendHandWorked, EveryDayIsThatDaysReport)
+{
+    r211test::R211Session hand;
+    db::Connection *connection = &hand.session->connection();
+    const QDate from(2026, 3, 8), to(2026, 3, 13);
+    for (const double line : {100.0, 101.0, 200.0}) {
+        const r211::TrendData trend = r211::readTrend(connection, {0, line, from, to});
+        ASSERT_EQ(trend.days.size(), from.daysTo(to) + 1);
+        for (const r211::TrendDay &day : trend.days)
+            expectDay(day, reportTotals(connection, line, day.date),
+                      QStringLiteral("line %1 on %2").arg(line).arg(day.date.toString(Qt::ISODate)));
+    }
+    // Six columns of seven destinations, as the page shows them.
+    const r211::TrendData seven = r211::readTrend(connection, {0, 100.0, QDate(2026, 3, 11), QDate(2026, 3, 11)});
+    EXPECT_EQ(seven.days[0].destinations.size(), r211::maxDestinationColumns);
 }
 
 // Guards against an average that counts a day without a value as zero.
