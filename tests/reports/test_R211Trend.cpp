@@ -245,21 +245,20 @@ TEST(R211TrendHandWorked, EveryDayIsThatDaysReport)
     EXPECT_EQ(seven.days[0].destinations.size(), r211::maxDestinationColumns);
 }
 
-// Guards against an average that counts a day without a value as zero.
+// Guards against an average that counts a day without a value as zero, or draws one on it.
 TEST(R211TrendAverage, AveragesTheDaysWithAValueInTheWindow)
 {
     using V = std::optional<double>;
     const V none;
-    const QList<V> values{V(0.1), none, V(0.3), none, none, none, none, none, none, none, V(0.4)};
+    const QList<V> values{V(0.1), none, V(0.3), none, none, none, none, none, V(0.5), none, V(0.4)};
     const QList<V> averages = r211::movingAverage(values, 7);
     ASSERT_EQ(averages.size(), values.size());
     EXPECT_DOUBLE_EQ(*averages[0], 0.1);
-    EXPECT_DOUBLE_EQ(*averages[1], 0.1);
+    EXPECT_FALSE(averages[1].has_value()) << "a day without a value is a gap";
     EXPECT_DOUBLE_EQ(*averages[2], 0.2);
-    EXPECT_DOUBLE_EQ(*averages[6], 0.2);   // days 0 to 6
-    EXPECT_DOUBLE_EQ(*averages[7], 0.3);   // days 1 to 7
-    EXPECT_FALSE(averages[9].has_value()) << "days 3 to 9 hold no value";
-    EXPECT_DOUBLE_EQ(*averages[10], 0.4);
+    EXPECT_DOUBLE_EQ(*averages[8], 0.4);   // days 2 to 8: 0.3 and 0.5
+    EXPECT_FALSE(averages[9].has_value());
+    EXPECT_DOUBLE_EQ(*averages[10], 0.45);  // days 4 to 10: 0.5 and 0.4
 }
 
 }  // namespace
