@@ -222,6 +222,10 @@ QList<std::optional<double>> movingAverage(const QList<std::optional<double>> &v
     QList<std::optional<double>> averages;
     averages.reserve(values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
+        if (!values[i]) {
+            averages.append(std::nullopt);  // a day without a value stays a gap
+            continue;
+        }
         double sum = 0;
         int n = 0;
         for (qsizetype j = std::max<qsizetype>(0, i - window + 1); j <= i; ++j)

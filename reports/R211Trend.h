@@ -26,7 +26,7 @@ namespace r211 {
 constexpr int maxTrendYears = 3;
 
 struct TrendRequest {
-    double company = 0;
+    double company = 0;          // for all lines; a line is read with its own company
     std::optional<double> line;  // none: every line of `company` the login may report
     QDate from;
     QDate to;

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -28,10 +30,13 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 
 QString dayText(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
-QFont font(double points, bool bold = false)
+// Fonts are sized in pixels of a coordinate system whose unit is the point:
+// a point size would be converted again by each device's resolution, and
+// PDF, PNG and SVG would show different text sizes.
+QFont font(int points, bool bold = false)
 {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPixelSize(points);
     f.setBold(bold);
     return f;
 }
@@ -101,10 +106,16 @@ double niceCeiling(double v)
     return 10 * magnitude;
 }
 
+// Text in a box given in millimetres, drawn in a system of tenths of a point.
 void drawText(QPainter &p, const QRectF &r, const QString &text, double points, int flags, bool bold = false)
 {
-    p.setFont(font(points, bold));
-    p.drawText(r, flags, text);
+    constexpr double unit = 1.0 / kPointsPerMm / 10.0;  // millimetres per tenth of a point
+    p.save();
+    p.scale(unit, unit);
+    QFont f = font(qRound(points * 10), bold);
+    p.setFont(f);
+    p.drawText(QRectF(r.topLeft() / unit, r.size() / unit), flags, text);
+    p.restore();
 }
 
 }  // namespace
@@ -125,6 +136,7 @@ QStringList trendHeadingLines(const TrendHeading &h)
 
 void drawTrendChart(QPainter &painter, const QRectF &area, const TrendData &data)
 {
+    // The chart is laid out in points and painted in them.
     const QSizeF size(area.width() * kPointsPerMm, area.height() * kPointsPerMm);
     QGraphicsScene scene;
     auto *chart = new QChart;  // owned by the scene
@@ -138,7 +150,7 @@ void drawTrendChart(QPainter &painter, const QRectF &area, const TrendData &data
     const int n = int(data.days.size());
     auto *x = new QCategoryAxis;
     x->setRange(-0.5, n - 0.5);
-    x->setLabelsFont(font(6.5));
+    x->setLabelsFont(font(7));
     x->setGridLineVisible(false);
     labelDays(*x, data.days);
     chart->addAxis(x, Qt::AlignBottom);
@@ -158,10 +170,11 @@ void drawTrendChart(QPainter &painter, const QRectF &area, const TrendData &data
     chart->addSeries(barSeries);
     auto *enabledAxis = new QValueAxis;
     enabledAxis->setRange(0, niceCeiling(double(mostEnabled)));
+    enabledAxis->applyNiceNumbers();
     enabledAxis->setLabelFormat(QStringLiteral("%.0f"));
     enabledAxis->setTitleText(trendtext::enabled);
     enabledAxis->setTitleFont(font(7));
-    enabledAxis->setLabelsFont(font(6.5));
+    enabledAxis->setLabelsFont(font(7));
     enabledAxis->setGridLineVisible(false);
     chart->addAxis(enabledAxis, Qt::AlignRight);
     barSeries->attachAxis(x);
@@ -176,10 +189,11 @@ void drawTrendChart(QPainter &painter, const QRectF &area, const TrendData &data
     }
     auto *shareAxis = new QValueAxis;
     shareAxis->setRange(0, niceCeiling(highest * 100.0));
+    shareAxis->applyNiceNumbers();
     shareAxis->setLabelFormat(QStringLiteral("%.1f"));
     shareAxis->setTitleText(trendtext::shareAxis);
     shareAxis->setTitleFont(font(7));
-    shareAxis->setLabelsFont(font(6.5));
+    shareAxis->setLabelsFont(font(7));
     chart->addAxis(shareAxis, Qt::AlignLeft);
 
     addShareLine(*chart, ph, trendtext::ph, kPhColour, false, x, shareAxis);
@@ -188,7 +202,17 @@ void drawTrendChart(QPainter &painter, const QRectF &area, const TrendData &data
     addShareLine(*chart, movingAverage(maturation), trendtext::maturationAverage, kMaturationColour, true, x,
                  shareAxis);
 
-    scene.render(&painter, area, QRectF(QPointF(0, 0), size));
+    // The chart lays itself out from posted events; without a window shown,
+    // they are delivered here so that labels and legend are in place.
+    chart->layout()->activate();
+    QCoreApplication::sendPostedEvents();
+    chart->layout()->activate();
+
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(1.0 / kPointsPerMm, 1.0 / kPointsPerMm);
+    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+    painter.restore();
 }
 
 // ---- pages ----

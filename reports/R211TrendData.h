@@ -80,7 +80,7 @@ struct TrendData {
 QList<TrendDestinationCount> trendDestinationColumns(const TrendData &data);
 
 // The moving average of `values` over `window` days ending at each day, of
-// the days that have a value; none where the window holds no value.
+// the days in it that have a value; none on a day without a value (a gap).
 QList<std::optional<double>> movingAverage(const QList<std::optional<double>> &values, int window = 7);
 
 }  // namespace r211

@@ -3,6 +3,7 @@
 // totals of that day's report summary, with the report's destination
 // columns in its order; days without slaughter carry none; bad requests are
 // refused before any figure is read.
+#include "R211Session.h"
 #include "data/ModuleSession.h"
 #include "fixtures/PgCluster.h"
 #include "fixtures/PlantFixture.h"
@@ -129,7 +130,7 @@ void expectDay(const r211::TrendDay &day, const ReportTotals &r, const QString &
     EXPECT_EQ(day.disqualifiedPh, r.ph);
     EXPECT_EQ(day.disqualifiedMaturation, r.maturation);
     EXPECT_EQ(day.domesticMarket, r.domestic);
-    EXPECT_EQ(describe(day.destinations), describe(r.columns));
+    EXPECT_EQ(describe(day.destinations).toStdString(), describe(r.columns).toStdString());
     if (r.enabled > 0) {
         ASSERT_TRUE(day.phShare() && day.maturationShare());
         EXPECT_DOUBLE_EQ(*day.phShare(), double(r.ph) / double(r.enabled));
@@ -224,21 +225,40 @@ TEST_F(R211Trend, BadRequestsAreRefusedWithTheirReason)
     EXPECT_EQ(r211::readTrend(connection(), {1, 1.0, QDate(2023, 7, 1), QDate(2026, 6, 30)}).days.size(), 1096);
 }
 
-// Guards against an average that counts a day without a value as zero.
+// The hand-worked plant: a seventh destination without a column, a chamber
+// opened twice, an opening at a time of day, days before, between and after.
+// Guards against figures that differ from the report on the cases worked by hand.
+TEST(R211TrendHandWorked, EveryDayIsThatDaysReport)
+{
+    r211test::R211Session hand;
+    db::Connection *connection = &hand.session->connection();
+    const QDate from(2026, 3, 8), to(2026, 3, 13);
+    for (const double line : {100.0, 101.0, 200.0}) {
+        const r211::TrendData trend = r211::readTrend(connection, {0, line, from, to});
+        ASSERT_EQ(trend.days.size(), from.daysTo(to) + 1);
+        for (const r211::TrendDay &day : trend.days)
+            expectDay(day, reportTotals(connection, line, day.date),
+                      QStringLiteral("line %1 on %2").arg(line).arg(day.date.toString(Qt::ISODate)));
+    }
+    // Six columns of seven destinations, as the page shows them.
+    const r211::TrendData seven = r211::readTrend(connection, {0, 100.0, QDate(2026, 3, 11), QDate(2026, 3, 11)});
+    EXPECT_EQ(seven.days[0].destinations.size(), r211::maxDestinationColumns);
+}
+
+// Guards against an average that counts a day without a value as zero, or draws one on it.
 TEST(R211TrendAverage, AveragesTheDaysWithAValueInTheWindow)
 {
     using V = std::optional<double>;
     const V none;
-    const QList<V> values{V(0.1), none, V(0.3), none, none, none, none, none, none, none, V(0.4)};
+    const QList<V> values{V(0.1), none, V(0.3), none, none, none, none, none, V(0.5), none, V(0.4)};
     const QList<V> averages = r211::movingAverage(values, 7);
     ASSERT_EQ(averages.size(), values.size());
     EXPECT_DOUBLE_EQ(*averages[0], 0.1);
-    EXPECT_DOUBLE_EQ(*averages[1], 0.1);
+    EXPECT_FALSE(averages[1].has_value()) << "a day without a value is a gap";
     EXPECT_DOUBLE_EQ(*averages[2], 0.2);
-    EXPECT_DOUBLE_EQ(*averages[6], 0.2);   // days 0 to 6
-    EXPECT_DOUBLE_EQ(*averages[7], 0.3);   // days 1 to 7
-    EXPECT_FALSE(averages[9].has_value()) << "days 3 to 9 hold no value";
-    EXPECT_DOUBLE_EQ(*averages[10], 0.4);
+    EXPECT_DOUBLE_EQ(*averages[8], 0.4);   // days 2 to 8: 0.3 and 0.5
+    EXPECT_FALSE(averages[9].has_value());
+    EXPECT_DOUBLE_EQ(*averages[10], 0.45);  // days 4 to 10: 0.5 and 0.4
 }
 
 }  // namespace
