@@ -133,10 +133,12 @@ TEST_F(R211ExportTrend, BadRequestsEndWithStatusTwoAndWriteNothing)
          "unknown production line 4242"},
         {"a company that is no whole number", {"--company", "1.5", "--all-lines", "--days", "5"}, "not a company"},
         {"no range", {"--line", "100"}, "--trend needs --from and --to, or --days"},
-        {"the workbook, not yet", {"--line", "100", "--days", "5", "--xlsx", dir.filePath("t.xlsx")},
-         "--xlsx: the trend's workbook"},
-        {"the web page, not yet", {"--line", "100", "--days", "5", "--html", dir.filePath("t.html")},
-         "--html: the trend's web page"},
+        {"daily files without a page", {"--line", "100", "--days", "5", "--day-files", "R211-{date}"},
+         "--day-files goes with --html"},
+        {"daily files without their date",
+         {"--line", "100", "--days", "5", "--xlsx", dir.filePath("t.xlsx"), "--html", dir.filePath("t.html"),
+          "--day-files", "R211-{line}"},
+         "--day-files needs {date}"},
     };
     for (const Case &k : cases) {
         const Outcome r = run(base() + k.args + out);
