@@ -104,6 +104,9 @@ svg .ph path { stroke: var(--ph); fill: none; stroke-width: 2; }
 svg .ph circle { fill: var(--ph); }
 svg .maturacao path { stroke: var(--maturacao); fill: none; stroke-width: 2; }
 svg .maturacao circle { fill: var(--maturacao); }
+svg .media path { fill: none; stroke-width: 1.5; stroke-dasharray: 6 4; }
+svg .media.ph-media path { stroke: var(--ph); }
+svg .media.maturacao-media path { stroke: var(--maturacao); }
 svg circle { r: 3.5px; }
 figcaption ul { list-style: none; padding: 0; margin: .5rem 0; display: flex; flex-wrap: wrap; gap: .4rem 1.2rem; }
 .amostra { display: inline-block; width: 1.6em; height: .6em; margin-right: .4em; vertical-align: middle; }
@@ -152,9 +155,13 @@ public:
         out += QStringLiteral("<desc id=\"grafico-descricao\">%1</desc>\n")
                    .arg(esc(QStringLiteral("%1 e %2 por dia, em %3; %4 em barras, no eixo da direita.")
                                 .arg(r211::trendtext::ph, r211::trendtext::maturation, r211::trendtext::shareAxis,
-                                     r211::trendtext::enabled)));
+                                     r211::trendtext::enabled)
+                            + QStringLiteral(" Tracejadas: as médias de 7 dias.")));
         out += axes();
         out += bars();
+        out += average(QStringLiteral("ph-media"), r211::trendtext::phAverage, &r211::TrendDay::phShare);
+        out += average(QStringLiteral("maturacao-media"), r211::trendtext::maturationAverage,
+                       &r211::TrendDay::maturationShare);
         out += series(QStringLiteral("ph"), r211::trendtext::ph, &r211::TrendDay::phShare,
                       &r211::TrendDay::disqualifiedPh);
         out += series(QStringLiteral("maturacao"), r211::trendtext::maturation, &r211::TrendDay::maturationShare,
@@ -225,6 +232,31 @@ private:
         return out;
     }
 
+    // The seven-day moving average of a share, dashed, broken where its window holds no day with one.
+    QString average(const QString &serie, const QString &name,
+                    std::optional<double> (r211::TrendDay::*shareOf)() const) const
+    {
+        QList<std::optional<double>> shares;
+        for (const r211::TrendDay &d : m_data.days)
+            shares << (d.*shareOf)();
+        const QList<std::optional<double>> averages = r211::movingAverage(shares);
+        QString path;
+        bool drawing = false;
+        for (int i = 0; i < averages.size(); ++i) {
+            if (!averages[i]) {
+                drawing = false;
+                continue;
+            }
+            path += QStringLiteral("%1%2 %3 ").arg(drawing ? QStringLiteral("L") : QStringLiteral("M"), num(x(i)),
+                                                   num(yShare(*averages[i])));
+            drawing = true;
+        }
+        QString out = QStringLiteral("<g class=\"media %1\" data-serie=\"%1\" aria-label=\"%2\">").arg(serie, esc(name));
+        if (!path.isEmpty())
+            out += QStringLiteral("<path d=\"%1\"/>").arg(path.trimmed());
+        return out + QStringLiteral("</g>\n");
+    }
+
     // A line through the days with a share, broken where a day has none, and
     // a point for each of those days.
     QString series(const QString &cls, const QString &name, std::optional<double> (r211::TrendDay::*shareOf)() const,
@@ -267,12 +299,17 @@ private:
 QString legend()
 {
     QString out = QStringLiteral("<figcaption><ul>");
-    const auto item = [&](const char *var, const QString &text) {
-        out += QStringLiteral("<li><span class=\"amostra\" style=\"background: var(%1)\"></span>%2</li>")
-                   .arg(QLatin1String(var), esc(text));
+    const auto item = [&](const char *var, const QString &text, bool dashed = false) {
+        const QString swatch = dashed ? QStringLiteral("background: repeating-linear-gradient(90deg, var(%1) 0 6px, "
+                                                       "transparent 6px 10px); height: .2em")
+                                      : QStringLiteral("background: var(%1)");
+        out += QStringLiteral("<li><span class=\"amostra\" style=\"%1\"></span>%2</li>")
+                   .arg(swatch.arg(QLatin1String(var)), esc(text));
     };
     item("--ph", r211::trendtext::ph);
     item("--maturacao", r211::trendtext::maturation);
+    item("--ph", r211::trendtext::phAverage, true);
+    item("--maturacao", r211::trendtext::maturationAverage, true);
     item("--habilitados", r211::trendtext::enabled + QStringLiteral(" (eixo da direita)"));
     out += QStringLiteral("</ul></figcaption>\n");
     return out;

@@ -346,6 +346,20 @@ TEST(R211TrendPage, PageAndIndexReadInABrowserAsTheCsvAtPhoneAndDesktopWidths)
         EXPECT_EQ(shown(phPoints), shown(phExpected));
         EXPECT_EQ(shown(maturationPoints), shown(maturationExpected));
         EXPECT_EQ(shown(bars), shown(barsExpected));
+        // The dashed seven-day averages: a vertex on every day with a share,
+        // a new stroke after each day without one.
+        int withShare = 0, strokes = 0;
+        for (int d = 0; d < csv.rows.size(); ++d)
+            if (!csv.rows[d][ph].isEmpty()) {
+                ++withShare;
+                strokes += d == 0 || csv.rows[d - 1][ph].isEmpty() ? 1 : 0;
+            }
+        for (const char *average : {"ph-media", "maturacao-media"}) {
+            const QRegularExpression path(QStringLiteral("data-serie=\"%1\"[^>]*><path d=\"([^\"]+)\"").arg(QLatin1String(average)));
+            const QString d = path.match(dom).captured(1);
+            EXPECT_EQ(d.count(u'M') + d.count(u'L'), withShare) << average;
+            EXPECT_EQ(d.count(u'M'), strokes) << average;
+        }
         EXPECT_EQ(shown(pointLinks(dom, "ph")), shown(page.expectedPointLinks));
         EXPECT_EQ(shown(pointLinks(dom, "maturacao")), shown(page.expectedPointLinks));
 
