@@ -222,7 +222,7 @@ namespace {
 constexpr double kMargin = 6.35;
 constexpr double kHeadingHeight = 24.0;
 constexpr double kFooterHeight = 6.0;
-constexpr double kChartHeight = 120.0;
+constexpr double kChartHeight = 108.0;  // leaves the first page room for a month of rows
 constexpr double kRowHeight = 4.2;
 constexpr double kTableHeadHeight = 8.0;
 

@@ -12,6 +12,7 @@
 #include "reports/R211ColumnLayout.h"
 #include "reports/R211Run.h"
 #include "reports/R211Trend.h"
+#include "reports/R211TrendChart.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -243,6 +244,32 @@ TEST(R211TrendHandWorked, EveryDayIsThatDaysReport)
     // Six columns of seven destinations, as the page shows them.
     const r211::TrendData seven = r211::readTrend(connection, {0, 100.0, QDate(2026, 3, 11), QDate(2026, 3, 11)});
     EXPECT_EQ(seven.days[0].destinations.size(), r211::maxDestinationColumns);
+}
+
+// Guards against a table that loses, repeats or reorders days across pages.
+TEST(R211TrendPages, EveryDayOnExactlyOnePageInOrder)
+{
+    struct Case {
+        int days;
+        int pages;  // 0: more than one, not checked exactly
+    };
+    for (const Case c : {Case{1, 1}, Case{31, 1}, Case{32, 2}, Case{365, 0}, Case{1096, 0}}) {
+        r211::TrendData data;
+        for (int i = 0; i < c.days; ++i)
+            data.days.append(r211::TrendDay{kFirst.addDays(i)});
+        const r211::TrendPages pages(data, QDateTime::currentDateTime());
+        if (c.pages)
+            EXPECT_EQ(pages.pageCount(), c.pages) << c.days << " days";
+        QList<int> seen;
+        for (int p = 0; p < pages.pageCount(); ++p) {
+            EXPECT_FALSE(pages.rowsOfPage(p).isEmpty()) << "page " << p + 1 << " of " << c.days << " days";
+            seen += pages.rowsOfPage(p);
+        }
+        QList<int> all;
+        for (int i = 0; i < c.days; ++i)
+            all << i;
+        EXPECT_EQ(seen, all) << c.days << " days";
+    }
 }
 
 // Guards against an average that counts a day without a value as zero, or draws one on it.
