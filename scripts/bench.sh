@@ -9,6 +9,11 @@
 #   scripts/bench.sh --server postgres --round-trips
 #                                        the report through a delaying proxy, +0 to +50 ms
 #                                        a round trip (r211_bench_roundtrips)
+#   scripts/bench.sh --trend             a year's trend of one line against one day's
+#                                        report, paired (r211_bench_trend); with
+#                                        R211_BENCH_THREE_YEARS=1 also three years of
+#                                        every line of the company
+#   scripts/bench.sh --server postgres --trend   the same on the cluster
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${R211_BUILD_DIR:-"$ROOT/build"}
@@ -17,6 +22,7 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nu
 if [ "${1:-}" = --server ] && [ "${2:-}" = postgres ]; then
   BENCH=r211_bench_pg
   [ "${3:-}" = --round-trips ] && BENCH=r211_bench_roundtrips
+  [ "${3:-}" = --trend ] && BENCH=r211_bench_trend
   cmake --build "$BUILD" --target "$BENCH" -j "$(nproc)"
   PGDIR="/tmp/r211-bench-pg-$(id -u)"
   "$ROOT/scripts/pg.sh" start "$PGDIR"
@@ -24,6 +30,10 @@ if [ "${1:-}" = --server ] && [ "${2:-}" = postgres ]; then
   trap 'exit 130' INT TERM
   QT_QPA_PLATFORM=offscreen R211_PG_URL=$("$ROOT/scripts/pg.sh" url "$PGDIR") "$BUILD/bench/$BENCH"
   exit
+fi
+if [ "${1:-}" = --trend ]; then
+  cmake --build "$BUILD" --target r211_bench_trend -j "$(nproc)"
+  QT_QPA_PLATFORM=offscreen R211_BENCH_DATA="$BUILD/bench-data" exec "$BUILD/bench/r211_bench_trend"
 fi
 cmake --build "$BUILD" --target r211_bench_report -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen

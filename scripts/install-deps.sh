@@ -8,10 +8,11 @@ set -eu
 
 # To configure the project and build and run the module and its programs.
 # The test and benchmark libraries are here because the one build folder is
-# configured with them; they are small.
+# configured with them; they are small. Qt Charts and Qt SVG draw the trend;
+# Qt Charts' CMake package needs Qt OpenGL's, which Debian ships apart.
 MAIN="
 cmake ninja-build g++
-qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
 libsqlite3-dev libxlsxwriter-dev pkgconf libsodium-dev
 libpq-dev
 googletest libgtest-dev libbenchmark-dev
@@ -23,12 +24,13 @@ SERVER="
 postgresql-15 postgresql-15-orafce
 "
 # Tests (PDF text, workbook parts, a display server, the workbook opened in a
-# spreadsheet program, systemd-analyze for the units, the connection pooler), fuzzing
+# spreadsheet program, the trend's web pages in a headless browser,
+# systemd-analyze for the units, the connection pooler), fuzzing
 # (clang, libFuzzer), and the Debian package (dpkg-shlibdeps, and file, which CPack uses
 # to find programs).
 MORE="
 sqlite3 unzip clang libclang-rt-14-dev
-poppler-utils xvfb xauth libreoffice-calc-nogui systemd pgbouncer
+poppler-utils xvfb xauth libreoffice-calc-nogui chromium systemd pgbouncer
 dpkg-dev file
 "
 

@@ -1,4 +1,5 @@
 #include "ExportOptions.h"
+#include "reports/R211Trend.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -54,6 +55,25 @@ struct Parser {
     QCommandLineOption rolePasswordFile{QStringLiteral("role-password-file"),
                                         QStringLiteral("Read the role password from the first line of FILE."),
                                         QStringLiteral("FILE")};
+    QCommandLineOption trend{QStringLiteral("trend"),
+                             QStringLiteral("The figures across days (a chart and a day-by-day table) from --from to "
+                                            "--to, or --days N ending at --date, for --line or --all-lines.")};
+    QCommandLineOption from{QStringLiteral("from"), QStringLiteral("First slaughter date of the trend."),
+                            QStringLiteral("DATE")};
+    QCommandLineOption to{QStringLiteral("to"), QStringLiteral("Last slaughter date of the trend."),
+                          QStringLiteral("DATE")};
+    QCommandLineOption days{QStringLiteral("days"),
+                            QStringLiteral("The trend's last N days, ending at --date (at most three years)."),
+                            QStringLiteral("N")};
+    QCommandLineOption svg{QStringLiteral("svg"), QStringLiteral("Write the trend's chart as SVG."),
+                           QStringLiteral("FILE")};
+    QCommandLineOption html{QStringLiteral("html"),
+                            QStringLiteral("Write the trend as one self-contained web page (chart and table)."),
+                            QStringLiteral("FILE")};
+    QCommandLineOption dayFiles{QStringLiteral("day-files"),
+                                QStringLiteral("Daily files the web page links to when they lie beside it "
+                                               "(default R211-{line}-{date}; .pdf, .xlsx and .csv)."),
+                                QStringLiteral("PATTERN"), QStringLiteral("R211-{line}-{date}")};
     // Known only to be refused with the reason.
     QCommandLineOption password{QStringLiteral("password"), QString(), QStringLiteral("SECRET")};
     QCommandLineOption rolePassword{QStringLiteral("role-password"), QString(), QStringLiteral("SECRET")};
@@ -66,6 +86,7 @@ struct Parser {
         rolePassword.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOptions({help, version, server, user, company, line, allLines, date, outputDir, pdf, pngDir, csv,
                            xlsx, locale, passwordFile, rolePasswordFile, password, rolePassword});
+        parser.addOptions({trend, from, to, days, svg, html, dayFiles});
     }
 };
 
@@ -119,8 +140,84 @@ QString usage()
         "Output names may hold {line} and {date} (YYYY-MM-DD); FILE '-' is the standard output (one of\n"
         "--pdf, --csv and --xlsx). Passwords come from R211_PASSWORD and\n"
         "R211_ROLE_PASSWORD, or from the first line of the files named; never from arguments.\n"
-        "Exit status: 0 written, 2 bad request, 3 database failure, 4 output failure, 5 internal error.\n");
+        "Exit status: 0 written, 2 bad request, 3 database failure, 4 output failure, 5 internal error.\n"
+        "\n"
+        "       r211-export --trend --server PATH --user NAME [--company N] [--line ID | --all-lines]\n"
+        "                   (--from DATE --to DATE | --days N [--date DATE]) [--output-dir DIR]\n"
+        "                   [--pdf FILE] [--png-dir DIR] [--svg FILE] [--csv FILE] [--xlsx FILE]\n"
+        "                   [--html FILE [--day-files PATTERN]]\n"
+        "The figures across days, at most three years; output names may hold {from}, {to} and {line}\n"
+        "(\"todas\" with --all-lines). --date defaults to yesterday with --days. The web page links a\n"
+        "day to the files PATTERN.pdf, .xlsx and .csv ({line}, {date}) that lie beside it.\n");
 }
+
+namespace {
+
+QDate dateOption(const Parser &p, const QCommandLineOption &option, QString &error)
+{
+    const QDate d = parseDate(p.parser.value(option));
+    if (!d.isValid())
+        error = QStringLiteral("not a date: %1 (use YYYY-MM-DD, DD/MM/YYYY, today or yesterday)")
+                    .arg(p.parser.value(option));
+    return d;
+}
+
+// The trend's options, after the ones it shares with the report were read.
+CommandLine parseTrend(const Parser &p, CommandLine c)
+{
+    Options &o = c.options;
+    o.trend = true;
+    o.svg = p.parser.value(p.svg);
+    o.html = p.parser.value(p.html);
+    o.dayFiles = p.parser.value(p.dayFiles);
+    if (p.parser.isSet(p.dayFiles) && o.html.isEmpty())
+        return failure(QStringLiteral("--day-files goes with --html"));
+    if (!o.dayFiles.contains(QLatin1String("{date}")) || o.dayFiles.contains(u'/'))
+        return failure(QStringLiteral("--day-files needs {date} and names files beside the page: %1").arg(o.dayFiles));
+    QString error;
+    const bool range = p.parser.isSet(p.from) || p.parser.isSet(p.to);
+    if (range && p.parser.isSet(p.days))
+        return failure(QStringLiteral("--days and --from/--to exclude each other"));
+    if (range) {
+        if (!p.parser.isSet(p.from) || !p.parser.isSet(p.to))
+            return failure(QStringLiteral("--from and --to go together"));
+        if (p.parser.isSet(p.date))
+            return failure(QStringLiteral("--date goes with --days, not with --from/--to"));
+        o.from = dateOption(p, p.from, error);
+        if (error.isEmpty())
+            o.to = dateOption(p, p.to, error);
+    } else if (p.parser.isSet(p.days)) {
+        bool ok = false;
+        const int days = p.parser.value(p.days).toInt(&ok);
+        if (!ok || days < 1)
+            return failure(QStringLiteral("not a number of days: %1 (a whole number from 1)").arg(p.parser.value(p.days)));
+        o.to = p.parser.isSet(p.date) ? dateOption(p, p.date, error) : QDate::currentDate().addDays(-1);
+        o.from = o.to.addDays(1 - days);
+    } else {
+        return failure(QStringLiteral("--trend needs --from and --to, or --days"));
+    }
+    if (!error.isEmpty())
+        return failure(error);
+    const QString problem = r211::trendRangeProblem(o.from, o.to);
+    if (!problem.isEmpty())
+        return failure(problem);
+    o.date = o.to;
+    if (o.server.isEmpty() || o.user.isEmpty())
+        return failure(QStringLiteral("--server and --user are required"));
+    if (o.pdf.isEmpty() && o.pngDir.isEmpty() && o.csv.isEmpty() && o.svg.isEmpty() && o.xlsx.isEmpty()
+        && o.html.isEmpty())
+        return failure(QStringLiteral("nothing to write: give --pdf, --png-dir, --svg, --csv, --xlsx or --html"));
+    if (o.allLines) {
+        if (o.line)
+            return failure(QStringLiteral("--line and --all-lines exclude each other"));
+        if (o.company.isEmpty())
+            return failure(QStringLiteral("--all-lines needs --company"));
+    }
+    c.action = CommandLine::Action::Run;
+    return c;
+}
+
+}  // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
@@ -167,6 +264,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (!ok)
             return failure(QStringLiteral("not a company: %1 (a whole number)").arg(p.parser.value(p.company)));
     }
+    if (p.parser.isSet(p.trend))
+        return parseTrend(p, c);
+    for (const QCommandLineOption *trendOnly : {&p.from, &p.to, &p.days, &p.svg, &p.html, &p.dayFiles})
+        if (p.parser.isSet(*trendOnly))
+            return failure(QStringLiteral("--%1 belongs to --trend").arg(trendOnly->names().constFirst()));
     if (p.parser.isSet(p.date)) {
         o.date = parseDate(p.parser.value(p.date));
         if (!o.date.isValid())

@@ -26,6 +26,17 @@ struct Options {
     QString csv;
     QString xlsx;
     QString locale = QStringLiteral("pt_BR");
+    // --trend: the figures across days from `from` to `to` (the range's
+    // outputs: pdf, pngDir, csv, svg, xlsx and html; "{from}", "{to}" and
+    // "{line}", "todas" for all lines, in their names).
+    bool trend = false;
+    QDate from;
+    QDate to;
+    QString svg;
+    QString html;
+    // The web page links each day to the daily files named by this pattern
+    // ("{line}", "{date}"; ".pdf", ".xlsx" and ".csv" added) that lie beside it.
+    QString dayFiles = QStringLiteral("R211-{line}-{date}");
 };
 
 struct CommandLine {

@@ -1,6 +1,7 @@
 #include "R211Workbook.h"
 
 #include "ReportExport.h"
+#include "XlsxBook.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "reports/R211ColumnLayout.h"
 #include "reports/R211Run.h"
@@ -49,44 +50,7 @@ QString cellName(int row, int column)
     return QChar(u'A' + column) + QString::number(row + 1);
 }
 
-// Keeps the first failure of the library's calls; the workbook is closed
-// (and freed) on every path.
-class Book {
-public:
-    explicit Book(const QString &path)
-    {
-        lxw_workbook_options options = {};
-        m_tmp = QFile::encodeName(QFileInfo(path).absolutePath());
-        options.tmpdir = m_tmp.data();
-        m_book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
-        if (!m_book)
-            throw OutputError("cannot start the XLSX workbook");
-    }
-    ~Book()
-    {
-        if (m_book)
-            workbook_close(m_book);
-    }
-    void check(lxw_error error)
-    {
-        if (error != LXW_NO_ERROR && m_error == LXW_NO_ERROR)
-            m_error = error;
-    }
-    void close()
-    {
-        check(workbook_close(m_book));
-        m_book = nullptr;
-        if (m_error != LXW_NO_ERROR)
-            throw OutputError(std::string("cannot write the XLSX workbook: ") + lxw_strerror(m_error));
-    }
-    lxw_format *format() { return workbook_add_format(m_book); }
-    lxw_workbook *get() { return m_book; }
-
-private:
-    QByteArray m_tmp;
-    lxw_workbook *m_book = nullptr;
-    lxw_error m_error = LXW_NO_ERROR;
-};
+using Book = XlsxBook;
 
 int textWidth(const QString &text)
 {

@@ -3,6 +3,7 @@
 // without a window. Exit statuses: ReportExport.h (ExitStatus).
 #include "ExportOptions.h"
 #include "ReportExport.h"
+#include "TrendExport.h"
 #include "host/ProgramMessages.h"
 #include "platform/db/BuiltInDrivers.h"
 #include "platform/report/OutputTarget.h"
@@ -30,7 +31,7 @@ void say(FILE *to, const QString &text)
 
 bool writesToStandardOutput(const r211export::Options &o)
 {
-    for (const QString *path : {&o.pdf, &o.csv, &o.xlsx})
+    for (const QString *path : {&o.pdf, &o.csv, &o.xlsx, &o.svg, &o.html})
         if (report::isStandardOutput(*path))
             return true;
     return false;
@@ -81,6 +82,16 @@ int main(int argc, char **argv)
                     QStringLiteral("no role password in %1").arg(options.rolePasswordFile).toStdString());
         }
 
+        if (options.trend) {
+            const auto trend = r211export::runTrendExport(options, password, rolePassword);
+            say(summary, QStringLiteral("R211 trend: %1 days, %2 with slaughter, %3 pages")
+                             .arg(trend.days)
+                             .arg(trend.slaughterDays)
+                             .arg(trend.pages));
+            for (const QString &path : trend.written)
+                say(summary, path);
+            return r211export::Written;
+        }
         const auto result = r211export::runExport(options, password, rolePassword);
         say(summary, QStringLiteral("R211: %1 lines, %2 rows, %3 pages")
                          .arg(result.lines)

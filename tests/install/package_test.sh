@@ -51,7 +51,7 @@ done
 if find "$ROOT" -name '*.wants' | grep -q .; then fail "the package enables a unit"; fi
 # Each service's program is one the package installs.
 find "$ROOT" -name '*.service' | while read -r unit; do
-  program=$(sed -n 's/^ExecStart=-\{0,1\}\([^ ]*\).*/\1/p' "$unit")
+  program=$(sed -n 's/^ExecStart=-\{0,1\}\([^ ]*\).*/\1/p' "$unit" | sort -u)
   [ -n "$program" ] && [ -x "$ROOT$program" ] || fail "$(basename "$unit") runs $program, which the package lacks"
 done
 # The units as systemd reads them (systemd-analyze, from Debian's package

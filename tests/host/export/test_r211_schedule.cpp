@@ -1,7 +1,8 @@
-// The daily report's service: its command line (as systemd would run it,
-// with the settings file's variables) against a small plant writes
-// yesterday's PDF and XLSX for every line of the configured company, and
-// nothing for another company's line.
+// The daily report's service: its command lines (as systemd would run them,
+// in order, with the settings file's variables) against a small plant write
+// yesterday's PDF, XLSX and CSV for every line of the configured company,
+// nothing for another company's line, and the folder's index page linking
+// to those files.
 #include "ExportProcess.h"
 #include "WorkbookReader.h"
 #include "fixtures/PlantFixture.h"
@@ -34,15 +35,12 @@ QMap<QString, QString> settingsOf(const QString &text)
     return settings;
 }
 
-// ExecStart split into words, each ${NAME} replaced by its setting and each
-// specifier (%d: the credentials folder, %S: the state folders' root) by its value.
-QStringList commandOf(const QString &service, const QMap<QString, QString> &settings,
+// One ExecStart split into words, each ${NAME} replaced by its setting and
+// each specifier (%d: the credentials folder, %S: the state folders' root)
+// by its value.
+QStringList commandOf(const QString &exec, const QMap<QString, QString> &settings,
                       const QMap<QString, QString> &specifiers)
 {
-    QString exec;
-    for (const QString &line : service.split(u'\n'))
-        if (line.startsWith(QLatin1String("ExecStart=")))
-            exec = line.mid(10);
     QStringList words = exec.split(u' ', Qt::SkipEmptyParts);
     static const QRegularExpression variable(QStringLiteral("^\\$\\{(\\w+)\\}$"));
     for (QString &w : words) {
@@ -56,6 +54,17 @@ QStringList commandOf(const QString &service, const QMap<QString, QString> &sett
         EXPECT_FALSE(w.contains(u'%')) << "a specifier left in " << w.toStdString();
     }
     return words;
+}
+
+// Every ExecStart of the service, in order.
+QList<QStringList> commandsOf(const QString &service, const QMap<QString, QString> &settings,
+                              const QMap<QString, QString> &specifiers)
+{
+    QList<QStringList> commands;
+    for (const QString &line : service.split(u'\n'))
+        if (line.startsWith(QLatin1String("ExecStart=")))
+            commands << commandOf(line.mid(10), settings, specifiers);
+    return commands;
 }
 
 }  // namespace
@@ -99,9 +108,10 @@ TEST(R211Schedule, ServiceWritesYesterdaysFilesForEveryLineOfTheCompany)
     settings["R211_SERVER"] = plant.path();
     settings["R211_USER"] = plant.user();
     settings["R211_COMPANY"] = QStringLiteral("10");
-    QStringList command = commandOf(service, settings, {{"%d", credentials.path()}, {"%S", state.path()}});
-    ASSERT_FALSE(command.isEmpty());
-    ASSERT_TRUE(command.takeFirst().endsWith(QLatin1String("/r211-export")));
+    QList<QStringList> commands = commandsOf(service, settings, {{"%d", credentials.path()}, {"%S", state.path()}});
+    ASSERT_EQ(commands.size(), 2) << "the day's reports, then the index page";
+    for (QStringList &command : commands)
+        ASSERT_TRUE(command.takeFirst().endsWith(QLatin1String("/r211-export")));
 
     // Guards against the service running as root with both passwords in its
     // environment: an unprivileged user of its own, the passwords as
@@ -117,17 +127,42 @@ TEST(R211Schedule, ServiceWritesYesterdaysFilesForEveryLineOfTheCompany)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("R211_PASSWORD");
     env.remove("R211_ROLE_PASSWORD");
-    const auto r = exporttest::runExporter(command, env);
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (const QStringList &command : commands) {
+        const auto r = exporttest::runExporter(command, env);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    }
     if (QDate::currentDate().addDays(-1) != yesterday)
         GTEST_SKIP() << "the day changed while the report ran";
 
     const QString day = yesterday.toString("yyyy-MM-dd");
     QStringList expected;
     for (int line : {1, 2})
-        expected << QStringLiteral("R211-%1-%2.pdf").arg(line).arg(day) << QStringLiteral("R211-%1-%2.xlsx").arg(line).arg(day);
+        for (const char *kind : {"pdf", "xlsx", "csv"})
+            expected << QStringLiteral("R211-%1-%2.%3").arg(line).arg(day, QLatin1String(kind));
+    const QStringList dailyFiles = expected;
+    expected << QStringLiteral("index.html");
     expected.sort();
     EXPECT_EQ(QDir(outPath).entryList(QDir::Files, QDir::Name).join(' ').toStdString(), expected.join(' ').toStdString());
+
+    // The index page: the last 30 days, yesterday's row linking to each of its
+    // files (line by line: PDF, XLSX, CSV), the day before's to none (its
+    // openings were never reported).
+    const QString index = readText(QDir(outPath).filePath(QStringLiteral("index.html")));
+    const QRegularExpression row(QStringLiteral("<tr id=\"dia-([0-9-]+)\"[^>]*>(.*?)</tr>"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression link(QStringLiteral("<td class=\"arquivos\">(.*)</td>"));
+    QMap<QString, QStringList> linked;
+    int rows = 0;
+    for (auto it = row.globalMatch(index); it.hasNext(); ++rows) {
+        const auto m = it.next();
+        const QString files = link.match(m.captured(2)).captured(1);
+        static const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+        for (auto h = href.globalMatch(files); h.hasNext();)
+            linked[m.captured(1)] << h.next().captured(1);
+    }
+    EXPECT_EQ(rows, 30);
+    EXPECT_EQ(linked.keys().join(' ').toStdString(), day.toStdString());
+    EXPECT_EQ(linked.value(day).join(' ').toStdString(), dailyFiles.join(' ').toStdString());
 
     for (int line : {1, 2}) {
         QFile pdf(QDir(outPath).filePath(QStringLiteral("R211-%1-%2.pdf").arg(line).arg(day)));

@@ -1,0 +1,60 @@
+#pragma once
+// Reads the R211 figures across days (R211TrendData.h) for a company, a line
+// or all its lines, and a range of slaughter dates.
+//
+// The figures of the whole range come from one statement grouped by day and
+// line (sqlTrendFigures), written in the plant server's SQL and run through
+// the same translation as the report's statements, on the same connection.
+// The report's destination list has no order of its own (its statement has
+// no ORDER BY), so which destinations a day's report shows as columns, and in
+// which order, is the engine's answer to that very statement: the trend runs
+// it for every slaughter day of the range as one batch (one round trip on a
+// server) and takes the columns from there.
+#include "reports/R211TrendData.h"
+
+#include <QDate>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+namespace db { class Connection; }
+
+namespace r211 {
+
+// The longest range a trend reads: three years (the last day before the
+// same date three years after the first).
+constexpr int maxTrendYears = 3;
+
+struct TrendRequest {
+    double company = 0;          // for all lines; a line is read with its own company
+    std::optional<double> line;  // none: every line of `company` the login may report
+    QDate from;
+    QDate to;
+};
+
+// A request the trend refuses before reading any figure (bad dates, a range
+// too long, a line the login may not report, a company without lines).
+class TrendRequestError : public std::runtime_error {
+public:
+    explicit TrendRequestError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// The dates alone: both valid, from <= to, at most maxTrendYears years.
+// Returns the problem, or an empty string.
+QString trendRangeProblem(const QDate &from, const QDate &to);
+
+// Reads the trend. Throws TrendRequestError for a bad request, db::DbError
+// for a database failure.
+TrendData readTrend(db::Connection *connection, const TrendRequest &request);
+
+// The statement: per slaughter day and line, one row of the report's totals
+// (ID_DESTINO_ABATE empty) and one row per destination with its halves by
+// the destination columns' rule. Parameters :DATA_INICIAL, :DATA_FINAL,
+// :CODIGO_EMPRESA and :ID_LINHA_PRODUCAO (0: every line of the company).
+QStringList sqlTrendFigures();
+
+}  // namespace r211

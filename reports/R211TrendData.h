@@ -1,0 +1,86 @@
+#pragma once
+// The R211 figures across days ("trend"): for a company, one production line
+// or all of its lines, and a range of slaughter dates, one entry per calendar
+// day with that day's R211 totals (the sums of the report's summary band).
+//
+// This is the data every trend output is drawn from (chart, table, CSV,
+// workbook, web page). It is filled by readTrend() (R211Trend.h) from one
+// grouped statement over the range; it knows nothing of how it is drawn.
+//
+// - A day without slaughter (no chamber opening of the line(s) that day) has
+//   `slaughter == false` and no figures: outputs show it as a gap in the
+//   chart and an empty row in the table, never as zeros.
+// - For all lines, a day's figures are the sums of the lines' reports of that
+//   day; a destination column counts the halves of the lines whose report
+//   shows it as a column.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace r211 {
+
+// One destination column of a day: the halves its column's summary shows.
+struct TrendDestinationCount {
+    double id = 0;     // ID_DESTINO_ABATE
+    QString sigla;     // as the database holds it (the page cuts it to four characters)
+    qint64 halves = 0;
+};
+
+struct TrendDay {
+    QDate date;
+    bool slaughter = false;  // false: no figures below mean anything
+
+    qint64 enabled = 0;                 // "Habilitados" at slaughter (TOTAL_HABILITADO_ABATE)
+    qint64 disqualifiedPh = 0;          // "Desclassificados PH" (TOTAL_PH_FORA_FAIXA)
+    qint64 disqualifiedMaturation = 0;  // "Desclassificados Maturação" (TOTAL_TEMPO_MATURACAO)
+    // The destination columns the day's report(s) show, in the report's order
+    // (for all lines: the first line's columns, then columns first seen on the
+    // later lines, in their order).
+    QList<TrendDestinationCount> destinations;
+    qint64 domesticMarket = 0;  // "MI" (TOTAL_MERCADO_INTERNO)
+
+    // Each disqualification as a share (0..1) of the halves enabled; none on
+    // a day without slaughter or without a half enabled.
+    std::optional<double> phShare() const { return share(disqualifiedPh); }
+    std::optional<double> maturationShare() const { return share(disqualifiedMaturation); }
+
+private:
+    std::optional<double> share(qint64 part) const
+    {
+        if (!slaughter || enabled <= 0)
+            return std::nullopt;
+        return double(part) / double(enabled);
+    }
+};
+
+struct TrendLine {
+    double id = 0;        // ID_LINHA_PRODUCAO
+    QString description;  // DESCRICAO
+};
+
+// What the chart and table are headed with.
+struct TrendHeading {
+    double company = 0;         // CODIGO_EMPRESA
+    QString companyName;        // RAZAO_SOCIAL (may be empty)
+    bool allLines = false;      // every line of the company the login may report
+    QList<TrendLine> lines;     // the line, or every line, in the line list's order
+    QDate from;
+    QDate to;
+};
+
+struct TrendData {
+    TrendHeading heading;
+    QList<TrendDay> days;  // every calendar day from heading.from to heading.to, in order
+};
+
+// The destination columns of the whole range, for a table across days: every
+// destination a day shows, in the order the days first show them, with its
+// halves over the range.
+QList<TrendDestinationCount> trendDestinationColumns(const TrendData &data);
+
+// The moving average of `values` over `window` days ending at each day, of
+// the days in it that have a value; none on a day without a value (a gap).
+QList<std::optional<double>> movingAverage(const QList<std::optional<double>> &values, int window = 7);
+
+}  // namespace r211

@@ -1,0 +1,176 @@
+// r211-export --trend --xlsx: the day-by-day table read back from the
+// workbook's parts against the CSV of the same range, and the native charts
+// over it drawn by a spreadsheet program (LibreOffice Calc, headless): their
+// titles and axis names in the printed text, their lines in the page's ink
+// against the same workbook written without them.
+#include "ExportProcess.h"
+#include "TrendPlant.h"
+#include "WorkbookReader.h"
+#include "data/ModuleSession.h"
+#include "host/export/TrendWorkbook.h"
+#include "reports/R211Trend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using exporttest::cellName;
+
+namespace {
+
+const QDate kEnd(2026, 6, 30);
+constexpr int kDemoDays = 12;
+// Two days before the demo's first and one after its last: days without slaughter.
+const QDate kFrom = kEnd.addDays(-(kDemoDays - 1) - 2);
+const QDate kTo = kEnd.addDays(1);
+
+QList<QStringList> readCsv(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QStringList> lines;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        lines << line.split(u';');
+    return lines;
+}
+
+double dateSerial(const QString &ddMMyyyy)
+{
+    return double(QDate(1899, 12, 30).daysTo(QDate::fromString(ddMMyyyy, "dd/MM/yyyy")));
+}
+
+// The workbooks as a spreadsheet program prints them: converted to PDF by
+// LibreOffice Calc (headless, a profile of its own in `dir`).
+void printBySpreadsheet(const QStringList &workbooks, const QString &dir)
+{
+    QProcess office;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir);
+    office.setProcessEnvironment(env);
+    office.setWorkingDirectory(dir);
+    office.start("soffice", QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(dir + "/profile").toString(),
+                                        "--headless", "--convert-to", "pdf", "--outdir", dir}
+                                + workbooks);
+    ASSERT_TRUE(office.waitForFinished(180000));
+    ASSERT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(text.waitForFinished(60000));
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+struct Ink {
+    qint64 dark = 0, phRed = 0, maturationBlue = 0;
+};
+
+// The first printed page at 100 dpi: its ink and the charts' line colours.
+Ink firstPageInk(const QString &pdf)
+{
+    QProcess raster;
+    raster.start("pdftoppm", {"-r", "100", "-f", "1", "-l", "1", "-png", pdf, pdf + "-pagina"});
+    EXPECT_TRUE(raster.waitForFinished(60000));
+    const QStringList pages = QDir(QFileInfo(pdf).absolutePath()).entryList({QFileInfo(pdf).fileName() + "-pagina*.png"});
+    EXPECT_EQ(pages.size(), 1);
+    const QImage image = QImage(QFileInfo(pdf).absolutePath() + u'/' + pages.value(0)).convertToFormat(QImage::Format_RGB32);
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            ink.dark += std::min({r, g, b}) < 200 ? 1 : 0;
+            ink.phRed += r > 140 && g < 90 && b < 90 ? 1 : 0;
+            ink.maturationBlue += r < 90 && g < 140 && b > 130 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
+// Guards against a workbook whose table drifts from the CSV, writes zeros for
+// a day without slaughter, dates as text, or charts a spreadsheet program
+// does not draw.
+TEST(R211TrendWorkbook, TableIsTheCsvAndTheChartsAreDrawnWhenOpened)
+{
+    exporttest::TrendPlant plant(kDemoDays, kEnd);
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath("tendencia.xlsx"), csvPath = dir.filePath("tendencia.csv");
+    const auto r = exporttest::runExporter(plant.trendArguments(kFrom, kTo)
+                                               + QStringList{"--all-lines", "--xlsx", xlsx, "--csv", csvPath},
+                                           plant.environment());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    using namespace r211export::trendbook;
+    const QList<QStringList> csv = readCsv(csvPath);
+    ASSERT_EQ(csv.size(), 1 + kFrom.daysTo(kTo) + 1);
+    const QStringList header = csv.first();
+    const exporttest::Sheet sheet = exporttest::readWorkbook(xlsx);
+    EXPECT_EQ(sheet.name.toStdString(), sheetName);
+    EXPECT_EQ(sheet.cells.value(cellName(titleRow, 0)).text.toStdString(), "Tendência Rebaixamento PH e Maturação");
+    EXPECT_EQ(sheet.cells.value(cellName(firstHeadingRow, 0)).text.left(10).toStdString(), "Empresa: 1");
+    // The destination columns are the CSV's, in its order.
+    const int columns = int(header.size());
+    for (int c = firstDestinationColumn; c < columns - 1; ++c)
+        EXPECT_EQ(sheet.cells.value(cellName(headRow, c)).text.toStdString(), header[c].toStdString()) << c;
+    EXPECT_EQ(sheet.cells.value(cellName(headRow, columns - 1)).text.toStdString(), "MI");
+
+    int slaughterDays = 0;
+    for (int d = 1; d < csv.size(); ++d) {
+        const QStringList &day = csv[d];
+        const int row = firstDayRow + d - 1;
+        SCOPED_TRACE(day[0].toStdString());
+        const exporttest::Cell date = sheet.cells.value(cellName(row, dateColumn));
+        EXPECT_FALSE(date.isText());
+        EXPECT_EQ(date.number.toDouble(), dateSerial(day[0]));
+        EXPECT_EQ(date.format.toStdString(), "dd/mm/yyyy");
+        const bool slaughter = !day[enabledColumn].isEmpty();
+        slaughterDays += slaughter ? 1 : 0;
+        for (int c = 1; c < columns; ++c) {
+            const QString reference = cellName(row, c);
+            if (day[c].isEmpty()) {
+                // Nothing, not a zero: a gap in the charts.
+                EXPECT_FALSE(sheet.cells.contains(reference)) << reference.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(sheet.cells.contains(reference)) << reference.toStdString();
+            const exporttest::Cell cell = sheet.cells.value(reference);
+            EXPECT_FALSE(cell.isText()) << reference.toStdString();
+            if (c == phShareColumn || c == maturationShareColumn) {
+                EXPECT_NEAR(cell.number.toDouble(), day[c].toDouble(), 0.00005) << reference.toStdString();
+                EXPECT_EQ(cell.format.toStdString(), "0.00%");
+            } else {
+                EXPECT_EQ(cell.number.toStdString(), day[c].toStdString()) << reference.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(slaughterDays, kDemoDays);
+
+    // The same figures without the charts, to tell the charts' ink from the table's.
+    const QString bare = dir.filePath("sem-graficos.xlsx");
+    {
+        data::ModuleSession session({plant.path(), plant.user(), plant.password(), QStringLiteral("1"), plant.rolePassword()});
+        r211export::writeTrendWorkbook(r211::readTrend(&session.connection(), {1, std::nullopt, kFrom, kTo}), bare, false);
+    }
+    printBySpreadsheet({xlsx, bare}, dir.path());
+    const QString printed = pdfText(dir.filePath("tendencia.pdf")), printedBare = pdfText(dir.filePath("sem-graficos.pdf"));
+    ASSERT_FALSE(printedBare.isEmpty());
+    for (const char *text : {sharesChartTitle, enabledChartTitle, shareAxis, enabledAxis}) {
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << " in:\n" << printed.toStdString();
+        EXPECT_FALSE(printedBare.contains(QString::fromUtf8(text))) << text;
+    }
+    // The date axis of each chart is named as the table's first column.
+    EXPECT_EQ(printed.count(QString::fromUtf8(dateAxis)), printedBare.count(QString::fromUtf8(dateAxis)) + 2);
+    const Ink charts = firstPageInk(dir.filePath("tendencia.pdf")), table = firstPageInk(dir.filePath("sem-graficos.pdf"));
+    EXPECT_GT(charts.dark, table.dark + 2000) << "charts " << charts.dark << ", table alone " << table.dark;
+    EXPECT_GT(charts.phRed, 100);
+    EXPECT_GT(charts.maturationBlue, 100);
+    EXPECT_LT(table.phRed + table.maturationBlue, 20);
+}
