@@ -83,13 +83,6 @@ void createPgSchema(PgAdmin &admin, bool constraints)
                 names << c.name;
             }
             admin.exec(QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(stored(t), defs.join(QStringLiteral(",\n  "))));
-            // No column statistics: the planner's estimates for a login
-            // without the role (EXPLAIN) must not tell the plant's values.
-            // ANALYZE still counts the rows (platform/db/postgres/README.md).
-            QStringList noStatistics;
-            for (const QString &n : names)
-                noStatistics << QStringLiteral("ALTER COLUMN %1 SET STATISTICS 0").arg(quoteIdent(n));
-            admin.exec(QStringLiteral("ALTER TABLE %1 %2").arg(stored(t), noStatistics.join(QStringLiteral(", "))));
             admin.createGatedView(t.schema, t.name, names, plantsession::roleName());
             if (constraints)
                 addConstraints(admin, t);
@@ -164,6 +157,37 @@ void grantPgCompany(PgAdmin &admin, const QString &user, qint64 company)
     admin.exec(QStringLiteral("INSERT INTO %1 (\"USUARIO\", \"CODIGO_EMPRESA\") VALUES ($1, $2) ON CONFLICT DO NOTHING")
                    .arg(PgAdmin::storedTableName(QStringLiteral("ZARKO"), QStringLiteral("PERMISSAO_EMPRESA_USUARIO"))),
                {normalUserName(user), company});
+}
+
+// Statistics off for every plant column, and the ones ANALYZE wrote dropped:
+// EXPLAIN shows a login the same estimates for any constant (ANALYZE still
+// counts each table's rows). Without them the planner takes every condition on
+// a key or a code to pick a few rows and hashes whole tables for the report's
+// key joins, so the module's sessions read by index look-ups instead: the
+// catalog's session_settings, which the driver applies to its own sessions
+// only (never to a login: psql plans as PostgreSQL does).
+void hardenPgEstimates(PgAdmin &admin)
+{
+    admin.begin();
+    try {
+        for (const Table &t : plantTables()) {
+            QStringList noStatistics;
+            for (const Column &c : t.columns)
+                noStatistics << QStringLiteral("ALTER COLUMN %1 SET STATISTICS 0").arg(quoteIdent(c.name));
+            admin.exec(QStringLiteral("ALTER TABLE %1 %2").arg(stored(t), noStatistics.join(QStringLiteral(", "))));
+            admin.exec(QStringLiteral("DELETE FROM pg_catalog.pg_statistic WHERE starelid = $1::regclass"), {stored(t)});
+        }
+        admin.exec(QStringLiteral("DELETE FROM sys_catalog.session_settings"));
+        for (const char *setting :
+             {"enable_hashjoin", "enable_mergejoin", "enable_hashagg", "enable_sort", "enable_seqscan", "jit"})
+            admin.exec(QStringLiteral("INSERT INTO sys_catalog.session_settings (name, value) VALUES ($1, 'off')"),
+                       {QString::fromLatin1(setting)});
+        admin.commit();
+    } catch (...) {
+        admin.rollback();
+        throw;
+    }
+    analyzePg(admin);
 }
 
 // VACUUM as well: after a bulk load it marks the pages all-visible, so the

@@ -101,43 +101,72 @@ $$;
 REVOKE ALL ON FUNCTION sys_catalog.granted_verifier(text) FROM PUBLIC;
 
 -- A refused proof: written to the server's log (the login and the role, no
--- secret; the log line carries the time), slowed, then "missing or invalid password".
+-- secret; the log line carries the time), then "missing or invalid password".
 CREATE FUNCTION sys_catalog.refuse_role(p_role text, p_detail text) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   RAISE LOG 'role gate: refused SET ROLE % for login %', quote_ident(p_role), quote_ident(session_user);
-  PERFORM pg_sleep(0.5);
   RAISE EXCEPTION USING ERRCODE = @PLANT_ERROR_STATE@, MESSAGE = @ROLE_PASSWORD_REFUSED@,
     DETAIL = coalesce(p_detail, '');
 END
 $$;
 REVOKE ALL ON FUNCTION sys_catalog.refuse_role(text, text) FROM PUBLIC;
 
+-- How many challenges this backend has answered: held as a shared session
+-- advisory lock (211, n), which no rollback, savepoint or cancel gives back
+-- (a session setting would come back with ROLLBACK TO SAVEPOINT). One lock
+-- per backend; the logins cannot take or release advisory locks themselves.
+CREATE FUNCTION sys_catalog.answered_challenges() RETURNS bigint
+LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT coalesce(max(l.objid::text::bigint), 0) FROM pg_locks l
+   WHERE l.locktype = 'advisory' AND l.pid = pg_backend_pid() AND l.classid = '211'::oid
+     AND l.objsubid = 2 AND l.granted
+$$;
+REVOKE ALL ON FUNCTION sys_catalog.answered_challenges() FROM PUBLIC;
+
+CREATE FUNCTION sys_catalog.count_answered_challenge(p_answered bigint) RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  PERFORM pg_advisory_lock_shared(211, (p_answered + 1)::integer);
+  IF p_answered > 0 THEN
+    PERFORM pg_advisory_unlock_shared(211, p_answered::integer);
+  END IF;
+END
+$$;
+REVOKE ALL ON FUNCTION sys_catalog.count_answered_challenge(bigint) FROM PUBLIC;
+
 -- First step of SET ROLE <role> IDENTIFIED BY <password>: a fresh nonce for
 -- this backend (replacing any earlier one), good in this transaction and the
 -- next only, and the role's key parameters, "ops$mem$salt$nonce". The
--- session keeps "nonce$transaction$signature".
+-- session keeps "nonce$transaction$answered$issued$signature": issued is the
+-- server's clock in microseconds, answered the count of challenges this
+-- backend had answered (the challenge is good only while that count holds).
 CREATE FUNCTION sys_catalog.role_challenge(p_role text) RETURNS text
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   stored text := sys_catalog.granted_verifier(p_role);
   nonce text := encode(sys_catalog.gen_random_bytes(24), 'hex');
-  tx text := sys_catalog.local_transaction()::text;
+  fields text := concat_ws('$', nonce, sys_catalog.local_transaction(), sys_catalog.answered_challenges(),
+                           (extract(epoch FROM clock_timestamp()) * 1000000)::bigint);
 BEGIN
   PERFORM set_config('zarko.role_challenge',
-    concat_ws('$', nonce, tx, sys_catalog.own_mark(concat_ws('$', 'challenge', p_role, nonce, tx))), false);
+    concat_ws('$', fields, sys_catalog.own_mark(concat_ws('$', 'challenge', p_role, fields))), false);
   RETURN concat_ws('$', split_part(stored, '$', 2), split_part(stored, '$', 3), split_part(stored, '$', 4), nonce);
 END
 $$;
 
 -- Second step: the proof for this backend's challenge enables the role; a
--- NULL role is SET ROLE NONE. The challenge is used up either way: a refusal
--- rolls back its transaction, and the challenge is not good past the next one.
+-- NULL role is SET ROLE NONE. The challenge is counted as answered before its
+-- proof is looked at, so it gives one answer only, whatever is rolled back;
+-- and no answer comes before half a second after the challenge was issued,
+-- right or wrong, so a statement timeout or a cancel that ends the call
+-- earlier tells the caller nothing and a wrong proof always costs its pause.
 CREATE FUNCTION sys_catalog.set_role(p_role text, p_proof text) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   challenge text[] := string_to_array(current_setting('zarko.role_challenge', true), '$');
   tx bigint := sys_catalog.local_transaction();
+  answered bigint := sys_catalog.answered_challenges();
   stored text;
   stored_key bytea;
   client_key bytea;
@@ -150,17 +179,26 @@ BEGIN
   END IF;
   stored := sys_catalog.granted_verifier(p_role);
   IF challenge IS NULL OR cardinality(challenge) = 0 THEN
+    PERFORM pg_sleep(0.5);
     PERFORM sys_catalog.refuse_role(p_role, @NO_CHALLENGE_OPEN@);
   END IF;
-  IF cardinality(challenge) IS DISTINCT FROM 3 OR challenge[1] !~ '^[0-9a-f]{48}$'
-     OR challenge[2] !~ '^[0-9]{1,18}$' OR challenge[2]::bigint NOT IN (tx, tx - 1)
-     OR challenge[3] IS DISTINCT FROM sys_catalog.own_mark(concat_ws('$', 'challenge', p_role, challenge[1], challenge[2]))
-     OR p_proof IS NULL OR p_proof !~ '^[0-9a-f]{64}$' THEN
+  IF cardinality(challenge) IS DISTINCT FROM 5 OR challenge[1] !~ '^[0-9a-f]{48}$'
+     OR challenge[2] !~ '^[0-9]{1,18}$' OR challenge[3] !~ '^[0-9]{1,18}$' OR challenge[4] !~ '^[0-9]{1,18}$'
+     OR challenge[5] IS DISTINCT FROM sys_catalog.own_mark(concat_ws('$', 'challenge', p_role,
+                                        challenge[1], challenge[2], challenge[3], challenge[4]))
+     OR challenge[2]::bigint NOT IN (tx, tx - 1) OR challenge[3]::bigint <> answered THEN
+    PERFORM pg_sleep(0.5);
     PERFORM sys_catalog.refuse_role(p_role, NULL);
   END IF;
+  PERFORM sys_catalog.count_answered_challenge(answered);
+  PERFORM pg_sleep(greatest(0, challenge[4]::bigint + 500000 - (extract(epoch FROM clock_timestamp()) * 1000000)::bigint)
+                   / 1000000.0);
   stored_key := decode(split_part(stored, '$', 5), 'hex');
   signature := sys_catalog.hmac(convert_to(challenge[1], 'UTF8'), stored_key, 'sha256');
-  client_key := decode(p_proof, 'hex');
+  client_key := CASE WHEN p_proof ~ '^[0-9a-f]{64}$' THEN decode(p_proof, 'hex') ELSE '\x00'::bytea END;
+  IF length(client_key) <> 32 THEN
+    PERFORM sys_catalog.refuse_role(p_role, NULL);
+  END IF;
   FOR i IN 0 .. 31 LOOP
     client_key := set_byte(client_key, i, get_byte(client_key, i) # get_byte(signature, i));
   END LOOP;
@@ -198,6 +236,19 @@ BEGIN
 END
 $$;
 
+-- Planner settings the driver applies to the module's own sessions when it
+-- opens them (empty unless the plant's estimates were hardened): they never go
+-- onto a login, so any other session of it plans as PostgreSQL ships.
+CREATE TABLE sys_catalog.session_settings (
+  name text PRIMARY KEY CHECK (name ~ '^(enable_[a-z_]+|jit|random_page_cost)$'),
+  value text NOT NULL);
+CREATE FUNCTION sys_catalog.apply_session_settings() RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  PERFORM set_config(s.name, s.value, false) FROM sys_catalog.session_settings s;
+END
+$$;
+
 -- What a read-only login could still write or hold: large objects,
 -- notifications, advisory locks, messages into the write-ahead log; and
 -- orafce's packages that the module never calls (dbms_alert's routines run
@@ -221,6 +272,55 @@ BEGIN
   LOOP
     EXECUTE format('REVOKE EXECUTE ON ROUTINE %s FROM PUBLIC', f);
   END LOOP;
+END
+$$;
+-- The gated views are security barriers (createGatedView): a condition of
+-- the caller's runs below the gate only when its function is leakproof.
+-- PostgreSQL leaves the numeric comparisons unmarked, though they raise no
+-- error and tell nothing for any value; marked in this database, the plant's
+-- numeric keys reach their indexes through the barrier.
+ALTER FUNCTION pg_catalog.numeric_eq(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_ne(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_lt(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_le(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_gt(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_ge(numeric, numeric) LEAKPROOF;
+-- The activity counters of tables, indexes, functions and the database
+-- (pg_stat_all_tables' n_tup_ins and n_live_tup, index scans, the database's
+-- inserted rows) tell a login without the role how the plant grows and when
+-- others run reports: closed in this database, both the views and the
+-- per-object functions behind them. The administrator still reads them;
+-- psql's commands do not use them.
+DO $$
+DECLARE
+  v regclass;
+  f regprocedure;
+BEGIN
+  FOR v IN SELECT c.oid::regclass FROM pg_class c
+            WHERE c.relnamespace = 'pg_catalog'::regnamespace AND c.relkind = 'v'
+              AND (c.relname ~ '^pg_stat(io)?_(all|user|sys|xact_all|xact_user|xact_sys)_(tables|indexes|sequences)$'
+                   OR c.relname IN ('pg_stat_database', 'pg_stat_database_conflicts',
+                                    'pg_stat_user_functions', 'pg_stat_xact_user_functions'))
+  LOOP
+    EXECUTE format('REVOKE SELECT ON %s FROM PUBLIC', v);
+  END LOOP;
+  FOR f IN SELECT p.oid::regprocedure FROM pg_proc p
+            WHERE p.pronamespace = 'pg_catalog'::regnamespace AND p.proname LIKE 'pg\_stat\_get\_%'
+              AND p.pronargs = 1 AND p.proargtypes[0] = 'oid'::regtype
+  LOOP
+    EXECUTE format('REVOKE EXECUTE ON ROUTINE %s FROM PUBLIC', f);
+  END LOOP;
+END
+$$;
+-- Limits of every session of the plant database (a login may lower the
+-- first for itself, not raise the second): a transaction left idle ends
+-- after a minute, so no forgotten lock on a view queues the administrator's
+-- VACUUM FULL and every report behind it; and no statement writes more than
+-- a gigabyte of temporary files.
+DO $$
+BEGIN
+  EXECUTE format('ALTER DATABASE %I SET idle_in_transaction_session_timeout = %L', current_database(), '1min');
+  EXECUTE format('ALTER DATABASE %I SET temp_file_limit = %L', current_database(), '1GB');
 END
 $$;
 -- A value as the plant server writes it in a concatenation: numbers without
@@ -371,7 +471,10 @@ void PgAdmin::createGatedView(const QString &schema, const QString &table, const
         cols << quoteIdentifier(c.toUpper());
     const QString view = viewName(schema, table);
     exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdentifier(schema.toUpper())));
-    exec(QStringLiteral("CREATE VIEW %1 AS SELECT %2 FROM %3 WHERE (SELECT sys_catalog.require_role(%4))")
+    // A security barrier: no condition of a later statement or a later change
+    // of the view runs below the gate.
+    exec(QStringLiteral("CREATE VIEW %1 WITH (security_barrier) AS SELECT %2 FROM %3"
+                        " WHERE (SELECT sys_catalog.require_role(%4))")
              .arg(view, cols.join(QStringLiteral(", ")), storedTableName(schema, table), quoteLiteral(role)));
     exec(QStringLiteral("INSERT INTO sys_catalog.gated_views VALUES ($1, $2, $3)"),
          {schema.toUpper(), table.toUpper(), role});
@@ -386,6 +489,9 @@ void PgAdmin::createGatedView(const QString &schema, const QString &table, const
 // logging off for its transaction (an administrator's right), so no log of
 // the server keeps it, however the server's logging is set: neither the
 // statement log, nor the slow-statement log, nor the statement of an error.
+// Nor does pg_stat_statements, where it is loaded: it keeps the text of a
+// utility statement (CREATE/ALTER ROLE ... PASSWORD) as sent. Where it is not
+// loaded, the setting is a placeholder that changes nothing.
 ResultPtr PgAdmin::runUnlogged(const QString &sql, const std::vector<QVariant> &values)
 {
     const bool ownTransaction = PQtransactionStatus(m_conn.get()) == PQTRANS_IDLE;
@@ -394,7 +500,8 @@ ResultPtr PgAdmin::runUnlogged(const QString &sql, const std::vector<QVariant> &
     try {
         exec(QStringLiteral("SET LOCAL log_statement = 'none'; SET LOCAL log_min_duration_statement = -1;"
                             " SET LOCAL log_min_error_statement = 'panic'; SET LOCAL log_parameter_max_length = 0;"
-                            " SET LOCAL log_parameter_max_length_on_error = 0; SET LOCAL log_duration = off"));
+                            " SET LOCAL log_parameter_max_length_on_error = 0; SET LOCAL log_duration = off;"
+                            " SET LOCAL pg_stat_statements.track_utility = off"));
         ResultPtr r = run(m_conn.get(), sql, values, StatementKind::Write);
         if (ownTransaction)
             commit();
@@ -416,7 +523,7 @@ void PgAdmin::setRolePassword(const QString &role, const QString &password)
     const ResultPtr r = runUnlogged(QStringLiteral("UPDATE sys_catalog.roles SET verifier = $1 WHERE name = $2"),
                                     {roleVerifier(password), role});
     if (QByteArray(PQcmdTuples(r.get())) == "0")
-        throw DbError(ora::RoleNotGranted, QStringLiteral("role '%1' does not exist").arg(role));
+        throw ora::error(ora::RoleDoesNotExist, role);
 }
 
 void PgAdmin::grantRole(const QString &role, const QString &user)
@@ -446,37 +553,34 @@ QString PgAdmin::scramVerifier(const QString &user, const QString &password)
     char *v = PQencryptPasswordConn(m_conn.get(), password.toUtf8().constData(), user.toUtf8().constData(),
                                     "scram-sha-256");
     if (!v)
-        throw DbError(ora::InternalError, QStringLiteral("cannot hash the password"));
+        throw ora::error(ora::InternalError, QStringLiteral("cannot hash the password"));
     const QString out = QString::fromUtf8(v);
     PQfreemem(v);
     return out;
 }
 
-void PgAdmin::addUser(const QString &user, const QString &password)
+void PgAdmin::addUser(const QString &user, const QString &password, std::optional<int> connectionLimit)
 {
     // Only the salted verifier travels to the server, never the password.
     const QString verifier = quoteLiteral(scramVerifier(user, password));
     const bool exists = !select(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1"), {user}).empty();
-    runUnlogged(QStringLiteral("%1 ROLE %2 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOINHERIT PASSWORD %3")
-                    .arg(exists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), quoteIdentifier(user), verifier));
-    // The plant tables keep no column statistics (a login without the role
-    // would read the plant's values from the planner's estimates), so the
-    // planner takes every condition on a key or a code to pick a few rows
-    // (one in 200). It then hashed whole tables for the report's key joins
-    // (34 s for a year's report that takes under a second by index), and it
-    // drove the report's EXISTS look-ups from the anomalies of one reason,
-    // made unique by hashing or sorting or read whole, looking up each half of
-    // a chamber opening among them (47 s for a day of 600 openings that takes
-    // 0.8 s the other way round). A login's sessions read by index look-ups:
-    // no hash or merge joins, and a whole-table read, a hash or a sort only
-    // where nothing else gives the rows (a DISTINCT, an ORDER BY no index
-    // serves, a table without an index).
-    // The same estimates put the report's row statement above the threshold
-    // for compiling statements to machine code: about 60 ms at binding and
-    // again at execution, for a statement that runs in 60 ms by index.
-    for (const char *setting :
-         {"enable_hashjoin", "enable_mergejoin", "enable_hashagg", "enable_sort", "enable_seqscan", "jit"})
-        exec(QStringLiteral("ALTER ROLE %1 SET %2 = off").arg(quoteIdentifier(user), QLatin1String(setting)));
+    // An existing login keeps everything but its password (and, when asked,
+    // its connection limit): what a DBA set on it stays.
+    if (exists)
+        runUnlogged(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(quoteIdentifier(user), verifier));
+    else
+        runUnlogged(QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOINHERIT"
+                                   " CONNECTION LIMIT %2 PASSWORD %3")
+                        .arg(quoteIdentifier(user))
+                        .arg(connectionLimit.value_or(kDefaultConnectionLimit))
+                        .arg(verifier));
+    if (exists && connectionLimit)
+        setConnectionLimit(user, *connectionLimit);
+}
+
+void PgAdmin::setConnectionLimit(const QString &user, int limit)
+{
+    exec(QStringLiteral("ALTER ROLE %1 CONNECTION LIMIT %2").arg(quoteIdentifier(user)).arg(limit));
 }
 
 void PgAdmin::setPassword(const QString &user, const QString &password)
