@@ -434,18 +434,26 @@ TEST_F(PgServerGate, AWrongProofCostsItsPauseWhateverTheStatementTimeout)
     EXPECT_EQ(companies(c.get()), 1);
 }
 
-// The gated views are security barriers: no condition of a caller's statement,
-// nor of a later change of a view, runs below the gate.
-TEST_F(PgServerGate, TheGatedViewsAreSecurityBarriers)
+// Every gated view reads its rows under one condition, the gate alone, which
+// reads no column: the planner runs it once, before any row, whatever a
+// statement adds (the failing cast above). A view changed later so that its
+// gate reads a column, or gets a second condition, is caught here.
+TEST_F(PgServerGate, EveryGatedViewsOnlyConditionIsItsOneTimeGate)
 {
     PgAdmin admin(s_db->target());
     const auto views = admin.select(QStringLiteral(
-        "SELECT g.schema_name || '.' || g.view_name, coalesce(array_to_string(c.reloptions, ','), '')"
-        " FROM sys_catalog.gated_views g JOIN pg_namespace n ON n.nspname = g.schema_name"
-        " JOIN pg_class c ON c.relnamespace = n.oid AND c.relname = g.view_name"));
+        "SELECT g.schema_name || '.' || g.view_name, g.role,"
+        " regexp_replace(pg_get_viewdef(format('%I.%I', g.schema_name, g.view_name)::regclass), '\\s+', ' ', 'g')"
+        " FROM sys_catalog.gated_views g"));
     ASSERT_GE(views.size(), 9u);
-    for (const auto &row : views)
-        EXPECT_EQ(row[1].toString(), QStringLiteral("security_barrier=true")) << row[0].toString().toStdString();
+    for (const auto &row : views) {
+        const QString definition = row[2].toString();
+        SCOPED_TRACE(row[0].toString().toStdString());
+        EXPECT_TRUE(definition.trimmed().endsWith(
+            QStringLiteral("WHERE ( SELECT sys_catalog.require_role('%1'::text) AS require_role);").arg(row[1].toString())))
+            << definition.toStdString();
+        EXPECT_EQ(definition.count(QLatin1String("WHERE")), 1) << definition.toStdString();
+    }
 }
 
 // A login reaches its plant's views and the routines the module calls, and

@@ -274,17 +274,6 @@ BEGIN
   END LOOP;
 END
 $$;
--- The gated views are security barriers (createGatedView): a condition of
--- the caller's runs below the gate only when its function is leakproof.
--- PostgreSQL leaves the numeric comparisons unmarked, though they raise no
--- error and tell nothing for any value; marked in this database, the plant's
--- numeric keys reach their indexes through the barrier.
-ALTER FUNCTION pg_catalog.numeric_eq(numeric, numeric) LEAKPROOF;
-ALTER FUNCTION pg_catalog.numeric_ne(numeric, numeric) LEAKPROOF;
-ALTER FUNCTION pg_catalog.numeric_lt(numeric, numeric) LEAKPROOF;
-ALTER FUNCTION pg_catalog.numeric_le(numeric, numeric) LEAKPROOF;
-ALTER FUNCTION pg_catalog.numeric_gt(numeric, numeric) LEAKPROOF;
-ALTER FUNCTION pg_catalog.numeric_ge(numeric, numeric) LEAKPROOF;
 -- The activity counters of tables, indexes, functions and the database
 -- (pg_stat_all_tables' n_tup_ins and n_live_tup, index scans, the database's
 -- inserted rows) tell a login without the role how the plant grows and when
@@ -471,10 +460,12 @@ void PgAdmin::createGatedView(const QString &schema, const QString &table, const
         cols << quoteIdentifier(c.toUpper());
     const QString view = viewName(schema, table);
     exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdentifier(schema.toUpper())));
-    // A security barrier: no condition of a later statement or a later change
-    // of the view runs below the gate.
-    exec(QStringLiteral("CREATE VIEW %1 WITH (security_barrier) AS SELECT %2 FROM %3"
-                        " WHERE (SELECT sys_catalog.require_role(%4))")
+    // The gate is the view's whole condition and reads no column: the planner
+    // makes it a one-time filter that runs before any row is read, whatever
+    // the caller's statement adds. Not a security barrier: PostgreSQL never
+    // flattens one into the statement, so no join could reach a plant table
+    // by index through it (the report took 110 s instead of 1.4 s).
+    exec(QStringLiteral("CREATE VIEW %1 AS SELECT %2 FROM %3 WHERE (SELECT sys_catalog.require_role(%4))")
              .arg(view, cols.join(QStringLiteral(", ")), storedTableName(schema, table), quoteLiteral(role)));
     exec(QStringLiteral("INSERT INTO sys_catalog.gated_views VALUES ($1, $2, $3)"),
          {schema.toUpper(), table.toUpper(), role});
