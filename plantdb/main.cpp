@@ -257,7 +257,7 @@ int cmdAddUser(const Request &r)
 int cmdHardenEstimates(const Request &r)
 {
     openPlant(r)->hardenEstimates();
-    out(QStringLiteral("statistics of %1's plant columns removed; the module's sessions plan by index\n")
+    out(QStringLiteral("statistics removed from the plant columns of %1; the module's sessions plan by index look-ups\n")
             .arg(displayName(r.database)));
     return 0;
 }
