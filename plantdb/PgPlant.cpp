@@ -177,10 +177,10 @@ void hardenPgEstimates(PgAdmin &admin)
             admin.exec(QStringLiteral("ALTER TABLE %1 %2").arg(stored(t), noStatistics.join(QStringLiteral(", "))));
             admin.exec(QStringLiteral("DELETE FROM pg_catalog.pg_statistic WHERE starelid = $1::regclass"), {stored(t)});
         }
-        admin.exec(QStringLiteral("DELETE FROM sys_catalog.session_settings"));
         for (const char *setting :
              {"enable_hashjoin", "enable_mergejoin", "enable_hashagg", "enable_sort", "enable_seqscan", "jit"})
-            admin.exec(QStringLiteral("INSERT INTO sys_catalog.session_settings (name, value) VALUES ($1, 'off')"),
+            admin.exec(QStringLiteral("INSERT INTO sys_catalog.session_settings (name, value) VALUES ($1, 'off')"
+                                      " ON CONFLICT (name) DO UPDATE SET value = 'off'"),
                        {QString::fromLatin1(setting)});
         admin.commit();
     } catch (...) {

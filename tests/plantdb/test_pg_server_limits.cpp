@@ -86,6 +86,13 @@ TEST_F(PgServerLimits, TheLoginPlansAsPostgreSqlShipsIt)
                         {QString::fromLatin1(setting)}));
     }
 
+    // The module's own sessions (what the driver runs when it opens one) plan
+    // without JIT, and with nothing else changed.
+    db::postgres::run(c.get(), QStringLiteral("SELECT sys_catalog.apply_session_settings()"));
+    for (const char *setting : kPlannerSettings)
+        EXPECT_EQ(value(c.get(), QStringLiteral("SELECT current_setting($1)"), {QString::fromLatin1(setting)}),
+                  qstrcmp(setting, "jit") == 0 ? QStringLiteral("off") : QStringLiteral("on")) << setting;
+
     // What a DBA set on the login stays when plantdb adds it again.
     admin.exec(QStringLiteral("ALTER ROLE %1 SET work_mem = '8MB'").arg(db::quoteIdentifier(kUser)));
     admin.exec(QStringLiteral("ALTER ROLE %1 CONNECTION LIMIT 7").arg(db::quoteIdentifier(kUser)));

@@ -237,11 +237,15 @@ END
 $$;
 
 -- Planner settings the driver applies to the module's own sessions when it
--- opens them (empty unless the plant's estimates were hardened): they never go
--- onto a login, so any other session of it plans as PostgreSQL ships.
+-- opens them: they never go onto a login, so any other session of it plans as
+-- PostgreSQL ships. JIT off: the report's statements run in milliseconds by
+-- index, but their estimated costs pass jit_above_cost, and compiling the
+-- row statement cost more than it saved (a 600-opening day's report: 31 to
+-- 35 s with JIT, 24 s without). plantdb harden-estimates adds the rest.
 CREATE TABLE sys_catalog.session_settings (
   name text PRIMARY KEY CHECK (name ~ '^(enable_[a-z_]+|jit|random_page_cost)$'),
   value text NOT NULL);
+INSERT INTO sys_catalog.session_settings VALUES ('jit', 'off');
 CREATE FUNCTION sys_catalog.apply_session_settings() RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
