@@ -4,6 +4,7 @@
 #include "plantdb/ServerObjects.h"
 #include "plantsession/PlantSession.h"
 #include "platform/db/postgres/PgAdmin.h"
+#include "platform/db/postgres/PgServerFunctions.h"
 
 #include <stdexcept>
 
@@ -110,33 +111,10 @@ void finishPgSchema(PgAdmin &admin)
 void installPgServerObjects(PgAdmin &admin, const QString &rolePassword)
 {
     checkPassword(rolePassword);
-    const QString permissions = PgAdmin::storedTableName(QStringLiteral("ZARKO"), QStringLiteral("PERMISSAO_EMPRESA_USUARIO"));
     admin.begin();
     try {
         admin.createRole(plantsession::roleName(), rolePassword);
-        admin.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS \"ZARKO\""));
-        // The session's current company lives in a session setting: it is no secret,
-        // and GET_EMPRESA answers in every later statement of the same session.
-        admin.exec(QStringLiteral(
-            "CREATE FUNCTION \"ZARKO\".\"PKG_ZARKO.SET_EMPRESA\"(p_empresa numeric) RETURNS void"
-            " LANGUAGE sql VOLATILE AS $$ SELECT set_config('zarko.empresa', p_empresa::text, false) $$"));
-        admin.exec(QStringLiteral(
-            "CREATE FUNCTION \"ZARKO\".\"PKG_ZARKO.GET_EMPRESA\"() RETURNS numeric"
-            " LANGUAGE sql STABLE AS $$ SELECT nullif(current_setting('zarko.empresa', true), '')::numeric $$"));
-        // 1 when the session's login may work with the company, else 0; reads the
-        // permission rows with the administrator's rights.
-        admin.exec(QStringLiteral(
-            "CREATE FUNCTION \"ZARKO\".\"PERMISSAO_EMPRESA\"(p_empresa numeric) RETURNS numeric"
-            " LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$"
-            " SELECT CASE WHEN EXISTS (SELECT 1 FROM %1 p WHERE p.\"USUARIO\" = session_user"
-            " AND p.\"CODIGO_EMPRESA\" = p_empresa) THEN 1 ELSE 0 END $$").arg(permissions));
-        // The plant's sessions work in Brazilian Portuguese conventions.
-        admin.exec(QStringLiteral(
-            "CREATE FUNCTION \"ZARKO\".\"SET_NLS_PARAMETERS\"() RETURNS void LANGUAGE sql VOLATILE AS $$"
-            " SELECT set_config('zarko.nls_language', 'BRAZILIAN PORTUGUESE', false),"
-            " set_config('zarko.nls_territory', 'BRAZIL', false),"
-            " set_config('zarko.nls_date_format', 'DD/MM/YYYY', false),"
-            " set_config('zarko.nls_numeric_characters', ',.', false) $$"));
+        admin.exec(QString::fromUtf8(db::postgres::serverSqlFile(QStringLiteral("plant_routines.sql"))));
         admin.commit();
     } catch (...) {
         admin.rollback();
