@@ -56,14 +56,22 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 $$;
 REVOKE ALL ON FUNCTION sys_catalog.backend_start() FROM PUBLIC;
 
--- The signature of `what` for one backend (pid and start time) of a login.
--- The start time goes in as microseconds since the epoch, whatever the
--- session's time zone.
+-- The signature of `what` for one backend (pid and start time) of a login
+-- under a key: the one formula of every mark. The start time goes in as
+-- microseconds since the epoch, whatever the session's time zone. A plain SQL
+-- expression, so the planner writes it into the statement that calls it (no
+-- call frame in the gate); it is worth nothing without the key.
+CREATE FUNCTION sys_catalog.mark_formula(p_key bytea, p_what text, p_login text, p_pid integer, p_start timestamptz)
+RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT pg_catalog.encode(sys_catalog.hmac(pg_catalog.convert_to(pg_catalog.concat_ws('|', p_what, p_login, p_pid,
+           (extract(epoch FROM p_start) * 1000000)::bigint), 'UTF8'), p_key, 'sha256'), 'hex')
+$$;
+REVOKE ALL ON FUNCTION sys_catalog.mark_formula(bytea, text, text, integer, timestamptz) FROM PUBLIC;
+
+-- The mark of `what` for one backend of a login under the database's key.
 CREATE FUNCTION sys_catalog.session_mark(p_login text, p_pid integer, p_start timestamptz, p_what text) RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-  SELECT encode(sys_catalog.hmac(convert_to(concat_ws('|', p_what, p_login, p_pid,
-           (extract(epoch FROM p_start) * 1000000)::bigint), 'UTF8'), k.key, 'sha256'), 'hex')
-    FROM sys_catalog.gate_key k
+  SELECT sys_catalog.mark_formula(k.key, p_what, p_login, p_pid, p_start) FROM sys_catalog.gate_key k
 $$;
 REVOKE ALL ON FUNCTION sys_catalog.session_mark(text, integer, timestamptz, text) FROM PUBLIC;
 
@@ -211,9 +219,9 @@ $$;
 
 -- The gate of every view: true in a session that enabled the role, else "table or view does not exist".
 -- Stable, and called as (SELECT ...), so it runs once per statement before any row is read.
--- It computes own_mark('enabled$' || p_role) itself: each call of a routine with
--- its own search_path costs a settings frame, and the gate runs for every view
--- of every statement.
+-- It reads the key and the backend's start itself rather than call own_mark:
+-- each call of a routine with its own search_path costs a settings frame, and
+-- the gate runs for every view of every statement.
 CREATE FUNCTION sys_catalog.require_role(p_role text) RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
@@ -221,8 +229,7 @@ DECLARE
   expected text;
 BEGIN
   IF mark IS NOT NULL AND mark <> '' THEN
-    SELECT encode(sys_catalog.hmac(convert_to(concat_ws('|', 'enabled$' || p_role, session_user, pg_backend_pid(),
-             (extract(epoch FROM s.backend_start) * 1000000)::bigint), 'UTF8'), k.key, 'sha256'), 'hex')
+    SELECT sys_catalog.mark_formula(k.key, 'enabled$' || p_role, session_user, pg_backend_pid(), s.backend_start)
       INTO expected
       FROM sys_catalog.gate_key k, pg_stat_get_activity(pg_backend_pid()) s;
     IF mark = p_role || '$' || expected THEN
