@@ -33,12 +33,13 @@ std::vector<QString> installed(PgAdmin &admin, const QString &schemas)
     return out;
 }
 
-void runPsql(const QString &target, const QString &file)
+void runPsql(const QString &target, const QString &file, const QStringList &variables = {})
 {
     QProcess psql;
-    psql.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
-                                        QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"), target,
-                                        QStringLiteral("-f"), file});
+    QStringList args = {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1")};
+    for (const QString &v : variables)
+        args << QStringLiteral("-v") << v;
+    psql.start(QStringLiteral("psql"), args + QStringList{QStringLiteral("-d"), target, QStringLiteral("-f"), file});
     ASSERT_TRUE(psql.waitForFinished(60000));
     ASSERT_EQ(psql.exitCode(), 0) << file.toStdString() << ": " << psql.readAllStandardError().toStdString();
 }
@@ -51,32 +52,25 @@ TEST(PgServerSqlFiles, EachFileLoadsWithPsqlAndInstallsWhatPlantdbInstalls)
     plantdb::installPgServerObjects(plant, plantdb::generatePassword());
 
     fixtures::PgScratchDatabase byPsql(QStringLiteral("sqlfiles_psql"));
-    {
-        // What the files need around them: orafce, the schemas, the permission rows' table.
-        PgAdmin admin(byPsql.target());
-        admin.exec(QStringLiteral("CREATE EXTENSION orafce"));
-        admin.exec(QStringLiteral("CREATE SCHEMA sys_catalog"));
-        admin.exec(QStringLiteral("CREATE SCHEMA sys_data"));
-        admin.exec(QStringLiteral("CREATE TABLE sys_data.\"ZARKO.PERMISSAO_EMPRESA_USUARIO\""
-                                  " (\"USUARIO\" varchar(30), \"CODIGO_EMPRESA\" numeric(10))"));
-    }
+    // The gate's texts as plantdb wrote them in, given to psql as variables.
+    QStringList variables;
+    for (const auto &row : plant.select(QStringLiteral("SELECT name, value FROM sys_catalog.gate_texts ORDER BY name")))
+        variables << row[0].toString() + QLatin1Char('=') + row[1].toString();
+    EXPECT_EQ(variables.size(), 6);
     const QString dir = QStringLiteral(R211_SERVER_SQL_DIR);
+    runPsql(byPsql.target(), dir + QStringLiteral("/role_gate.sql"), variables);
     runPsql(byPsql.target(), dir + QStringLiteral("/server_functions.sql"));
+    // The plant's routines read the permission rows' table.
+    PgAdmin(byPsql.target()).exec(QStringLiteral("CREATE TABLE sys_data.\"ZARKO.PERMISSAO_EMPRESA_USUARIO\""
+                                                 " (\"USUARIO\" varchar(30), \"CODIGO_EMPRESA\" numeric(10))"));
     runPsql(byPsql.target(), dir + QStringLiteral("/plant_routines.sql"));
 
     PgAdmin loaded(byPsql.target());
-    const std::vector<QString> expected = installed(loaded, QStringLiteral("ZARKO"));
-    EXPECT_EQ(expected.size(), 4u);
-    EXPECT_EQ(installed(plant, QStringLiteral("ZARKO")), expected);
-    // The catalog also holds the role gate's routines; the file's are the arithmetic ones.
-    const std::vector<QString> functions = installed(loaded, QStringLiteral("sys_catalog"));
-    EXPECT_GE(functions.size(), 20u);
-    std::vector<QString> fromPlantdb;
-    for (const QString &f : installed(plant, QStringLiteral("sys_catalog")))
-        if ((f.contains(QLatin1String("sys_catalog.ora_")) && !f.contains(QLatin1String("sys_catalog.ora_text(")))
-            || f.startsWith(QLatin1Char('+')) || f.startsWith(QLatin1Char('-')))
-            fromPlantdb.push_back(f);
-    EXPECT_EQ(fromPlantdb, functions);
+    const std::vector<QString> expected = installed(loaded, QStringLiteral("sys_catalog,ZARKO"));
+    EXPECT_GE(expected.size(), 60u);
+    EXPECT_EQ(installed(plant, QStringLiteral("sys_catalog,ZARKO")), expected);
+    const QString texts = QStringLiteral("SELECT string_agg(name || '=' || value, '|' ORDER BY name) FROM sys_catalog.gate_texts");
+    EXPECT_EQ(loaded.select(texts), plant.select(texts));
 }
 
 }  // namespace
