@@ -4,6 +4,7 @@
 #include "plantdb/ServerObjects.h"
 #include "plantsession/PlantSession.h"
 #include "platform/db/postgres/PgAdmin.h"
+#include "platform/db/postgres/PgServerFunctions.h"
 
 #include <stdexcept>
 
@@ -83,13 +84,6 @@ void createPgSchema(PgAdmin &admin, bool constraints)
                 names << c.name;
             }
             admin.exec(QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(stored(t), defs.join(QStringLiteral(",\n  "))));
-            // No column statistics: the planner's estimates for a login
-            // without the role (EXPLAIN) must not tell the plant's values.
-            // ANALYZE still counts the rows (platform/db/postgres/README.md).
-            QStringList noStatistics;
-            for (const QString &n : names)
-                noStatistics << QStringLiteral("ALTER COLUMN %1 SET STATISTICS 0").arg(quoteIdent(n));
-            admin.exec(QStringLiteral("ALTER TABLE %1 %2").arg(stored(t), noStatistics.join(QStringLiteral(", "))));
             admin.createGatedView(t.schema, t.name, names, plantsession::roleName());
             if (constraints)
                 addConstraints(admin, t);
@@ -117,33 +111,10 @@ void finishPgSchema(PgAdmin &admin)
 void installPgServerObjects(PgAdmin &admin, const QString &rolePassword)
 {
     checkPassword(rolePassword);
-    const QString permissions = PgAdmin::storedTableName(QStringLiteral("ZARKO"), QStringLiteral("PERMISSAO_EMPRESA_USUARIO"));
     admin.begin();
     try {
         admin.createRole(plantsession::roleName(), rolePassword);
-        admin.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS \"ZARKO\""));
-        // The session's current company lives in a session setting: it is no secret,
-        // and GET_EMPRESA answers in every later statement of the same session.
-        admin.exec(QStringLiteral(
-            "CREATE FUNCTION \"ZARKO\".\"PKG_ZARKO.SET_EMPRESA\"(p_empresa numeric) RETURNS void"
-            " LANGUAGE sql VOLATILE AS $$ SELECT set_config('zarko.empresa', p_empresa::text, false) $$"));
-        admin.exec(QStringLiteral(
-            "CREATE FUNCTION \"ZARKO\".\"PKG_ZARKO.GET_EMPRESA\"() RETURNS numeric"
-            " LANGUAGE sql STABLE AS $$ SELECT nullif(current_setting('zarko.empresa', true), '')::numeric $$"));
-        // 1 when the session's login may work with the company, else 0; reads the
-        // permission rows with the administrator's rights.
-        admin.exec(QStringLiteral(
-            "CREATE FUNCTION \"ZARKO\".\"PERMISSAO_EMPRESA\"(p_empresa numeric) RETURNS numeric"
-            " LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$"
-            " SELECT CASE WHEN EXISTS (SELECT 1 FROM %1 p WHERE p.\"USUARIO\" = session_user"
-            " AND p.\"CODIGO_EMPRESA\" = p_empresa) THEN 1 ELSE 0 END $$").arg(permissions));
-        // The plant's sessions work in Brazilian Portuguese conventions.
-        admin.exec(QStringLiteral(
-            "CREATE FUNCTION \"ZARKO\".\"SET_NLS_PARAMETERS\"() RETURNS void LANGUAGE sql VOLATILE AS $$"
-            " SELECT set_config('zarko.nls_language', 'BRAZILIAN PORTUGUESE', false),"
-            " set_config('zarko.nls_territory', 'BRAZIL', false),"
-            " set_config('zarko.nls_date_format', 'DD/MM/YYYY', false),"
-            " set_config('zarko.nls_numeric_characters', ',.', false) $$"));
+        admin.exec(QString::fromUtf8(db::postgres::serverSqlFile(QStringLiteral("plant_routines.sql"))));
         admin.commit();
     } catch (...) {
         admin.rollback();
@@ -164,6 +135,37 @@ void grantPgCompany(PgAdmin &admin, const QString &user, qint64 company)
     admin.exec(QStringLiteral("INSERT INTO %1 (\"USUARIO\", \"CODIGO_EMPRESA\") VALUES ($1, $2) ON CONFLICT DO NOTHING")
                    .arg(PgAdmin::storedTableName(QStringLiteral("ZARKO"), QStringLiteral("PERMISSAO_EMPRESA_USUARIO"))),
                {normalUserName(user), company});
+}
+
+// Statistics off for every plant column, and the ones ANALYZE wrote dropped:
+// EXPLAIN shows a login the same estimates for any constant (ANALYZE still
+// counts each table's rows). Without them the planner takes every condition on
+// a key or a code to pick a few rows and hashes whole tables for the report's
+// key joins, so the module's sessions read by index look-ups instead: the
+// catalog's session_settings, which the driver applies to its own sessions
+// only (never to a login: psql plans as PostgreSQL does).
+void hardenPgEstimates(PgAdmin &admin)
+{
+    admin.begin();
+    try {
+        for (const Table &t : plantTables()) {
+            QStringList noStatistics;
+            for (const Column &c : t.columns)
+                noStatistics << QStringLiteral("ALTER COLUMN %1 SET STATISTICS 0").arg(quoteIdent(c.name));
+            admin.exec(QStringLiteral("ALTER TABLE %1 %2").arg(stored(t), noStatistics.join(QStringLiteral(", "))));
+            admin.exec(QStringLiteral("DELETE FROM pg_catalog.pg_statistic WHERE starelid = $1::regclass"), {stored(t)});
+        }
+        for (const char *setting :
+             {"enable_hashjoin", "enable_mergejoin", "enable_hashagg", "enable_sort", "enable_seqscan", "jit"})
+            admin.exec(QStringLiteral("INSERT INTO sys_catalog.session_settings (name, value) VALUES ($1, 'off')"
+                                      " ON CONFLICT (name) DO UPDATE SET value = 'off'"),
+                       {QString::fromLatin1(setting)});
+        admin.commit();
+    } catch (...) {
+        admin.rollback();
+        throw;
+    }
+    analyzePg(admin);
 }
 
 // VACUUM as well: after a bulk load it marks the pages all-visible, so the

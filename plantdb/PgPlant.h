@@ -25,6 +25,10 @@ void installPgServerObjects(db::postgres::PgAdmin &admin, const QString &rolePas
 void addPgPlantUser(db::postgres::PgAdmin &admin, const QString &user, const QString &password);
 void grantPgCompany(db::postgres::PgAdmin &admin, const QString &user, qint64 company);
 void analyzePg(db::postgres::PgAdmin &admin);
+// Takes the plant columns' statistics away, so that the planner's estimates
+// tell a login nothing of the values, and has the module's sessions plan
+// without them (see the .cpp).
+void hardenPgEstimates(db::postgres::PgAdmin &admin);
 
 // Deterministic demo data, the same rows as on SQLite, loaded in bulk;
 // the schema must have been created without constraints.

@@ -27,6 +27,14 @@ public:
     explicit SqliteStore(ServerAdmin admin) : m_admin(std::move(admin)) {}
 
     void addUser(const QString &user, const QString &password) override { addPlantUser(m_admin, user, password); }
+    void setConnectionLimit(const QString &, int) override
+    {
+        throw std::runtime_error("a plant file has no connection limit: it applies to a PostgreSQL server's logins");
+    }
+    void hardenEstimates() override
+    {
+        throw std::runtime_error("harden-estimates applies to a plant database on a PostgreSQL server");
+    }
     void setPassword(const QString &user, const QString &password) override
     {
         m_admin.setPassword(normalUserName(user), password);
@@ -51,6 +59,11 @@ public:
     explicit PgStore(const QString &target) : m_admin(target) {}
 
     void addUser(const QString &user, const QString &password) override { addPgPlantUser(m_admin, user, password); }
+    void setConnectionLimit(const QString &user, int limit) override
+    {
+        m_admin.setConnectionLimit(normalUserName(user), limit);
+    }
+    void hardenEstimates() override { hardenPgEstimates(m_admin); }
     void setPassword(const QString &user, const QString &password) override
     {
         checkPassword(password);

@@ -36,6 +36,10 @@ public:
     static bool exists(const QString &database);
 
     virtual void addUser(const QString &user, const QString &password) = 0;
+    // How many sessions a login may hold at once (a server's logins; a file has none).
+    virtual void setConnectionLimit(const QString &user, int limit) = 0;
+    // Takes the statistics off the plant's columns (a server's plant; see PgPlant.h).
+    virtual void hardenEstimates() = 0;
     virtual void setPassword(const QString &user, const QString &password) = 0;
     virtual void setRolePassword(const QString &password) = 0;
     virtual void grantCompany(const QString &user, qint64 company) = 0;

@@ -107,6 +107,7 @@ const std::vector<OptionSpec> kOptions = {
     {"ph-rate", "X", "share of records with a 'PH' anomaly (default 0.04)"},
     {"mat-rate", "X", "share of records with a 'MAT-NC' anomaly (default 0.03)"},
     {"company", "N", "company the session selects"},
+    {"connection-limit", "N", "sessions the login may hold at once on a server (default 30; -1: no limit)"},
 };
 
 // What a command was given: the database it works on (always its first
@@ -243,8 +244,21 @@ int cmdAddUser(const Request &r)
 {
     auto plant = openPlant(r);
     const QString &user = r.args[0];
+    std::optional<int> limit;
+    if (const auto v = r.option("connection-limit"))
+        limit = int(boundedArg(*v, "--connection-limit", -1, 10000));
     plant->addUser(user, userPassword(user));
+    if (limit)
+        plant->setConnectionLimit(user, *limit);
     out(QStringLiteral("user %1 added with role %2\n").arg(normalUserName(user), plantsession::roleName()));
+    return 0;
+}
+
+int cmdHardenEstimates(const Request &r)
+{
+    openPlant(r)->hardenEstimates();
+    out(QStringLiteral("statistics removed from the plant columns of %1; the module's sessions plan by index look-ups\n")
+            .arg(displayName(r.database)));
     return 0;
 }
 
@@ -342,12 +356,15 @@ const std::vector<Command> kCommands = {
     {"demo", {},
      {"group", "seed", "days", "end", "size", "chambers", "openings", "halves", "ph-rate", "mat-rate"},
      "a new database with deterministic demo data and the login PLANTDB_USER (default OPERADOR)", cmdDemo},
-    {"add-user", {QStringLiteral("USER")}, {}, "a login with the role granted", cmdAddUser},
+    {"add-user", {QStringLiteral("USER")}, {"connection-limit"}, "a login with the role granted", cmdAddUser},
     {"set-password", {QStringLiteral("USER")}, {}, "changes a login's password", cmdSetPassword},
     {"set-role-password", {}, {}, "changes the role's password", cmdSetRolePassword},
     {"grant", {QStringLiteral("USER"), QStringLiteral("COMPANY")}, {}, "lets a login work with a company", cmdGrant},
     {"load", {QStringLiteral("SCRIPT")}, {}, "runs a script of INSERT statements in one transaction", cmdLoad},
     {"check", {}, {}, "rows per table, production lines, slaughter dates", cmdCheck},
+    {"harden-estimates", {}, {},
+     "removes the plant columns' statistics, so EXPLAIN tells a login nothing of the values (server)",
+     cmdHardenEstimates},
     {"sql", {QStringLiteral("USER"), QStringLiteral("\"statement\"")}, {"company"},
      "runs one statement through the module's driver as USER; rows print as CSV", cmdSql},
 };

@@ -12,11 +12,16 @@
 #                             a streaming hot standby of the cluster in PRIMARY, in DIR
 #                             (pg_basebackup -R), started and read-only; R211_HOT_STANDBY=off
 #                             starts one that replays but takes no sessions
+#   scripts/pg.sh check-pooler FILE
+#                             refuses a pgbouncer configuration whose transaction pooling
+#                             does not reset each server session after every transaction
 #   scripts/pg.sh pooler PRIMARY DIR [session|transaction]
 #                             pgbouncer in DIR in front of the cluster in PRIMARY (session
 #                             pooling by default, DISCARD ALL between clients); its socket
 #                             is in DIR, port 6432; it asks the server for each login's
 #                             SCRAM verifier, so clients show their own password;
+#                             in transaction mode the reset runs after every transaction
+#                             (server_reset_query_always = 1);
 #                             at most R211_POOL_SIZE (default 20) server sessions per
 #                             database and login, handed out in turn
 #
@@ -28,7 +33,7 @@
 # path holds at most 107 bytes) and its parent reachable by that user; /tmp is.
 set -eu
 
-usage() { echo "usage: $0 start|stop|url DIR | standby PRIMARY DIR | pooler PRIMARY DIR [session|transaction]" >&2; exit 2; }
+usage() { echo "usage: $0 start|stop|url DIR | standby PRIMARY DIR | pooler PRIMARY DIR [session|transaction] | check-pooler FILE" >&2; exit 2; }
 [ $# -ge 2 ] || usage
 CMD=$1
 PRIMARY=""
@@ -93,7 +98,21 @@ start_server() {
     || { cat "$DIR/server.log" >&2; exit 1; }
 }
 
+# A pooler in transaction mode hands a server session to the next client after
+# each transaction: unless it resets the session every time, that client
+# inherits the enabled role of the last one.
+check_pooler_config() {
+  if grep -Eq '^[[:space:]]*pool_mode[[:space:]]*=[[:space:]]*transaction' "$1" \
+     && ! grep -Eq '^[[:space:]]*server_reset_query_always[[:space:]]*=[[:space:]]*1[[:space:]]*$' "$1"; then
+    echo "pg.sh: $1: transaction pooling without server_reset_query_always = 1 is refused" >&2
+    exit 1
+  fi
+}
+
 case "$CMD" in
+check-pooler)
+  check_pooler_config "$DIR"
+  ;;
 start)
   fresh_dir
   as_owner "$PGBIN/initdb" -D "$DIR/data" -U postgres -N -E UTF8 --locale=C.UTF-8 \
@@ -120,6 +139,10 @@ full_page_writes = off
 max_connections = 100
 log_min_messages = warning
 EOF
+  # R211_PG_PRELOAD: server libraries to load at start (e.g. pg_stat_statements).
+  if [ -n "${R211_PG_PRELOAD:-}" ]; then
+    echo "shared_preload_libraries = '$R211_PG_PRELOAD'" >>"$DIR/data/postgresql.conf"
+  fi
   chown "$OWNER" "$DIR/data/pg_hba.conf"
   start_server
   ;;
@@ -157,6 +180,7 @@ auth_user = postgres
 auth_query = SELECT rolname, CASE WHEN rolvaliduntil < now() THEN NULL ELSE rolpassword END FROM pg_authid WHERE rolname = \$1 AND rolcanlogin
 pool_mode = $MODE
 server_reset_query = DISCARD ALL
+server_reset_query_always = $([ "$MODE" = transaction ] && echo 1 || echo 0)
 max_client_conn = 200
 default_pool_size = ${R211_POOL_SIZE:-20}
 server_round_robin = 1
@@ -164,6 +188,7 @@ logfile = $DIR/pgbouncer.log
 pidfile = $DIR/pgbouncer.pid
 admin_users = postgres
 EOF
+  check_pooler_config "$DIR/pgbouncer.ini"
   echo '"postgres" ""' >"$DIR/userlist.txt"
   chown "$OWNER" "$DIR/pgbouncer.ini" "$DIR/userlist.txt"
   as_owner pgbouncer -d -q "$DIR/pgbouncer.ini" || { cat "$DIR/pgbouncer.log" >&2 2>/dev/null; exit 1; }

@@ -80,6 +80,7 @@ constexpr int UniqueConstraintViolated = 1;
 constexpr int ParentKeyNotFound = 2291;
 constexpr int ReadOnlyDatabase = 16000;       // a write on a standby (read-only server)
 constexpr int StartingUpOrShuttingDown = 1033;  // a server that does not take sessions yet
+constexpr int MaximumSessionsExceeded = 18;   // a login's or the server's connection limit
 }  // namespace ora
 
 }  // namespace db

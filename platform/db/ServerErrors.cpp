@@ -36,6 +36,8 @@ const std::map<int, QString> &texts()
         add(InvalidNumber, "invalid number");
         add(RoleNotGranted, "role '%1' not granted or does not exist");
         add(MissingOrInvalidRolePassword, "missing or invalid password for role");
+        add(RoleDoesNotExist, "role '%1' does not exist");
+        add(MaximumSessionsExceeded, "maximum number of sessions exceeded");
         add(ParentKeyNotFound, "integrity constraint violated - parent key not found");
         add(EndOfFileOnChannel, "end-of-file on communication channel");
         add(NotConnected, "not connected to ORACLE");

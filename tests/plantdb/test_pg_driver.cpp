@@ -272,8 +272,9 @@ TEST_F(PgDriver, FaultsGiveThePlantServersErrors)
     }
     {
         // A statement that outlives the session's time limit (it waits on a lock the administrator holds).
+        // The limit leaves the role's answer its half-second pause.
         db::Connection c;
-        configure(c, s_password, s_rolePassword, s_db->target() + QStringLiteral(" options='-c statement_timeout=200'"));
+        configure(c, s_password, s_rolePassword, s_db->target() + QStringLiteral(" options='-c statement_timeout=1000'"));
         ASSERT_EQ(failureOf(c, kRead), std::nullopt);
         PgAdmin admin(s_db->target());
         admin.begin();

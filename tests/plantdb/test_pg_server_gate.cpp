@@ -313,18 +313,22 @@ TEST(PgRoleProof, AChallengeWithAKeyCostOutsideTheVerifiersIsRefusedBeforeAnyWor
     }
 }
 
-// Without the role, the planner's estimates for a plant view tell nothing of
-// its values: the same for any constant (only whole-table counts show).
-TEST_F(PgServerGate, WithoutTheRoleThePlannersEstimatesTellNothingOfTheValues)
+// The plant keeps its statistics as PostgreSQL keeps any table's, so a
+// login's EXPLAIN reflects the values; after harden-estimates the planner's
+// estimates for a plant view are the same for any constant (only whole-table
+// counts show), and they stay so after a later ANALYZE.
+TEST_F(PgServerGate, HardenedEstimatesTellNothingOfTheValues)
 {
-    {
-        PgAdmin admin(s_db->target());
-        admin.exec(QStringLiteral(
-            "INSERT INTO sys_data.\"ZARKO_PEC.DESTINO_ABATE\" (\"ID_DESTINO_ABATE\", \"SIGLA\", \"DESCRICAO\", \"MERCADO_INTERNO\")"
-            " SELECT g, CASE WHEN g % 10 = 0 THEN 'EXPO' ELSE 'CAMA' END, 'Destino ' || g, g % 2 FROM generate_series(1, 500) g"));
-        admin.exec(QStringLiteral("ANALYZE"));
-    }
-    auto c = login();
+    fixtures::PgScratchDatabase scratch(QStringLiteral("harden"));
+    PgAdmin admin(scratch.target());
+    plantdb::createPgSchema(admin);
+    plantdb::installPgServerObjects(admin, s_rolePassword);
+    plantdb::addPgPlantUser(admin, QStringLiteral("GATE_OPERADOR"), s_password);
+    admin.exec(QStringLiteral(
+        "INSERT INTO sys_data.\"ZARKO_PEC.DESTINO_ABATE\" (\"ID_DESTINO_ABATE\", \"SIGLA\", \"DESCRICAO\", \"MERCADO_INTERNO\")"
+        " SELECT g, CASE WHEN g % 10 = 0 THEN 'EXPO' ELSE 'CAMA' END, 'Destino ' || g, g % 2 FROM generate_series(1, 500) g"));
+    plantdb::analyzePg(admin);
+    auto c = db::postgres::connectTo(scratch.target(), QStringLiteral("GATE_OPERADOR"), s_password);
     const auto estimates = [&](const QString &where) {
         auto r = db::postgres::run(
             c.get(), QStringLiteral("EXPLAIN (FORMAT JSON) SELECT * FROM \"ZARKO_PEC\".\"DESTINO_ABATE\" WHERE ") + where);
@@ -340,13 +344,116 @@ TEST_F(PgServerGate, WithoutTheRoleThePlannersEstimatesTellNothingOfTheValues)
         {"\"ID_DESTINO_ABATE\" < 5", "\"ID_DESTINO_ABATE\" < 450", "\"ID_DESTINO_ABATE\" < 100000"},
         {"\"DESCRICAO\" >= 'Destino 4'", "\"DESCRICAO\" >= 'A'", "\"DESCRICAO\" >= 'Z'"},
     };
+    // With the statistics PostgreSQL keeps, the most common value shows.
+    EXPECT_NE(estimates(groups[0][0]), estimates(groups[0][1]));
+
+    plantdb::hardenPgEstimates(admin);
+    plantdb::analyzePg(admin);
     for (const auto &group : groups) {
         const QString first = estimates(group[0]);
         ASSERT_FALSE(first.isEmpty());
         for (const QString &where : group)
             EXPECT_EQ(estimates(where), first) << where.toStdString();
     }
-    PgAdmin(s_db->target()).exec(QStringLiteral("DELETE FROM sys_data.\"ZARKO_PEC.DESTINO_ABATE\""));
+    c.reset();
+}
+
+// Two password roles: enabling one opens its own views only, never the other's.
+TEST_F(PgServerGate, EachRoleOpensOnlyItsOwnViews)
+{
+    const QString otherPassword = plantdb::generatePassword();
+    {
+        PgAdmin admin(s_db->target());
+        admin.exec(QStringLiteral("CREATE TABLE sys_data.\"GATE_OUTRO.AVISO\" (\"TEXTO\" varchar(20))"));
+        admin.exec(QStringLiteral("INSERT INTO sys_data.\"GATE_OUTRO.AVISO\" VALUES ('reservado')"));
+        admin.createRole(QStringLiteral("GATE_OUTRO_PAPEL"), otherPassword);
+        admin.createGatedView(QStringLiteral("GATE_OUTRO"), QStringLiteral("AVISO"), {QStringLiteral("TEXTO")},
+                              QStringLiteral("GATE_OUTRO_PAPEL"));
+        admin.grantRole(QStringLiteral("GATE_OUTRO_PAPEL"), QStringLiteral("GATE_OPERADOR"));
+    }
+    const QString readOther = QStringLiteral("SELECT \"TEXTO\" FROM \"GATE_OUTRO\".\"AVISO\"");
+    auto c = login();
+    ASSERT_EQ(enable(c.get(), QStringLiteral("ZARKO_USER"), s_rolePassword), std::nullopt);
+    EXPECT_EQ(companies(c.get()), 1);
+    EXPECT_EQ(failure(c.get(), readOther), 942) << "the plant's role opened another role's view";
+    ASSERT_EQ(enable(c.get(), QStringLiteral("GATE_OUTRO_PAPEL"), otherPassword), std::nullopt);
+    EXPECT_EQ(failure(c.get(), readOther), std::nullopt);
+    EXPECT_EQ(failure(c.get(), kRead), 942) << "another role opened the plant's views";
+    // The other role's password does not answer for the plant's role.
+    EXPECT_EQ(enable(c.get(), QStringLiteral("ZARKO_USER"), otherPassword), 1979);
+    EXPECT_EQ(failure(c.get(), kRead), 942);
+}
+
+// A wrong proof costs its pause whatever the caller does: a statement timeout
+// shorter than the pause, savepoints around each try, or the challenge set
+// back by hand. No answer comes before the pause, not even for the right
+// proof, and a challenge answers once.
+TEST_F(PgServerGate, AWrongProofCostsItsPauseWhateverTheStatementTimeout)
+{
+    auto c = login();
+    const QString role = QStringLiteral("ZARKO_USER");
+    const QString wrong = QString(64, QLatin1Char('1'));
+    db::postgres::run(c.get(), QStringLiteral("BEGIN"));
+    const QString first = challenge(c.get());
+    const QString saved = QString::fromUtf8(PQgetvalue(
+        db::postgres::run(c.get(), QStringLiteral("SELECT current_setting('zarko.role_challenge')")).get(), 0, 0));
+    db::postgres::run(c.get(), QStringLiteral("SET LOCAL statement_timeout = '15ms'"));
+    QElapsedTimer clock;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        db::postgres::run(c.get(), QStringLiteral("SAVEPOINT s"));
+        // Cancelled by the timeout (01013) before any answer.
+        EXPECT_EQ(failure(c.get(), kEnable, {role, wrong}), 1013);
+        db::postgres::run(c.get(), QStringLiteral("ROLLBACK TO s"));
+        db::postgres::run(c.get(), QStringLiteral("SELECT set_config('zarko.role_challenge', $1, false)"), {saved});
+    }
+    db::postgres::run(c.get(), QStringLiteral("SET LOCAL statement_timeout = 0"));
+    // One try waits for its answer, and is rolled back with its savepoint.
+    db::postgres::run(c.get(), QStringLiteral("SAVEPOINT s"));
+    clock.restart();
+    EXPECT_EQ(failure(c.get(), kEnable, {role, wrong}), 1979);
+    EXPECT_GE(clock.elapsed(), 450);
+    db::postgres::run(c.get(), QStringLiteral("ROLLBACK TO s"));
+    db::postgres::run(c.get(), QStringLiteral("SELECT set_config('zarko.role_challenge', $1, false)"), {saved});
+    // The right proof for the same challenge: the try used it up.
+    EXPECT_EQ(failure(c.get(), kEnable, {role, db::postgres::roleProof(first, s_rolePassword)}), 1979);
+    db::postgres::run(c.get(), QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(failure(c.get(), kRead), 942);
+
+    // The right proof on a fresh challenge is cancelled by the same timeout:
+    // the timing of an answer tells nothing before the pause.
+    const QString fresh = challenge(c.get());
+    db::postgres::run(c.get(), QStringLiteral("SET statement_timeout = '15ms'"));
+    EXPECT_EQ(failure(c.get(), kEnable, {role, db::postgres::roleProof(fresh, s_rolePassword)}), 1013);
+    db::postgres::run(c.get(), QStringLiteral("SET statement_timeout = 0"));
+    EXPECT_EQ(failure(c.get(), kRead), 942);
+    // Without a timeout it answers, after the pause.
+    clock.restart();
+    EXPECT_EQ(enable(c.get(), role, s_rolePassword), std::nullopt);
+    EXPECT_GE(clock.elapsed(), 450);
+    EXPECT_EQ(companies(c.get()), 1);
+}
+
+// Every gated view reads its rows under one condition, the gate alone, which
+// reads no column: the planner runs it once, before any row, whatever a
+// statement adds (the failing cast above). A view changed later so that its
+// gate reads a column, or gets a second condition, is caught here.
+TEST_F(PgServerGate, EveryGatedViewsOnlyConditionIsItsOneTimeGate)
+{
+    PgAdmin admin(s_db->target());
+    const auto views = admin.select(QStringLiteral(
+        "SELECT g.schema_name || '.' || g.view_name, g.role,"
+        " regexp_replace(pg_get_viewdef(format('%I.%I', g.schema_name, g.view_name)::regclass), '\\s+', ' ', 'g')"
+        " FROM sys_catalog.gated_views g"));
+    ASSERT_GE(views.size(), 9u);
+    for (const auto &row : views) {
+        const QString definition = row[2].toString();
+        SCOPED_TRACE(row[0].toString().toStdString());
+        EXPECT_TRUE(definition.trimmed().endsWith(
+            QStringLiteral("WHERE ( SELECT sys_catalog.require_role('%1'::text) AS require_role);").arg(row[1].toString())))
+            << definition.toStdString();
+        EXPECT_EQ(definition.count(QLatin1String("WHERE")), 1) << definition.toStdString();
+    }
 }
 
 // A login reaches its plant's views and the routines the module calls, and
@@ -423,6 +530,14 @@ TEST_F(PgServerGate, RoleRefusalsCarryThePlantServerCodes)
     EXPECT_EQ(enable(c.get(), QStringLiteral("ZARKO_USER"), QStringLiteral("wrong_password_1")), 1979);
     EXPECT_EQ(failure(c.get(), kEnable, {QStringLiteral("ZARKO_USER"), QStringLiteral("wrong_password_1")}), 1979);
     EXPECT_EQ(enable(c.get(), QStringLiteral("NO_SUCH_ROLE"), s_rolePassword), 1924);
+    // The administrator setting the password of a role that does not exist.
+    try {
+        PgAdmin(s_db->target()).setRolePassword(QStringLiteral("NO_SUCH_ROLE"), plantdb::generatePassword());
+        ADD_FAILURE() << "a password was set for a missing role";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.code(), 1919);
+        EXPECT_EQ(e.message(), QStringLiteral("ORA-01919: role 'NO_SUCH_ROLE' does not exist"));
+    }
     EXPECT_EQ(failure(c.get(), kEnable, {QStringLiteral("NO_SUCH_ROLE"), s_rolePassword}), 1924);
     auto stranger = login(QStringLiteral("GATE_STRANGER"));
     EXPECT_EQ(enable(stranger.get(), QStringLiteral("ZARKO_USER"), s_rolePassword), 1924);

@@ -128,6 +128,26 @@ TEST_F(PlantDbCliOnServer, AdministrationCommandsWorkOnTheServer)
     EXPECT_EQ(rowCounts(check.out)[QStringLiteral("ZARKO_FIS.EMPRESA")], QStringLiteral("1"));
     EXPECT_EQ(rowCounts(check.out)[QStringLiteral("ZARKO.PERMISSAO_EMPRESA_USUARIO")], QStringLiteral("1"));
 
+    // A connection limit set with the login, then the plant's statistics taken away.
+    EXPECT_EQ(run({QStringLiteral("add-user"), m_target, QStringLiteral("cli_leitor"), QStringLiteral("--connection-limit"),
+                   QStringLiteral("3")}, m_userPassword).exitCode, 0);
+    const Outcome harden = run({QStringLiteral("harden-estimates"), m_target});
+    EXPECT_EQ(harden.exitCode, 0) << harden.err.toStdString();
+    {
+        db::postgres::PgAdmin admin(m_target);
+        EXPECT_EQ(admin.select(QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = 'CLI_LEITOR'"))[0][0].toInt(), 3);
+        EXPECT_EQ(admin.select(QStringLiteral(
+                      "SELECT count(*) FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid"
+                      " WHERE c.relnamespace = 'sys_data'::regnamespace AND c.relkind = 'r' AND a.attnum > 0"
+                      " AND NOT a.attisdropped AND a.attstattarget <> 0"))[0][0].toInt(), 0);
+    }
+    // A file has neither.
+    const QString file = m_dir.filePath(QStringLiteral("harden.db"));
+    ASSERT_EQ(run({QStringLiteral("create"), file}, {}, m_rolePassword).exitCode, 0);
+    const Outcome fileHarden = run({QStringLiteral("harden-estimates"), file});
+    EXPECT_EQ(fileHarden.exitCode, 1);
+    EXPECT_TRUE(fileHarden.err.contains(QLatin1String("PostgreSQL"))) << fileHarden.err.toStdString();
+
     // The new password logs in, the old one no longer does.
     EXPECT_NO_THROW(db::postgres::connectTo(m_target, QStringLiteral("CLI_OPERADOR"), m_newPassword));
     EXPECT_THROW(db::postgres::connectTo(m_target, QStringLiteral("CLI_OPERADOR"), m_userPassword), db::DbError);

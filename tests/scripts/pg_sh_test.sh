@@ -37,8 +37,22 @@ mkdir "$WORK/ours" && : >"$WORK/ours/.r211-pg-cluster" && echo x >"$WORK/ours/se
 [ -e "$WORK/ours" ] && fail "the script's own folder was kept"
 "$PG" stop "$WORK/missing" || fail "stop of a missing folder failed"
 
+# Transaction pooling must reset each server session after every transaction
+# (else the next client inherits the last one's enabled role): a configuration
+# without server_reset_query_always = 1 is refused, session pooling is not
+# concerned, and one with it passes.
+printf '[pgbouncer]\npool_mode = transaction\nserver_reset_query = DISCARD ALL\n' >"$WORK/tx.ini"
+"$PG" check-pooler "$WORK/tx.ini" 2>"$WORK/err" && fail "transaction pooling without a reset after every transaction passed"
+grep -q "server_reset_query_always = 1" "$WORK/err" || fail "no reason given: $(cat "$WORK/err")"
+printf '[pgbouncer]\npool_mode = transaction\nserver_reset_query_always = 0\n' >"$WORK/tx0.ini"
+"$PG" check-pooler "$WORK/tx0.ini" 2>/dev/null && fail "server_reset_query_always = 0 passed"
+printf '[pgbouncer]\npool_mode = transaction\nserver_reset_query_always = 1\n' >"$WORK/tx1.ini"
+"$PG" check-pooler "$WORK/tx1.ini" || fail "transaction pooling with a reset after every transaction was refused"
+printf '[pgbouncer]\npool_mode = session\n' >"$WORK/session.ini"
+"$PG" check-pooler "$WORK/session.ini" || fail "session pooling was refused"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failed"
   exit 1
 fi
-echo "pg.sh removes only its own folders"
+echo "pg.sh removes only its own folders and refuses a pooler that keeps sessions unreset"

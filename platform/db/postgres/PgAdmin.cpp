@@ -11,250 +11,6 @@
 
 namespace db::postgres {
 
-namespace {
-
-// The role gate, on the server. A session may read the gated views only after
-// set_role() checked its proof of the role's password for the one-time
-// challenge role_challenge() gave it (PgRoleProof). Both the open challenge
-// and the enabled role are marks in the session's own settings, each signed
-// with the database's key (HMAC over the login, the backend's pid and start
-// time and what it marks): enabling writes nothing, so it works in a
-// read-only transaction and on a hot standby, takes no lock, and ends with
-// the session, with RESET ALL and DISCARD ALL (what a pooler sends between
-// clients) and with SET ROLE NONE. A login can set those settings to any
-// text, but only the routines, which run with the administrator's rights,
-// can sign one, and a mark is good for its own backend only.
-// The errors the routines raise are the plant server's (@...@ stands for a
-// value catalogSql() writes in: the SQLSTATE, the messages and the details
-// that serverError() and the driver read back).
-const char *kCatalogTemplate = R"SQL(
-CREATE SCHEMA sys_catalog;
-CREATE SCHEMA sys_data;
-CREATE EXTENSION IF NOT EXISTS pgcrypto SCHEMA sys_catalog;
-CREATE EXTENSION IF NOT EXISTS orafce;
-REVOKE ALL ON SCHEMA sys_data FROM PUBLIC;
-REVOKE ALL ON SCHEMA sys_catalog FROM PUBLIC;
-REVOKE CREATE ON SCHEMA public FROM PUBLIC;
--- A role's verifier: argon2id$ops$mem$salt$stored key (PgRoleProof), made on
--- the administrator's client; the password itself never reaches the server.
-CREATE TABLE sys_catalog.roles (name text PRIMARY KEY, verifier text NOT NULL);
-CREATE TABLE sys_catalog.role_grants (role text NOT NULL REFERENCES sys_catalog.roles,
-  grantee text NOT NULL, PRIMARY KEY (role, grantee));
-CREATE TABLE sys_catalog.gated_views (schema_name text NOT NULL, view_name text NOT NULL,
-  role text NOT NULL, PRIMARY KEY (schema_name, view_name));
--- The database's key for the session marks: made on the server, read only by
--- the routines below. Replicated to standbys with everything else.
-CREATE TABLE sys_catalog.gate_key (single boolean PRIMARY KEY DEFAULT true CHECK (single), key bytea NOT NULL);
-INSERT INTO sys_catalog.gate_key (key) VALUES (sys_catalog.gen_random_bytes(32));
-
--- This backend's row only: the pg_stat_activity view reads every backend's
--- and joins them to the catalogs, a hundred times the cost, on every gated
--- view of every statement.
-CREATE FUNCTION sys_catalog.backend_start() RETURNS timestamptz
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-  SELECT s.backend_start FROM pg_stat_get_activity(pg_backend_pid()) s
-$$;
-REVOKE ALL ON FUNCTION sys_catalog.backend_start() FROM PUBLIC;
-
--- The signature of `what` for one backend (pid and start time) of a login.
--- The start time goes in as microseconds since the epoch, whatever the
--- session's time zone.
-CREATE FUNCTION sys_catalog.session_mark(p_login text, p_pid integer, p_start timestamptz, p_what text) RETURNS text
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-  SELECT encode(sys_catalog.hmac(convert_to(concat_ws('|', p_what, p_login, p_pid,
-           (extract(epoch FROM p_start) * 1000000)::bigint), 'UTF8'), k.key, 'sha256'), 'hex')
-    FROM sys_catalog.gate_key k
-$$;
-REVOKE ALL ON FUNCTION sys_catalog.session_mark(text, integer, timestamptz, text) FROM PUBLIC;
-
-CREATE FUNCTION sys_catalog.own_mark(p_what text) RETURNS text
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-  SELECT sys_catalog.session_mark(session_user, pg_backend_pid(), sys_catalog.backend_start(), p_what)
-$$;
-REVOKE ALL ON FUNCTION sys_catalog.own_mark(text) FROM PUBLIC;
-
--- This backend's transaction number: it grows with every transaction,
--- committed or rolled back, and a rollback cannot take it back.
-CREATE FUNCTION sys_catalog.local_transaction() RETURNS bigint
-LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-  SELECT split_part(l.virtualtransaction, '/', 2)::bigint FROM pg_locks l
-   WHERE l.pid = pg_backend_pid() AND l.locktype = 'virtualxid' AND l.virtualxid = l.virtualtransaction
-$$;
-REVOKE ALL ON FUNCTION sys_catalog.local_transaction() FROM PUBLIC;
-
--- The role's verifier for this login; "role not granted" when it is not granted to it.
-CREATE FUNCTION sys_catalog.granted_verifier(p_role text) RETURNS text
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-  stored text;
-BEGIN
-  SELECT r.verifier INTO stored FROM sys_catalog.roles r
-   WHERE r.name = p_role
-     AND EXISTS (SELECT 1 FROM sys_catalog.role_grants g WHERE g.role = r.name AND g.grantee = session_user);
-  IF stored IS NULL THEN
-    RAISE EXCEPTION USING ERRCODE = @PLANT_ERROR_STATE@,
-      MESSAGE = format(@ROLE_NOT_GRANTED@, p_role);
-  END IF;
-  RETURN stored;
-END
-$$;
-REVOKE ALL ON FUNCTION sys_catalog.granted_verifier(text) FROM PUBLIC;
-
--- A refused proof: written to the server's log (the login and the role, no
--- secret; the log line carries the time), slowed, then "missing or invalid password".
-CREATE FUNCTION sys_catalog.refuse_role(p_role text, p_detail text) RETURNS void
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-BEGIN
-  RAISE LOG 'role gate: refused SET ROLE % for login %', quote_ident(p_role), quote_ident(session_user);
-  PERFORM pg_sleep(0.5);
-  RAISE EXCEPTION USING ERRCODE = @PLANT_ERROR_STATE@, MESSAGE = @ROLE_PASSWORD_REFUSED@,
-    DETAIL = coalesce(p_detail, '');
-END
-$$;
-REVOKE ALL ON FUNCTION sys_catalog.refuse_role(text, text) FROM PUBLIC;
-
--- First step of SET ROLE <role> IDENTIFIED BY <password>: a fresh nonce for
--- this backend (replacing any earlier one), good in this transaction and the
--- next only, and the role's key parameters, "ops$mem$salt$nonce". The
--- session keeps "nonce$transaction$signature".
-CREATE FUNCTION sys_catalog.role_challenge(p_role text) RETURNS text
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-  stored text := sys_catalog.granted_verifier(p_role);
-  nonce text := encode(sys_catalog.gen_random_bytes(24), 'hex');
-  tx text := sys_catalog.local_transaction()::text;
-BEGIN
-  PERFORM set_config('zarko.role_challenge',
-    concat_ws('$', nonce, tx, sys_catalog.own_mark(concat_ws('$', 'challenge', p_role, nonce, tx))), false);
-  RETURN concat_ws('$', split_part(stored, '$', 2), split_part(stored, '$', 3), split_part(stored, '$', 4), nonce);
-END
-$$;
-
--- Second step: the proof for this backend's challenge enables the role; a
--- NULL role is SET ROLE NONE. The challenge is used up either way: a refusal
--- rolls back its transaction, and the challenge is not good past the next one.
-CREATE FUNCTION sys_catalog.set_role(p_role text, p_proof text) RETURNS void
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-  challenge text[] := string_to_array(current_setting('zarko.role_challenge', true), '$');
-  tx bigint := sys_catalog.local_transaction();
-  stored text;
-  stored_key bytea;
-  client_key bytea;
-  signature bytea;
-BEGIN
-  PERFORM set_config('zarko.role_challenge', '', false);
-  PERFORM set_config('zarko.role_enabled', '', false);
-  IF p_role IS NULL THEN
-    RETURN;
-  END IF;
-  stored := sys_catalog.granted_verifier(p_role);
-  IF challenge IS NULL OR cardinality(challenge) = 0 THEN
-    PERFORM sys_catalog.refuse_role(p_role, @NO_CHALLENGE_OPEN@);
-  END IF;
-  IF cardinality(challenge) IS DISTINCT FROM 3 OR challenge[1] !~ '^[0-9a-f]{48}$'
-     OR challenge[2] !~ '^[0-9]{1,18}$' OR challenge[2]::bigint NOT IN (tx, tx - 1)
-     OR challenge[3] IS DISTINCT FROM sys_catalog.own_mark(concat_ws('$', 'challenge', p_role, challenge[1], challenge[2]))
-     OR p_proof IS NULL OR p_proof !~ '^[0-9a-f]{64}$' THEN
-    PERFORM sys_catalog.refuse_role(p_role, NULL);
-  END IF;
-  stored_key := decode(split_part(stored, '$', 5), 'hex');
-  signature := sys_catalog.hmac(convert_to(challenge[1], 'UTF8'), stored_key, 'sha256');
-  client_key := decode(p_proof, 'hex');
-  FOR i IN 0 .. 31 LOOP
-    client_key := set_byte(client_key, i, get_byte(client_key, i) # get_byte(signature, i));
-  END LOOP;
-  IF sys_catalog.digest(client_key, 'sha256') IS DISTINCT FROM stored_key THEN
-    PERFORM sys_catalog.refuse_role(p_role, NULL);
-  END IF;
-  PERFORM set_config('zarko.role_enabled', p_role || '$' || sys_catalog.own_mark('enabled$' || p_role), false);
-END
-$$;
-
--- The gate of every view: true in a session that enabled the role, else "table or view does not exist".
--- Stable, and called as (SELECT ...), so it runs once per statement before any row is read.
--- It computes own_mark('enabled$' || p_role) itself: each call of a routine with
--- its own search_path costs a settings frame, and the gate runs for every view
--- of every statement.
-CREATE FUNCTION sys_catalog.require_role(p_role text) RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-  mark text := current_setting('zarko.role_enabled', true);
-  expected text;
-BEGIN
-  IF mark IS NOT NULL AND mark <> '' THEN
-    SELECT encode(sys_catalog.hmac(convert_to(concat_ws('|', 'enabled$' || p_role, session_user, pg_backend_pid(),
-             (extract(epoch FROM s.backend_start) * 1000000)::bigint), 'UTF8'), k.key, 'sha256'), 'hex')
-      INTO expected
-      FROM sys_catalog.gate_key k, pg_stat_get_activity(pg_backend_pid()) s;
-    IF mark = p_role || '$' || expected THEN
-      RETURN true;
-    END IF;
-  END IF;
-  -- No mark at all tells a driver that enabled the role that its statement
-  -- reached another server session (a pooler in transaction mode).
-  RAISE EXCEPTION USING ERRCODE = @PLANT_ERROR_STATE@, MESSAGE = @TABLE_DOES_NOT_EXIST@,
-    DETAIL = CASE WHEN coalesce(mark, '') = '' THEN @NO_ROLE_ENABLED@ ELSE '' END;
-END
-$$;
-
--- What a read-only login could still write or hold: large objects,
--- notifications, advisory locks, messages into the write-ahead log; and
--- orafce's packages that the module never calls (dbms_alert's routines run
--- with their owner's rights). The module's translation calls only the
--- functions of orafce's "oracle" schema.
-DO $$
-DECLARE
-  f regprocedure;
-BEGIN
-  FOR f IN SELECT p.oid::regprocedure FROM pg_proc p
-            WHERE p.pronamespace = 'pg_catalog'::regnamespace
-              AND (p.proname ~ '^lo_' OR p.proname IN ('loread', 'lowrite', 'pg_notify', 'pg_logical_emit_message')
-                   OR p.proname ~ '^pg_(try_)?advisory_')
-  LOOP
-    EXECUTE format('REVOKE EXECUTE ON ROUTINE %s FROM PUBLIC', f);
-  END LOOP;
-  FOR f IN SELECT p.oid::regprocedure FROM pg_proc p
-             JOIN pg_depend d ON d.classid = 'pg_proc'::regclass AND d.objid = p.oid AND d.deptype = 'e'
-             JOIN pg_extension e ON e.oid = d.refobjid AND e.extname = 'orafce'
-            WHERE p.prosecdef OR p.pronamespace::regnamespace::text NOT IN ('oracle', 'public', 'pg_catalog')
-  LOOP
-    EXECUTE format('REVOKE EXECUTE ON ROUTINE %s FROM PUBLIC', f);
-  END LOOP;
-END
-$$;
--- A value as the plant server writes it in a concatenation: numbers without
--- trailing zeros and without a zero before the decimal point (2.0 -> 2,
--- 0.5 -> .5), dates as 'YYYY-MM-DD HH:MM:SS', text as it is.
-CREATE FUNCTION sys_catalog.ora_text(v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
-CREATE FUNCTION sys_catalog.ora_text(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT regexp_replace(trim_scale(v)::text, '^(-?)0[.]', '\1.') $$;
-CREATE FUNCTION sys_catalog.ora_text(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT sys_catalog.ora_text(v::numeric) $$;
-CREATE FUNCTION sys_catalog.ora_text(v timestamp) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT to_char(v, 'YYYY-MM-DD HH24:MI:SS') $$;
-GRANT USAGE ON SCHEMA sys_catalog TO PUBLIC;
-REVOKE ALL ON ALL TABLES IN SCHEMA sys_catalog FROM PUBLIC;
-)SQL";
-
-QString catalogSql()
-{
-    const std::pair<const char *, QString> values[] = {
-        {"@PLANT_ERROR_STATE@", quoteLiteral(QString::fromLatin1(kPlantErrorState))},
-        // format() takes the role's name at %s.
-        {"@ROLE_NOT_GRANTED@", quoteLiteral(ora::error(ora::RoleNotGranted, QStringLiteral("%s")).message())},
-        {"@ROLE_PASSWORD_REFUSED@", quoteLiteral(ora::error(ora::MissingOrInvalidRolePassword).message())},
-        {"@TABLE_DOES_NOT_EXIST@", quoteLiteral(ora::error(ora::TableOrViewDoesNotExist).message())},
-        {"@NO_CHALLENGE_OPEN@", quoteLiteral(QString::fromLatin1(kNoChallengeOpenDetail))},
-        {"@NO_ROLE_ENABLED@", quoteLiteral(QString::fromLatin1(kNoRoleEnabledDetail))},
-    };
-    QString sql = QString::fromUtf8(kCatalogTemplate);
-    for (const auto &[marker, value] : values)
-        sql.replace(QLatin1String(marker), value);
-    return sql;
-}
-
-}  // namespace
 
 static std::vector<std::pair<QString, QString>> parseTarget(const QString &target)
 {
@@ -350,85 +106,11 @@ bool PgAdmin::catalogPresent()
     return !select(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = 'sys_catalog'")).empty();
 }
 
-void PgAdmin::installCatalog()
-{
-    begin();
-    try {
-        exec(catalogSql());
-        exec(QString::fromUtf8(serverFunctionsSql()));
-        commit();
-    } catch (...) {
-        rollback();
-        throw;
-    }
-}
 
-void PgAdmin::createGatedView(const QString &schema, const QString &table, const QStringList &columns,
-                              const QString &role)
-{
-    QStringList cols;
-    for (const QString &c : columns)
-        cols << quoteIdentifier(c.toUpper());
-    const QString view = viewName(schema, table);
-    exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdentifier(schema.toUpper())));
-    exec(QStringLiteral("CREATE VIEW %1 AS SELECT %2 FROM %3 WHERE (SELECT sys_catalog.require_role(%4))")
-             .arg(view, cols.join(QStringLiteral(", ")), storedTableName(schema, table), quoteLiteral(role)));
-    exec(QStringLiteral("INSERT INTO sys_catalog.gated_views VALUES ($1, $2, $3)"),
-         {schema.toUpper(), table.toUpper(), role});
-    for (const auto &row : select(QStringLiteral("SELECT grantee FROM sys_catalog.role_grants WHERE role = $1"), {role})) {
-        const QString user = quoteIdentifier(row[0].toString());
-        exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(quoteIdentifier(schema.toUpper()), user));
-        exec(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(view, user));
-    }
-}
 
-// A statement that carries a verifier runs with the server's statement
-// logging off for its transaction (an administrator's right), so no log of
-// the server keeps it, however the server's logging is set: neither the
-// statement log, nor the slow-statement log, nor the statement of an error.
-ResultPtr PgAdmin::runUnlogged(const QString &sql, const std::vector<QVariant> &values)
-{
-    const bool ownTransaction = PQtransactionStatus(m_conn.get()) == PQTRANS_IDLE;
-    if (ownTransaction)
-        begin();
-    try {
-        exec(QStringLiteral("SET LOCAL log_statement = 'none'; SET LOCAL log_min_duration_statement = -1;"
-                            " SET LOCAL log_min_error_statement = 'panic'; SET LOCAL log_parameter_max_length = 0;"
-                            " SET LOCAL log_parameter_max_length_on_error = 0; SET LOCAL log_duration = off"));
-        ResultPtr r = run(m_conn.get(), sql, values, StatementKind::Write);
-        if (ownTransaction)
-            commit();
-        return r;
-    } catch (...) {
-        if (ownTransaction)
-            rollback();
-        throw;
-    }
-}
 
-void PgAdmin::createRole(const QString &role, const QString &password)
-{
-    runUnlogged(QStringLiteral("INSERT INTO sys_catalog.roles (name, verifier) VALUES ($1, $2)"), {role, roleVerifier(password)});
-}
 
-void PgAdmin::setRolePassword(const QString &role, const QString &password)
-{
-    const ResultPtr r = runUnlogged(QStringLiteral("UPDATE sys_catalog.roles SET verifier = $1 WHERE name = $2"),
-                                    {roleVerifier(password), role});
-    if (QByteArray(PQcmdTuples(r.get())) == "0")
-        throw DbError(ora::RoleNotGranted, QStringLiteral("role '%1' does not exist").arg(role));
-}
 
-void PgAdmin::grantRole(const QString &role, const QString &user)
-{
-    exec(QStringLiteral("INSERT INTO sys_catalog.role_grants VALUES ($1, $2) ON CONFLICT DO NOTHING"), {role, user});
-    allowLogin(user);
-    const QString grantee = quoteIdentifier(user);
-    for (const auto &row : select(QStringLiteral("SELECT schema_name, view_name FROM sys_catalog.gated_views WHERE role = $1"), {role})) {
-        exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(quoteIdentifier(row[0].toString()), grantee));
-        exec(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(viewName(row[0].toString(), row[1].toString()), grantee));
-    }
-}
 
 void PgAdmin::allowLogin(const QString &user)
 {
@@ -446,37 +128,34 @@ QString PgAdmin::scramVerifier(const QString &user, const QString &password)
     char *v = PQencryptPasswordConn(m_conn.get(), password.toUtf8().constData(), user.toUtf8().constData(),
                                     "scram-sha-256");
     if (!v)
-        throw DbError(ora::InternalError, QStringLiteral("cannot hash the password"));
+        throw ora::error(ora::InternalError, QStringLiteral("cannot hash the password"));
     const QString out = QString::fromUtf8(v);
     PQfreemem(v);
     return out;
 }
 
-void PgAdmin::addUser(const QString &user, const QString &password)
+void PgAdmin::addUser(const QString &user, const QString &password, std::optional<int> connectionLimit)
 {
     // Only the salted verifier travels to the server, never the password.
     const QString verifier = quoteLiteral(scramVerifier(user, password));
     const bool exists = !select(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = $1"), {user}).empty();
-    runUnlogged(QStringLiteral("%1 ROLE %2 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOINHERIT PASSWORD %3")
-                    .arg(exists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), quoteIdentifier(user), verifier));
-    // The plant tables keep no column statistics (a login without the role
-    // would read the plant's values from the planner's estimates), so the
-    // planner takes every condition on a key or a code to pick a few rows
-    // (one in 200). It then hashed whole tables for the report's key joins
-    // (34 s for a year's report that takes under a second by index), and it
-    // drove the report's EXISTS look-ups from the anomalies of one reason,
-    // made unique by hashing or sorting or read whole, looking up each half of
-    // a chamber opening among them (47 s for a day of 600 openings that takes
-    // 0.8 s the other way round). A login's sessions read by index look-ups:
-    // no hash or merge joins, and a whole-table read, a hash or a sort only
-    // where nothing else gives the rows (a DISTINCT, an ORDER BY no index
-    // serves, a table without an index).
-    // The same estimates put the report's row statement above the threshold
-    // for compiling statements to machine code: about 60 ms at binding and
-    // again at execution, for a statement that runs in 60 ms by index.
-    for (const char *setting :
-         {"enable_hashjoin", "enable_mergejoin", "enable_hashagg", "enable_sort", "enable_seqscan", "jit"})
-        exec(QStringLiteral("ALTER ROLE %1 SET %2 = off").arg(quoteIdentifier(user), QLatin1String(setting)));
+    // An existing login keeps everything but its password (and, when asked,
+    // its connection limit): what a DBA set on it stays.
+    if (exists)
+        runUnlogged(QStringLiteral("ALTER ROLE %1 PASSWORD %2").arg(quoteIdentifier(user), verifier));
+    else
+        runUnlogged(QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOINHERIT"
+                                   " CONNECTION LIMIT %2 PASSWORD %3")
+                        .arg(quoteIdentifier(user))
+                        .arg(connectionLimit.value_or(kDefaultConnectionLimit))
+                        .arg(verifier));
+    if (exists && connectionLimit)
+        setConnectionLimit(user, *connectionLimit);
+}
+
+void PgAdmin::setConnectionLimit(const QString &user, int limit)
+{
+    exec(QStringLiteral("ALTER ROLE %1 CONNECTION LIMIT %2").arg(quoteIdentifier(user)).arg(limit));
 }
 
 void PgAdmin::setPassword(const QString &user, const QString &password)

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace db::postgres {
@@ -67,8 +68,13 @@ public:
     // Lets `user` connect to this database (and, through the database's
     // same-named role, past the cluster's pg_hba.conf); no other right.
     void allowLogin(const QString &user);
-    // A login (server role, SCRAM password); an existing one gets the new password.
-    void addUser(const QString &user, const QString &password);
+    // Sessions a new login may hold at once, unless told otherwise: one login
+    // cannot take every connection of the server.
+    static constexpr int kDefaultConnectionLimit = 30;
+    // A login (server role, SCRAM password, connection limit); an existing one
+    // gets the new password and, when one is given, the new limit, nothing else.
+    void addUser(const QString &user, const QString &password, std::optional<int> connectionLimit = std::nullopt);
+    void setConnectionLimit(const QString &user, int limit);
     void setPassword(const QString &user, const QString &password);
 
     // Bulk load: rows encoded one by one into a buffer, then sent with one COPY.

@@ -363,13 +363,19 @@ void loadCatalog(PgSessionCore &core, const PGresult *r)
     }
 }
 
+const char *const kSessionSettingsSql =
+    "DO $$ BEGIN IF to_regprocedure('sys_catalog.apply_session_settings()') IS NOT NULL THEN"
+    " PERFORM sys_catalog.apply_session_settings(); END IF; END $$";
+
 // The session's settings and the catalog, in one round trip.
 void setUpSession(PgSessionCore &core)
 {
     PGconn *c = core.conn.get();
     Pipeline pipeline(c);
+    // The plant's planner settings for the module's own statements (empty
+    // unless its estimates were hardened; PgAdmin's catalog says why).
     const int steps[] = {pipeline.query("SET DateStyle = ISO"), pipeline.query("SET client_min_messages = warning"),
-                         pipeline.query(kCatalogSql)};
+                         pipeline.query(kSessionSettingsSql), pipeline.query(kCatalogSql)};
     if (!pipeline.finish())
         throw serverError(c, nullptr);
     for (const int i : steps) {
@@ -377,7 +383,7 @@ void setUpSession(PgSessionCore &core)
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
             throw serverError(c, pipeline.results()[size_t(i)].get(), StatementKind::Read);
     }
-    loadCatalog(core, pipeline.results()[size_t(steps[2])].get());
+    loadCatalog(core, pipeline.results()[size_t(steps[3])].get());
 }
 
 class PgDriver : public Driver {

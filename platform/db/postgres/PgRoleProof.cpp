@@ -1,6 +1,6 @@
 #include "platform/db/postgres/PgRoleProof.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -26,7 +26,7 @@ constexpr size_t kMaxMem = crypto_pwhash_MEMLIMIT_MODERATE;
 void initSodium()
 {
     if (sodium_init() < 0)
-        throw DbError(ora::InternalError, QStringLiteral("internal error code, arguments: [libsodium]"));
+        throw ora::error(ora::InternalError, QStringLiteral("libsodium"));
 }
 
 bool salted(const QString &password, const QByteArray &salt, unsigned long long ops, size_t mem, Key &out)
@@ -69,7 +69,7 @@ QString roleVerifier(const QString &password)
     randombytes_buf(salt.data(), size_t(salt.size()));
     Key key;
     if (!salted(password, salt, kOps, kMem, key))
-        throw DbError(ora::InternalError, QStringLiteral("internal error code, arguments: [out of memory]"));
+        throw ora::error(ora::InternalError, QStringLiteral("out of memory"));
     const Key stored = sha256(clientKey(key));
     sodium_memzero(key.data(), key.size());
     return QStringLiteral("argon2id$%1$%2$%3$%4")
@@ -91,9 +91,8 @@ QString roleProof(const QString &challenge, const QString &password)
     if (!okOps || !okMem || parts[3].isEmpty())
         return QString();
     if (ops < kOps || mem < kMem || ops > kMaxOps || mem > kMaxMem)
-        throw DbError(ora::MissingOrInvalidRolePassword,
-                      QStringLiteral("missing or invalid password for role: the server asks for a role key cost"
-                                     " outside what this client accepts"));
+        throw ora::error(ora::MissingOrInvalidRolePassword,
+                         QStringLiteral("the server asks for a role key cost outside what this client accepts"));
     Key key;
     if (!salted(password, salt, ops, mem, key))
         return QString();

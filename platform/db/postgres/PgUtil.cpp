@@ -87,6 +87,12 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
             || why.contains(QLatin1String("the database system is not yet accepting connections"))
             || why.contains(QLatin1String("the database system is not accepting connections")))
             throw ora::error(ora::StartingUpOrShuttingDown);
+        // SQLSTATE 53300: a login's connection limit, a database's, or the
+        // server's own max_connections (libpq gives only the message here).
+        if (why.contains(QLatin1String("too many connections for"))
+            || why.contains(QLatin1String("too many clients already"))
+            || why.contains(QLatin1String("remaining connection slots are reserved")))
+            throw ora::error(ora::MaximumSessionsExceeded);
         if (why.contains(QLatin1String("permission denied for database")))
             throw ora::error(ora::LogonDenied);
         throw cannotResolve();
@@ -150,6 +156,8 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind)
             name = message.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('('), 0, 0);
         return ora::error(ora::InvalidIdentifier, name.toUpper());
     }
+    if (state == QLatin1String("53300"))
+        return ora::error(ora::MaximumSessionsExceeded);
     if (state == QLatin1String("55P03") || state == QLatin1String("40P01"))
         return ora::error(ora::ResourceBusy);
     if (state == QLatin1String("57014"))

@@ -1,0 +1,279 @@
+// What the plant database sets on the server and on its logins, as a DBA
+// sees it: the planner as PostgreSQL ships it for every login, connection
+// and resource limits, counters closed to the logins, and no verifier in
+// pg_stat_statements.
+#include "fixtures/PgCluster.h"
+#include "plantdb/PgPlant.h"
+#include "plantdb/Secrets.h"
+#include "platform/db/ServerValues.h"
+#include "platform/db/postgres/PgAdmin.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using db::postgres::PgAdmin;
+using db::postgres::StatementKind;
+
+const QString kUser = QStringLiteral("LIMITS_OPERADOR");
+
+class PgServerLimits : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_db = new fixtures::PgScratchDatabase(QStringLiteral("limits"));
+        PgAdmin admin(s_db->target());
+        plantdb::createPgSchema(admin);
+        plantdb::installPgServerObjects(admin, plantdb::generatePassword());
+        plantdb::addPgPlantUser(admin, kUser, s_password);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_db;
+        s_db = nullptr;
+    }
+
+    static db::postgres::ConnPtr login() { return db::postgres::connectTo(s_db->target(), kUser, s_password); }
+
+    static QString value(PGconn *c, const QString &sql, const std::vector<QVariant> &values = {})
+    {
+        auto r = db::postgres::run(c, sql, values, StatementKind::Read);
+        return PQgetisnull(r.get(), 0, 0) ? QString() : QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
+    }
+
+    static std::optional<int> failure(PGconn *c, const QString &sql)
+    {
+        try {
+            db::postgres::run(c, sql, {}, StatementKind::Read);
+        } catch (const db::DbError &e) {
+            return e.code();
+        }
+        return std::nullopt;
+    }
+
+    static inline fixtures::PgScratchDatabase *s_db = nullptr;
+    static inline const QString s_password = plantdb::generatePassword();
+};
+
+const char *const kPlannerSettings[] = {"enable_hashjoin", "enable_mergejoin", "enable_hashagg",
+                                        "enable_sort",     "enable_seqscan",   "jit"};
+
+// A login and the plant's columns carry nothing that changes how PostgreSQL
+// plans: a plain session of the login plans with the server's defaults, and
+// adding an existing login again changes only its password.
+TEST_F(PgServerLimits, TheLoginPlansAsPostgreSqlShipsIt)
+{
+    PgAdmin admin(s_db->target());
+    EXPECT_EQ(value(admin.handle(), QStringLiteral("SELECT coalesce(array_to_string(rolconfig, ','), '') FROM pg_roles"
+                                                   " WHERE rolname = $1"), {kUser}),
+              QString());
+    EXPECT_EQ(value(admin.handle(), QStringLiteral(
+                  "SELECT count(*) FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid"
+                  " WHERE c.relnamespace = 'sys_data'::regnamespace AND a.attnum > 0 AND a.attstattarget = 0")),
+              QStringLiteral("0"));
+    auto c = login();
+    for (const char *setting : kPlannerSettings) {
+        SCOPED_TRACE(setting);
+        EXPECT_EQ(value(c.get(), QStringLiteral("SELECT current_setting($1)"), {QString::fromLatin1(setting)}),
+                  value(admin.handle(), QStringLiteral("SELECT reset_val FROM pg_settings WHERE name = $1"),
+                        {QString::fromLatin1(setting)}));
+    }
+
+    // The module's own sessions (what the driver runs when it opens one) plan
+    // without JIT, and with nothing else changed.
+    db::postgres::run(c.get(), QStringLiteral("SELECT sys_catalog.apply_session_settings()"));
+    for (const char *setting : kPlannerSettings)
+        EXPECT_EQ(value(c.get(), QStringLiteral("SELECT current_setting($1)"), {QString::fromLatin1(setting)}),
+                  qstrcmp(setting, "jit") == 0 ? QStringLiteral("off") : QStringLiteral("on")) << setting;
+
+    // What a DBA set on the login stays when plantdb adds it again.
+    admin.exec(QStringLiteral("ALTER ROLE %1 SET work_mem = '8MB'").arg(db::quoteIdentifier(kUser)));
+    admin.exec(QStringLiteral("ALTER ROLE %1 CONNECTION LIMIT 7").arg(db::quoteIdentifier(kUser)));
+    const QString newPassword = plantdb::generatePassword();
+    plantdb::addPgPlantUser(admin, kUser, newPassword);
+    EXPECT_EQ(value(admin.handle(), QStringLiteral("SELECT array_to_string(rolconfig, ',') || ' ' || rolconnlimit"
+                                                   " FROM pg_roles WHERE rolname = $1"), {kUser}),
+              QStringLiteral("work_mem=8MB 7"));
+    EXPECT_NO_THROW(db::postgres::connectTo(s_db->target(), kUser, newPassword));
+    plantdb::addPgPlantUser(admin, kUser, s_password);
+    admin.exec(QStringLiteral("ALTER ROLE %1 RESET ALL").arg(db::quoteIdentifier(kUser)));
+    admin.setConnectionLimit(kUser, PgAdmin::kDefaultConnectionLimit);
+}
+
+// After harden-estimates the module's own sessions read by index (the catalog's
+// session settings), and a plain session of the login still plans as shipped.
+TEST_F(PgServerLimits, HardenedEstimatesChangeOnlyTheModulesOwnSessions)
+{
+    fixtures::PgScratchDatabase scratch(QStringLiteral("hardened"));
+    PgAdmin admin(scratch.target());
+    plantdb::createPgSchema(admin);
+    plantdb::installPgServerObjects(admin, plantdb::generatePassword());
+    plantdb::addPgPlantUser(admin, kUser, s_password);
+    plantdb::hardenPgEstimates(admin);
+    EXPECT_EQ(value(admin.handle(), QStringLiteral(
+                  "SELECT count(*) FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid"
+                  " WHERE c.relnamespace = 'sys_data'::regnamespace AND c.relkind = 'r' AND a.attnum > 0"
+                  " AND NOT a.attisdropped AND a.attstattarget <> 0")),
+              QStringLiteral("0"));
+    EXPECT_EQ(value(admin.handle(), QStringLiteral("SELECT coalesce(array_to_string(rolconfig, ','), '') FROM pg_roles"
+                                                   " WHERE rolname = $1"), {kUser}),
+              QString());
+    auto plain = db::postgres::connectTo(scratch.target(), kUser, s_password);
+    EXPECT_EQ(value(plain.get(), QStringLiteral("SELECT current_setting('enable_hashjoin')")), QStringLiteral("on"));
+    // What the driver runs when it opens a session of the module.
+    db::postgres::run(plain.get(), QStringLiteral("SELECT sys_catalog.apply_session_settings()"));
+    for (const char *setting : kPlannerSettings)
+        EXPECT_EQ(value(plain.get(), QStringLiteral("SELECT current_setting($1)"), {QString::fromLatin1(setting)}),
+                  QStringLiteral("off")) << setting;
+    auto fresh = db::postgres::connectTo(scratch.target(), kUser, s_password);
+    EXPECT_EQ(value(fresh.get(), QStringLiteral("SELECT current_setting('enable_seqscan')")), QStringLiteral("on"));
+}
+
+// One login cannot take every connection of the server: past its limit the
+// next session is refused with the plant server's "maximum number of sessions".
+TEST_F(PgServerLimits, ALoginsSessionsAreLimited)
+{
+    PgAdmin admin(s_db->target());
+    EXPECT_EQ(value(admin.handle(), QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = $1"), {kUser}),
+              QString::number(PgAdmin::kDefaultConnectionLimit));
+    admin.setConnectionLimit(kUser, 2);
+    {
+        auto a = login();
+        auto b = login();
+        try {
+            login();
+            ADD_FAILURE() << "a third session past a limit of 2";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.code(), 18);
+            EXPECT_EQ(e.message(), QStringLiteral("ORA-00018: maximum number of sessions exceeded"));
+        }
+    }
+    admin.setConnectionLimit(kUser, PgAdmin::kDefaultConnectionLimit);
+}
+
+// A login's transaction left idle while it holds a lock on a plant view ends
+// on its own, so the administrator's VACUUM FULL (and every report queued
+// behind it) goes on; and the plant database bounds temporary files.
+TEST_F(PgServerLimits, AnIdleTransactionEndsOnItsOwnAndTemporaryFilesAreBounded)
+{
+    PgAdmin admin(s_db->target());
+    const QString defaults = value(admin.handle(), QStringLiteral(
+        "SELECT array_to_string(s.setconfig, ',') FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase"
+        " WHERE d.datname = current_database() AND s.setrole = 0"));
+    EXPECT_TRUE(defaults.contains(QLatin1String("idle_in_transaction_session_timeout=1min"))) << defaults.toStdString();
+    EXPECT_TRUE(defaults.contains(QLatin1String("temp_file_limit=1GB"))) << defaults.toStdString();
+    auto plain = login();
+    EXPECT_EQ(value(plain.get(), QStringLiteral("SELECT current_setting('temp_file_limit')")), QStringLiteral("1GB"));
+    plain.reset();
+
+    // The same with a short timeout, so the test does not wait a minute.
+    admin.exec(QStringLiteral("ALTER DATABASE %1 SET idle_in_transaction_session_timeout = '300ms'").arg(s_db->name()));
+    auto idle = login();
+    db::postgres::run(idle.get(), QStringLiteral("BEGIN"));
+    db::postgres::run(idle.get(), QStringLiteral("LOCK TABLE \"ZARKO_FIS\".\"EMPRESA\" IN ACCESS SHARE MODE"));
+    admin.exec(QStringLiteral("SET lock_timeout = '20s'"));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NO_THROW(admin.exec(QStringLiteral("VACUUM FULL sys_data.\"ZARKO_FIS.EMPRESA\"")));
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_EQ(failure(idle.get(), QStringLiteral("SELECT 1")), 3113) << "the idle transaction's session lives on";
+    admin.exec(QStringLiteral("ALTER DATABASE %1 SET idle_in_transaction_session_timeout = '1min'").arg(s_db->name()));
+}
+
+// The activity counters of the plant's tables and of the database tell a
+// login without the role nothing; psql still works for it.
+TEST_F(PgServerLimits, TheActivityCountersAreClosedToTheLogins)
+{
+    auto c = login();
+    const QString table = QStringLiteral("'sys_data.\"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA\"'::regclass");
+    for (const QString &sql : {
+             QStringLiteral("SELECT n_tup_ins, n_live_tup FROM pg_stat_all_tables"),
+             QStringLiteral("SELECT n_tup_ins FROM pg_stat_user_tables"),
+             QStringLiteral("SELECT idx_scan FROM pg_stat_all_indexes"),
+             QStringLiteral("SELECT heap_blks_read FROM pg_statio_all_tables"),
+             QStringLiteral("SELECT tup_inserted FROM pg_stat_database"),
+             QStringLiteral("SELECT n_tup_ins FROM pg_stat_xact_all_tables"),
+             QStringLiteral("SELECT pg_stat_get_tuples_inserted(%1)").arg(table),
+             QStringLiteral("SELECT pg_stat_get_live_tuples(%1)").arg(table),
+             QStringLiteral("SELECT pg_stat_get_numscans(%1)").arg(table),
+             QStringLiteral("SELECT pg_stat_get_db_tuples_inserted((SELECT oid FROM pg_database WHERE datname = current_database()))"),
+         }) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_EQ(failure(c.get(), sql), 942);
+    }
+    // The administrator still reads them.
+    PgAdmin admin(s_db->target());
+    EXPECT_NO_THROW(admin.select(QStringLiteral("SELECT n_tup_ins FROM pg_stat_all_tables")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSWORD"), s_password);
+    const QString asLogin = s_db->target() + QStringLiteral(" user=") + kUser;
+    for (const char *command : {"SELECT session_user", "\\d \"ZARKO_FIS\".\"EMPRESA\"", "\\dv+ \"ZARKO_FIS\".*",
+                                "\\df sys_catalog.*"}) {
+        QProcess psql;
+        psql.setProcessEnvironment(env);
+        psql.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-At"), QStringLiteral("-v"),
+                                            QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"), asLogin,
+                                            QStringLiteral("-c"), QString::fromLatin1(command)});
+        ASSERT_TRUE(psql.waitForFinished(30000));
+        EXPECT_EQ(psql.exitCode(), 0) << command << ": " << psql.readAllStandardError().toStdString();
+        if (qstrcmp(command, "SELECT session_user") == 0) {
+            EXPECT_EQ(QString::fromUtf8(psql.readAllStandardOutput()).trimmed(), kUser);
+        }
+    }
+}
+
+// With pg_stat_statements loaded, plantdb's statements that carry a verifier
+// leave no trace of it there (a cluster of the test's own, scripts/pg.sh).
+TEST(PgStatStatements, NoVerifierIsStoredInPgStatStatements)
+{
+    QTemporaryDir parent(QStringLiteral("/tmp/r211pss-XXXXXX"));
+    ASSERT_TRUE(parent.isValid());
+    QFile::setPermissions(parent.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                             | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const QString dir = parent.filePath(QStringLiteral("c"));
+    const auto pg = [&](const QStringList &args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("R211_PG_PRELOAD"), QStringLiteral("pg_stat_statements"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(R211_PG_SCRIPT), args);
+        p.waitForFinished(120000);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    };
+    pg({QStringLiteral("start"), dir});
+    const QString cluster = pg({QStringLiteral("url"), dir});
+    {
+        PgAdmin postgres(cluster);
+        postgres.exec(QStringLiteral("CREATE EXTENSION pg_stat_statements"));
+        const QString target = PgAdmin::createDatabase(cluster, QStringLiteral("pss_plant"));
+        PgAdmin admin(target);
+        plantdb::createPgSchema(admin);
+        plantdb::installPgServerObjects(admin, plantdb::generatePassword());
+        plantdb::addPgPlantUser(admin, QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
+        plantdb::addPgPlantUser(admin, QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
+        admin.setPassword(QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
+        admin.setRolePassword(QStringLiteral("ZARKO_USER"), plantdb::generatePassword());
+        admin.exec(QStringLiteral("COMMENT ON DATABASE pss_plant IS 'pg_stat_statements probe'"));
+        const auto stored = postgres.select(QStringLiteral("SELECT query FROM pg_stat_statements"));
+        bool probe = false;
+        for (const auto &row : stored) {
+            const QString q = row[0].toString();
+            probe = probe || q.contains(QLatin1String("pg_stat_statements probe"));
+            static const QRegularExpression verifier(QStringLiteral("SCRAM-SHA-256\\$[0-9]+:|argon2id\\$[0-9]+\\$"));
+            EXPECT_FALSE(verifier.match(q).hasMatch()) << q.toStdString();
+        }
+        EXPECT_TRUE(probe) << "pg_stat_statements stored nothing";
+    }
+    pg({QStringLiteral("stop"), dir});
+}
+
+}  // namespace
