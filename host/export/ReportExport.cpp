@@ -1,6 +1,7 @@
 #include "ReportExport.h"
 
 #include "R211Workbook.h"
+#include "RoleEnd.h"
 #include "data/ModuleSession.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -86,37 +87,6 @@ QList<double> chosenLines(const Options &o, r211::ProductionLines &lines)
                                .toStdString());
     return {line};
 }
-
-// The role is ended before the session goes: through a pooler a disconnect
-// does not end the server session, and the next client would find the role
-// enabled. A run that fails still tries, without hiding its own failure.
-class RoleEnd {
-public:
-    explicit RoleEnd(db::Connection &connection) : m_connection(connection) {}
-    ~RoleEnd()
-    {
-        if (!m_ended)
-            try {
-                end();
-            } catch (...) {
-            }
-    }
-    RoleEnd(const RoleEnd &) = delete;
-    RoleEnd &operator=(const RoleEnd &) = delete;
-
-    void end()
-    {
-        m_ended = true;
-        db::Query setRoleNone(&m_connection);
-        setRoleNone.setSql(QStringLiteral("SET ROLE NONE"));
-        setRoleNone.execute();
-        m_connection.close();
-    }
-
-private:
-    db::Connection &m_connection;
-    bool m_ended = false;
-};
 
 }  // namespace
 

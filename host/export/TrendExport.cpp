@@ -1,6 +1,7 @@
 #include "TrendExport.h"
 
 #include "ReportExport.h"
+#include "RoleEnd.h"
 #include "TrendPage.h"
 #include "TrendWorkbook.h"
 #include "data/ModuleSession.h"
@@ -87,6 +88,7 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
         throw RequestError("only one output may go to the standard output (-)");
 
     data::ModuleSession session({o.server, o.user, password, o.company, rolePassword});
+    RoleEnd roleEnd(session.connection());
     r211::TrendData data;
     try {
         data = r211::readTrend(&session.connection(), requestOf(o, session.connection()));
@@ -142,6 +144,7 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
         writeOutput([&] { report::writeOutput(html, trendPageHtml(data, files, issued)); });
         result.written << html;
     }
+    roleEnd.end();
     return result;
 }
 

@@ -67,24 +67,26 @@ protected:
             .trimmed();
     }
 
-    QProcess *startExport(const QString &server, const QString &pdf)
+    QProcess *startExport(const QString &server, const QString &pdf, bool trend = false)
     {
         const auto &c = R211HandFixture::sixDestinations();
+        const QString date = c.date.toString(Qt::ISODate);
         auto *p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("R211_PASSWORD"), plant->password());
         env.insert(QString::fromLatin1(plantsession::kRolePasswordVariable), plant->rolePassword());
         p->setProcessEnvironment(env);
-        p->start(QStringLiteral(R211_EXPORT_PATH),
-                 {"--server", server, "--user", plant->user(), "--company", "10", "--line",
-                  QString::number(c.line), "--date", c.date.toString(Qt::ISODate), "--pdf", pdf});
+        QStringList args{"--server", server, "--user", plant->user(), "--company", "10",
+                         "--line", QString::number(c.line), "--pdf", pdf};
+        args << (trend ? QStringList{"--trend", "--from", date, "--to", date} : QStringList{"--date", date});
+        p->start(QStringLiteral(R211_EXPORT_PATH), args);
         return p;
     }
 
     // Runs the exporter to its end, waiting at most `limitMs`.
-    Outcome exportVia(const QString &server, const QString &pdf, int limitMs = 120000)
+    Outcome exportVia(const QString &server, const QString &pdf, int limitMs = 120000, bool trend = false)
     {
-        std::unique_ptr<QProcess> p(startExport(server, pdf));
+        std::unique_ptr<QProcess> p(startExport(server, pdf, trend));
         return finish(*p, limitMs);
     }
 
@@ -211,18 +213,21 @@ TEST_F(LinkFaults, AResetAnywhereFailsTheRunAndKeepsTheEarlierFile)
 // would find the role enabled.
 TEST_F(LinkFaults, TheRoleIsEndedBeforeTheProgramDisconnects)
 {
-    testtools::DelayProxy proxy(socketPath.toStdString(), 0);
-    const Outcome r = exportVia(throughProxy(proxy), dir.filePath(QStringLiteral("R211.pdf")));
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QByteArray said = QByteArray::fromStdString(proxy.sentByClients());
-    // The role's routine: once to enable it, once (with no role) to end it,
-    // and the end is the last statement before the disconnect.
-    const QByteArray setRole("sys_catalog.set_role(");
-    EXPECT_EQ(said.count(setRole), 2);
-    const qsizetype lastSetRole = said.lastIndexOf(setRole);
-    const QRegularExpression statement(QStringLiteral("(SELECT|WITH|DEALLOCATE)\\b"));
-    const QString afterIt = QString::fromLatin1(said.mid(lastSetRole + setRole.size()));
-    EXPECT_FALSE(afterIt.contains(statement)) << "no statement after the role's end";
+    for (const bool trend : {false, true}) {
+        SCOPED_TRACE(trend ? "trend" : "report");
+        testtools::DelayProxy proxy(socketPath.toStdString(), 0);
+        const Outcome r = exportVia(throughProxy(proxy), dir.filePath(QStringLiteral("R211.pdf")), 120000, trend);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QByteArray said = QByteArray::fromStdString(proxy.sentByClients());
+        // The role's routine: once to enable it, once (with no role) to end it,
+        // and the end is the last statement before the disconnect.
+        const QByteArray setRole("sys_catalog.set_role(");
+        EXPECT_EQ(said.count(setRole), 2);
+        const qsizetype lastSetRole = said.lastIndexOf(setRole);
+        const QRegularExpression statement(QStringLiteral("(SELECT|WITH|DEALLOCATE)\\b"));
+        const QString afterIt = QString::fromLatin1(said.mid(lastSetRole + setRole.size()));
+        EXPECT_FALSE(afterIt.contains(statement)) << "no statement after the role's end";
+    }
 }
 
 // The test's own network (a namespace of its own): taking its loopback down
