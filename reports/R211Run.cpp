@@ -2,7 +2,7 @@
 
 #include "data/ServerLookups.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 #include "reports/R211ColumnLayout.h"
 #include "reports/R211ReportLayout.h"
 #include "reports/R211Statements.h"
@@ -26,7 +26,7 @@ void bindDate(db::Query &q, const QDate &date)
 void requireConnection(const db::Query &q)
 {
     if (!q.connection())
-        throw db::DbError(db::ora::NotConnected, QStringLiteral("not connected to ORACLE"));
+        throw db::ora::error(db::ora::NotConnected);
 }
 
 double lineOf(dataset::ClientDataSet &lines)
