@@ -2,7 +2,7 @@
 
 #include "plantdb/PreparedInsert.h"
 #include "plantdb/Schema.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <sqlite3.h>
 
@@ -51,7 +51,7 @@ qint64 PlantSummary::rows(const QString &qualifiedTable) const
     return -1;
 }
 
-PlantSummary summarize(db::sqlite::ServerAdmin &admin)
+PlantSummary summarize(db::sqlite::SqliteAdmin &admin)
 {
     sqlite3 *db = admin.handle();
     return summarize([db](const QString &sql) { return selectRows(db, sql); }, sqlTableName);

@@ -4,7 +4,7 @@
 #include "plantdb/PlantSummary.h"
 #include "plantdb/ProgressLine.h"
 #include "plantdb/ScriptLoader.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <gtest/gtest.h>
 

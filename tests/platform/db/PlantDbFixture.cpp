@@ -5,15 +5,15 @@
 #include <QDate>
 
 using db::sqlite::RoutineKind;
-using db::sqlite::ServerAdmin;
+using db::sqlite::SqliteAdmin;
 
 namespace dbtest {
 
 PlantDb::PlantDb()
 {
     m_path = m_dir.filePath(QStringLiteral("plant.db"));
-    m_admin = std::make_unique<ServerAdmin>(ServerAdmin::create(m_path));
-    ServerAdmin &a = *m_admin;
+    m_admin = std::make_unique<SqliteAdmin>(SqliteAdmin::create(m_path));
+    SqliteAdmin &a = *m_admin;
     // A throw-away file: no need to wait for the disk.
     a.exec(QStringLiteral("PRAGMA synchronous=OFF"));
     a.begin();

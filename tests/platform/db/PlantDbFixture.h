@@ -4,7 +4,7 @@
 // the session routines. Enough to run the module's statements; the counting
 // fixtures of the report live with the plant database code.
 #include "platform/db/Connection.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -20,7 +20,7 @@ class PlantDb {
 public:
     PlantDb();
     const QString &path() const { return m_path; }
-    db::sqlite::ServerAdmin &admin() { return *m_admin; }
+    db::sqlite::SqliteAdmin &admin() { return *m_admin; }
     QString dir() const { return m_dir.path(); }
 
     // A connection to this file with the plant's login; not yet open.
@@ -31,7 +31,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_path;
-    std::unique_ptr<db::sqlite::ServerAdmin> m_admin;
+    std::unique_ptr<db::sqlite::SqliteAdmin> m_admin;
 };
 
 }  // namespace dbtest

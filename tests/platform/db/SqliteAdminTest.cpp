@@ -1,4 +1,4 @@
-// ServerAdmin: a plant database file with its catalog, logins, role and
+// SqliteAdmin: a plant database file with its catalog, logins, role and
 // routines, reachable through the driver.
 #include "PlantDbFixture.h"
 
@@ -6,7 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/Catalog.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <QDate>
 #include <QFile>
@@ -14,24 +14,24 @@
 #include <sqlite3.h>
 
 using db::DbError;
-using db::sqlite::ServerAdmin;
+using db::sqlite::SqliteAdmin;
 
-TEST(ServerAdmin, CreateRefusesAnExistingFile)
+TEST(SqliteAdmin, CreateRefusesAnExistingFile)
 {
     dbtest::PlantDb plant;
-    EXPECT_THROW(ServerAdmin::create(plant.path()), DbError);
+    EXPECT_THROW(SqliteAdmin::create(plant.path()), DbError);
 }
 
-TEST(ServerAdmin, StoredTableNameIsUpperCaseSchemaDotTable)
+TEST(SqliteAdmin, StoredTableNameIsUpperCaseSchemaDotTable)
 {
     EXPECT_EQ(db::sqlite::storedTableName(QStringLiteral("zarko_pec"), QStringLiteral("Lote_Abate")),
               QStringLiteral("ZARKO_PEC.LOTE_ABATE"));
 }
 
-TEST(ServerAdmin, ReopensAnExistingPlantDatabase)
+TEST(SqliteAdmin, ReopensAnExistingPlantDatabase)
 {
     dbtest::PlantDb plant;
-    ServerAdmin again(plant.path());
+    SqliteAdmin again(plant.path());
     again.exec(QStringLiteral("UPDATE \"ZARKO_MAT.CAMARA\" SET DESCRICAO = ?1 WHERE ID_CAMARA = ?2"),
                {QStringLiteral("Nova"), 100});
     sqlite3_stmt *st = nullptr;
@@ -42,7 +42,7 @@ TEST(ServerAdmin, ReopensAnExistingPlantDatabase)
     sqlite3_finalize(st);
 }
 
-TEST(ServerAdmin, DatesAreStoredAsCanonicalText)
+TEST(SqliteAdmin, DatesAreStoredAsCanonicalText)
 {
     dbtest::PlantDb plant;
     sqlite3_stmt *st = nullptr;
@@ -58,7 +58,7 @@ TEST(ServerAdmin, DatesAreStoredAsCanonicalText)
               QStringLiteral("2024-01-02 03:04:05"));
 }
 
-TEST(ServerAdmin, PasswordsAreStoredOnlyAsSaltedHashes)
+TEST(SqliteAdmin, PasswordsAreStoredOnlyAsSaltedHashes)
 {
     dbtest::PlantDb plant;
     QFile f(plant.path());
@@ -68,7 +68,7 @@ TEST(ServerAdmin, PasswordsAreStoredOnlyAsSaltedHashes)
     EXPECT_FALSE(bytes.contains(dbtest::kRolePassword.toUtf8()));
 }
 
-TEST(ServerAdmin, DriverConnectsAndSelects)
+TEST(SqliteAdmin, DriverConnectsAndSelects)
 {
     dbtest::PlantDb plant;
     auto conn = plant.connectionWithRole();
@@ -79,7 +79,7 @@ TEST(ServerAdmin, DriverConnectsAndSelects)
     EXPECT_EQ(q.fieldByName(QStringLiteral("descricao")).asString(), QStringLiteral("Câmara 3"));
 }
 
-TEST(ServerAdmin, ChangedPasswordsTakeEffect)
+TEST(SqliteAdmin, ChangedPasswordsTakeEffect)
 {
     dbtest::PlantDb plant;
     plant.admin().setPassword(dbtest::kUser, QStringLiteral("nova"));
@@ -137,7 +137,7 @@ QByteArray storedHash(dbtest::PlantDb &plant, const char *table, const QString &
 
 // Guards against logins that stop working when the hash kind changes, and
 // against hashes of the older kind that are never replaced.
-TEST(ServerAdmin, OlderPasswordHashesVerifyUntilThePasswordIsSetAgain)
+TEST(SqliteAdmin, OlderPasswordHashesVerifyUntilThePasswordIsSetAgain)
 {
     namespace catalog = db::sqlite::catalog;
     using dbtest::kPassword;
