@@ -69,6 +69,24 @@ TEST_F(SessionRefusals, WrongPasswordIsRefusedAtLogon)
     EXPECT_FALSE(c.isOpen());
 }
 
+// Guards against a SET ROLE without a role name raising an error whose code
+// and text disagree (another code's number with this text).
+TEST_F(SessionRefusals, SetRoleWithoutARoleNameIsAMissingRoleName)
+{
+    db::Connection c;
+    configureWithoutRole(c);
+    for (const char *sql : {"SET ROLE", "SET ROLE 'ZARKO_USER'"}) {
+        try {
+            db::Query q(&c);
+            q.setSql(QString::fromUtf8(sql));
+            q.execute();
+            ADD_FAILURE() << sql << " was accepted";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("ORA-01937: missing or invalid role name")) << sql;
+        }
+    }
+}
+
 TEST_F(SessionRefusals, TablesStayHiddenUntilTheRoleIsOn)
 {
     db::Connection c;
