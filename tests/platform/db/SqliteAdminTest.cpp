@@ -236,6 +236,6 @@ TEST(SqliteAdmin, ADuplicateKeyIsAUniqueConstraintViolation)
         plant.admin().createRole(plantsession::roleName(), QStringLiteral("outra_senha_1"));
         ADD_FAILURE() << "the role was created twice";
     } catch (const DbError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("ORA-00001: unique constraint violated"));
+        EXPECT_EQ(e.message().toStdString(), "ORA-00001: unique constraint violated");
     }
 }
