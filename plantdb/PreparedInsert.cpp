@@ -2,6 +2,7 @@
 
 #include "plantdb/Schema.h"
 #include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/SqliteUtil.h"
 
 #include <QDateTime>
@@ -42,9 +43,10 @@ void PreparedInsert::insert(const std::vector<QVariant> &values)
         db::sqlite::bindVariant(m_stmt, i + 1, values[size_t(i)]);
     const int rc = sqlite3_step(m_stmt);
     if (rc != SQLITE_DONE) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
+        // The server's error, as the PostgreSQL loader reports it.
+        const db::DbError why = db::sqlite::sqliteError(sqlite3_extended_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
         sqlite3_reset(m_stmt);
-        throw PlantDbError(QStringLiteral("insert into %1 refused: %2").arg(m_tableName, why).toStdString());
+        throw PlantDbError(QStringLiteral("insert into %1 refused: %2").arg(m_tableName, why.message()).toStdString());
     }
 }
 
