@@ -2,6 +2,7 @@
 // data, and a bad line is named in the error.
 #include "fixtures/PlantFixture.h"
 #include "plantdb/PlantSummary.h"
+#include "plantdb/PreparedInsert.h"
 #include "plantdb/ProgressLine.h"
 #include "plantdb/ScriptLoader.h"
 #include "platform/db/sqlite/SqliteAdmin.h"
@@ -119,6 +120,19 @@ TEST(ScriptLoader, HostileTextStaysData)
                                                                  .arg(db::sqlite::storedTableName("ZARKO_FIS", "EMPRESA")));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0][0].toString(), hostile);
+}
+
+// Guards against a failed read of the file reporting the engine's message
+// instead of the server's error.
+TEST(ScriptLoader, AFailedReadNamesTheServersError)
+{
+    fixtures::PlantFixture p;
+    try {
+        plantdb::selectRows(p.admin().handle(), QStringLiteral("SELECT X FROM \"NADA.NADA\""));
+        ADD_FAILURE() << "read a table that does not exist";
+    } catch (const plantdb::PlantDbError &e) {
+        EXPECT_EQ(std::string(e.what()), "cannot read the plant database: ORA-00942: table or view does not exist");
+    }
 }
 
 TEST(ScriptLoader, UnreadableFileIsAnError)
