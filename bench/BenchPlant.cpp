@@ -5,7 +5,7 @@
 #include "plantdb/ServerObjects.h"
 #include "plantsession/PlantSession.h"
 #include "platform/db/ServerValues.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,7 @@
 namespace bench {
 namespace {
 
-using db::sqlite::ServerAdmin;
+using db::sqlite::SqliteAdmin;
 
 const QString kUser = QStringLiteral("OPERADOR");
 
@@ -26,9 +26,9 @@ QString table(const char *schema, const char *name)
     return plantdb::sqlTableName(QString::fromLatin1(schema), QString::fromLatin1(name));
 }
 
-ServerAdmin createWithLogin(const QString &path, plantdb::DemoSize size)
+SqliteAdmin createWithLogin(const QString &path, plantdb::DemoSize size)
 {
-    ServerAdmin admin = ServerAdmin::create(path);
+    SqliteAdmin admin = SqliteAdmin::create(path);
     plantdb::createSchema(admin);
     // Placeholder secrets: every run sets new ones with freshLogin.
     plantdb::installServerObjects(admin, plantdb::generatePassword());
@@ -104,7 +104,7 @@ QString cachedDemoDatabase(const QString &folder, const plantdb::DemoOptions &op
     QFile::remove(building);
     std::fprintf(stderr, "generating %s (%d days) ...\n", qPrintable(path), options.days);
     {
-        ServerAdmin admin = createWithLogin(building, options.size);
+        SqliteAdmin admin = createWithLogin(building, options.size);
         plantdb::generateDemo(admin, options);
     }
     if (!QFile::rename(building, path))
@@ -114,7 +114,7 @@ QString cachedDemoDatabase(const QString &folder, const plantdb::DemoOptions &op
 
 void extractDay(const QString &source, const QString &target, const QDate &date)
 {
-    ServerAdmin admin = createWithLogin(target, plantdb::DemoSize::Large);
+    SqliteAdmin admin = createWithLogin(target, plantdb::DemoSize::Large);
     admin.exec(QStringLiteral("ATTACH DATABASE ?1 AS y"), {source});
     const QString opening = table("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA");
     const QString item = table("ZARKO_PEC", "HISTORICO_ABERTURA_CAMARA_ITEM");
@@ -152,7 +152,7 @@ void extractDay(const QString &source, const QString &target, const QDate &date)
 PlantLogin freshLogin(const QString &path)
 {
     PlantLogin login{path, kUser, plantdb::generatePassword(), plantdb::generatePassword()};
-    ServerAdmin admin(path);
+    SqliteAdmin admin(path);
     admin.setPassword(login.user, login.password);
     admin.setRolePassword(plantsession::roleName(), login.rolePassword);
     return login;

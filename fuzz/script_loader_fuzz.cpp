@@ -4,7 +4,7 @@
 // - a refused script leaves every plant table as it was (all empty here);
 // - a loaded one inserted exactly the rows it reports (removed again after).
 #include "fuzz/FuzzSupport.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 #include "plantdb/ScriptLoader.h"
 #include "plantdb/Schema.h"
 
@@ -16,19 +16,19 @@
 
 namespace {
 
-db::sqlite::ServerAdmin &admin()
+db::sqlite::SqliteAdmin &admin()
 {
     static QTemporaryDir dir;
-    static std::unique_ptr<db::sqlite::ServerAdmin> a = [] {
-        auto created = std::make_unique<db::sqlite::ServerAdmin>(
-            db::sqlite::ServerAdmin::create(dir.filePath(QStringLiteral("fuzz.db"))));
+    static std::unique_ptr<db::sqlite::SqliteAdmin> a = [] {
+        auto created = std::make_unique<db::sqlite::SqliteAdmin>(
+            db::sqlite::SqliteAdmin::create(dir.filePath(QStringLiteral("fuzz.db"))));
         plantdb::createSchema(*created);
         return created;
     }();
     return *a;
 }
 
-qint64 rows(db::sqlite::ServerAdmin &a, const QString &sqlTable)
+qint64 rows(db::sqlite::SqliteAdmin &a, const QString &sqlTable)
 {
     sqlite3_stmt *st = nullptr;
     const QByteArray sql = (QStringLiteral("SELECT count(*) FROM ") + sqlTable).toUtf8();
@@ -40,7 +40,7 @@ qint64 rows(db::sqlite::ServerAdmin &a, const QString &sqlTable)
     return n;
 }
 
-qint64 totalRows(db::sqlite::ServerAdmin &a)
+qint64 totalRows(db::sqlite::SqliteAdmin &a)
 {
     qint64 n = 0;
     for (const plantdb::Table &t : plantdb::plantTables())

@@ -2,7 +2,7 @@
 
 #include "plantdb/PreparedInsert.h"
 #include "plantdb/Schema.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -313,7 +313,7 @@ RowCounts fillDemo(const SinkFactory &sinks, const DemoOptions &options)
     return counts;
 }
 
-RowCounts generateDemo(db::sqlite::ServerAdmin &admin, const DemoOptions &options)
+RowCounts generateDemo(db::sqlite::SqliteAdmin &admin, const DemoOptions &options)
 {
     RowCounts counts;
     admin.begin();

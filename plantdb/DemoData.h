@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace db::sqlite { class ServerAdmin; }
+namespace db::sqlite { class SqliteAdmin; }
 
 namespace plantdb {
 
@@ -54,7 +54,7 @@ RowCounts fillDemo(const SinkFactory &sinks, const DemoOptions &options);
 
 // Fills an empty plant database (schema already created) and refreshes the
 // planner's statistics.
-RowCounts generateDemo(db::sqlite::ServerAdmin &admin, const DemoOptions &options);
+RowCounts generateDemo(db::sqlite::SqliteAdmin &admin, const DemoOptions &options);
 
 // Company codes the demo creates (for granting permissions).
 std::vector<qint64> demoCompanies(DemoSize size);

@@ -1,6 +1,6 @@
 #include "plantdb/PlantFile.h"
 
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <QFile>
 #include <cerrno>
@@ -56,12 +56,12 @@ void openToGroup(const QString &path, gid_t gid)
 
 }  // namespace
 
-db::sqlite::ServerAdmin createPlantFile(const QString &path, const QString &group)
+db::sqlite::SqliteAdmin createPlantFile(const QString &path, const QString &group)
 {
     const gid_t gid = group.isEmpty() ? gid_t(-1) : groupId(group);
     auto admin = [&] {
         const OwnerOnlyMask mask;
-        return db::sqlite::ServerAdmin::create(path);
+        return db::sqlite::SqliteAdmin::create(path);
     }();
     if (!group.isEmpty()) {
         try {

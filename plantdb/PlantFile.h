@@ -6,7 +6,7 @@
 #include <QString>
 #include <stdexcept>
 
-namespace db::sqlite { class ServerAdmin; }
+namespace db::sqlite { class SqliteAdmin; }
 
 namespace plantdb {
 
@@ -21,6 +21,6 @@ public:
 // only then handed to the group, so no other user can ever have opened it.
 // Throws UnknownGroup before anything is created; on any failure no file is
 // left behind.
-db::sqlite::ServerAdmin createPlantFile(const QString &path, const QString &group = {});
+db::sqlite::SqliteAdmin createPlantFile(const QString &path, const QString &group = {});
 
 }  // namespace plantdb

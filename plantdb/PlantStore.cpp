@@ -8,7 +8,7 @@
 #include "plantsession/PlantSession.h"
 #include "platform/db/Driver.h"
 #include "platform/db/postgres/PgAdmin.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <QFileInfo>
 #include <stdexcept>
@@ -16,7 +16,7 @@
 namespace plantdb {
 
 using db::postgres::PgAdmin;
-using db::sqlite::ServerAdmin;
+using db::sqlite::SqliteAdmin;
 
 namespace {
 
@@ -24,7 +24,7 @@ bool isServer(const QString &database) { return db::serverKindOf(database) == db
 
 class SqliteStore : public PlantStore {
 public:
-    explicit SqliteStore(ServerAdmin admin) : m_admin(std::move(admin)) {}
+    explicit SqliteStore(SqliteAdmin admin) : m_admin(std::move(admin)) {}
 
     void addUser(const QString &user, const QString &password) override { addPlantUser(m_admin, user, password); }
     void setConnectionLimit(const QString &, int) override
@@ -51,7 +51,7 @@ public:
     PlantSummary summarize() override { return plantdb::summarize(m_admin); }
 
 private:
-    ServerAdmin m_admin;
+    SqliteAdmin m_admin;
 };
 
 class PgStore : public PlantStore {
@@ -143,7 +143,7 @@ bool PlantStore::exists(const QString &database)
 std::unique_ptr<PlantStore> PlantStore::open(const QString &database)
 {
     if (!isServer(database))
-        return std::make_unique<SqliteStore>(ServerAdmin(database));
+        return std::make_unique<SqliteStore>(SqliteAdmin(database));
     auto store = std::make_unique<PgStore>(database);
     if (!store->admin().catalogPresent())
         throw std::runtime_error("the database holds no plant database (run plantdb create first)");
@@ -154,7 +154,7 @@ std::unique_ptr<PlantStore> PlantStore::create(const QString &database, const QS
                                                const QString &group, bool forBulkLoad)
 {
     if (!isServer(database)) {
-        ServerAdmin admin = createPlantFile(database, group);
+        SqliteAdmin admin = createPlantFile(database, group);
         createSchema(admin);
         installServerObjects(admin, rolePassword);
         return std::make_unique<SqliteStore>(std::move(admin));

@@ -2,44 +2,39 @@
 
 #include "plantdb/PreparedInsert.h"
 #include "plantdb/Schema.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/db/sqlite/SqliteErrors.h"
+#include "platform/db/sqlite/SqliteUtil.h"
 
 #include <sqlite3.h>
 
 namespace plantdb {
 
+namespace {
+// The server's error for a failed read ("cannot read the plant database: ORA-00942: ...").
+PlantDbError readError(sqlite3 *db)
+{
+    const db::DbError why = db::sqlite::sqliteError(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    return PlantDbError(QStringLiteral("cannot read the plant database: %1").arg(why.message()).toStdString());
+}
+}  // namespace
+
 std::vector<std::vector<QVariant>> selectRows(sqlite3 *db, const QString &sql)
 {
-    sqlite3_stmt *stmt = nullptr;
+    db::sqlite::StmtHandle stmt;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
-        throw PlantDbError(QStringLiteral("cannot read the plant database: %1")
-                               .arg(QString::fromUtf8(sqlite3_errmsg(db))).toStdString());
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), stmt.out(), nullptr) != SQLITE_OK)
+        throw readError(db);
     std::vector<std::vector<QVariant>> rows;
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         std::vector<QVariant> row;
-        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-            switch (sqlite3_column_type(stmt, i)) {
-            case SQLITE_INTEGER: row.emplace_back(qint64(sqlite3_column_int64(stmt, i))); break;
-            case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(stmt, i)); break;
-            case SQLITE_TEXT:
-                row.emplace_back(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
-                                                   sqlite3_column_bytes(stmt, i)));
-                break;
-            case SQLITE_BLOB:
-                row.emplace_back(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)),
-                                            sqlite3_column_bytes(stmt, i)));
-                break;
-            default: row.emplace_back(); break;
-            }
-        }
+        for (int i = 0; i < sqlite3_column_count(stmt.get()); ++i)
+            row.push_back(db::sqlite::columnVariant(stmt.get(), i));
         rows.push_back(std::move(row));
     }
-    const QString why = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
-        throw PlantDbError(QStringLiteral("cannot read the plant database: %1").arg(why).toStdString());
+        throw readError(db);
     return rows;
 }
 
@@ -51,7 +46,7 @@ qint64 PlantSummary::rows(const QString &qualifiedTable) const
     return -1;
 }
 
-PlantSummary summarize(db::sqlite::ServerAdmin &admin)
+PlantSummary summarize(db::sqlite::SqliteAdmin &admin)
 {
     sqlite3 *db = admin.handle();
     return summarize([db](const QString &sql) { return selectRows(db, sql); }, sqlTableName);

@@ -9,7 +9,7 @@
 
 struct sqlite3;
 
-namespace db::sqlite { class ServerAdmin; }
+namespace db::sqlite { class SqliteAdmin; }
 
 namespace plantdb {
 
@@ -34,7 +34,7 @@ struct PlantSummary {
     qint64 rows(const QString &qualifiedTable) const;
 };
 
-PlantSummary summarize(db::sqlite::ServerAdmin &admin);
+PlantSummary summarize(db::sqlite::SqliteAdmin &admin);
 // The same on any plant database: `select` runs a query without parameters,
 // `tableName` gives a plant table's name as the query must write it.
 PlantSummary summarize(const std::function<std::vector<std::vector<QVariant>>(const QString &)> &select,

@@ -1,8 +1,9 @@
 #include "plantdb/PreparedInsert.h"
 
 #include "plantdb/Schema.h"
-#include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteErrors.h"
+#include "platform/db/sqlite/SqliteUtil.h"
 
 #include <QDateTime>
 #include <sqlite3.h>
@@ -37,51 +38,15 @@ void PreparedInsert::insert(const std::vector<QVariant> &values)
         throw PlantDbError("insert: value count differs from column count");
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
-    for (int i = 0; i < m_columnCount; ++i) {
-        const QVariant &v = values[size_t(i)];
-        const int slot = i + 1;
-        if (v.isNull() || !v.isValid()) {
-            sqlite3_bind_null(m_stmt, slot);
-            continue;
-        }
-        switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Bool:
-            sqlite3_bind_int64(m_stmt, slot, v.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            sqlite3_bind_double(m_stmt, slot, v.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray bytes = v.toByteArray();
-            sqlite3_bind_blob64(m_stmt, slot, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case QMetaType::QDate:
-        case QMetaType::QDateTime: {
-            const QByteArray text = db::boundValue(db::ParamType::Date, v).toString().toUtf8();
-            sqlite3_bind_text64(m_stmt, slot, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-            break;
-        }
-        default: {
-            // Text; the empty string is NULL on the plant server.
-            const QByteArray text = v.toString().toUtf8();
-            if (text.isEmpty())
-                sqlite3_bind_null(m_stmt, slot);
-            else
-                sqlite3_bind_text64(m_stmt, slot, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-        }
-        }
-    }
+    // The driver's binding: the rule of bound values every driver follows.
+    for (int i = 0; i < m_columnCount; ++i)
+        db::sqlite::bindVariant(m_stmt, i + 1, values[size_t(i)]);
     const int rc = sqlite3_step(m_stmt);
     if (rc != SQLITE_DONE) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
+        // The server's error, as the PostgreSQL loader reports it.
+        const db::DbError why = db::sqlite::sqliteError(sqlite3_extended_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
         sqlite3_reset(m_stmt);
-        throw PlantDbError(QStringLiteral("insert into %1 refused: %2").arg(m_tableName, why).toStdString());
+        throw PlantDbError(QStringLiteral("insert into %1 refused: %2").arg(m_tableName, why.message()).toStdString());
     }
 }
 

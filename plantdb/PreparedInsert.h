@@ -16,7 +16,7 @@ namespace plantdb {
 
 struct Table;
 
-// A failure writing to the plant database, with SQLite's explanation.
+// A failure reading or writing the plant database, with the server's error.
 class PlantDbError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -1,7 +1,7 @@
 #include "plantdb/Schema.h"
 
 #include "platform/db/ServerValues.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 namespace plantdb {
 namespace {
@@ -187,7 +187,7 @@ QString sqlTableName(const QString &schema, const QString &table)
     return quoteIdent(db::sqlite::storedTableName(schema, table));
 }
 
-void createSchema(db::sqlite::ServerAdmin &admin)
+void createSchema(db::sqlite::SqliteAdmin &admin)
 {
     admin.begin();
     try {
@@ -204,6 +204,6 @@ void createSchema(db::sqlite::ServerAdmin &admin)
     }
 }
 
-void analyze(db::sqlite::ServerAdmin &admin) { admin.exec(QStringLiteral("ANALYZE")); }
+void analyze(db::sqlite::SqliteAdmin &admin) { admin.exec(QStringLiteral("ANALYZE")); }
 
 }  // namespace plantdb

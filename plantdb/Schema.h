@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace db::sqlite { class ServerAdmin; }
+namespace db::sqlite { class SqliteAdmin; }
 
 namespace plantdb {
 
@@ -62,8 +62,8 @@ QString quoteIdent(const QString &name);
 QString sqlTableName(const QString &schema, const QString &table);
 
 // Creates every table and index in a fresh plant database.
-void createSchema(db::sqlite::ServerAdmin &admin);
+void createSchema(db::sqlite::SqliteAdmin &admin);
 // Refreshes the planner's statistics (after bulk loads).
-void analyze(db::sqlite::ServerAdmin &admin);
+void analyze(db::sqlite::SqliteAdmin &admin);
 
 }  // namespace plantdb

@@ -4,7 +4,7 @@
 #include "plantdb/Schema.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/sql/SqlTokenizer.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -244,7 +244,7 @@ LoadResult loadScript(const ScriptTarget &target, const QString &script)
     return result;
 }
 
-LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script,
+LoadResult loadScript(db::sqlite::SqliteAdmin &admin, const QString &script,
                       const std::function<void(qint64 done, qint64 total)> &progress)
 {
     admin.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -278,7 +278,7 @@ QString readScriptFile(const QString &path)
     return QString::fromUtf8(f.readAll());
 }
 
-LoadResult loadScriptFile(db::sqlite::ServerAdmin &admin, const QString &path,
+LoadResult loadScriptFile(db::sqlite::SqliteAdmin &admin, const QString &path,
                           const std::function<void(qint64 done, qint64 total)> &progress)
 {
     return loadScript(admin, readScriptFile(path), progress);

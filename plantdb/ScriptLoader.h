@@ -13,7 +13,7 @@
 #include <map>
 #include <stdexcept>
 
-namespace db::sqlite { class ServerAdmin; }
+namespace db::sqlite { class SqliteAdmin; }
 
 namespace plantdb {
 
@@ -31,7 +31,7 @@ struct LoadResult {
     std::map<QString, int> rowsPerTable;  // "SCHEMA.TABLE" -> rows inserted
 };
 
-LoadResult loadScript(db::sqlite::ServerAdmin &admin, const QString &script,
+LoadResult loadScript(db::sqlite::SqliteAdmin &admin, const QString &script,
                       const std::function<void(qint64 done, qint64 total)> &progress = {});
 
 // The same on any plant database: `insertRow` inserts one row (throwing
@@ -49,7 +49,7 @@ LoadResult loadScript(const ScriptTarget &target, const QString &script);
 // Reads the file as UTF-8 (a file that cannot be read is a ScriptError of line 0).
 QString readScriptFile(const QString &path);
 // Reads the file as UTF-8. A file that cannot be read is a ScriptError of line 0.
-LoadResult loadScriptFile(db::sqlite::ServerAdmin &admin, const QString &path,
+LoadResult loadScriptFile(db::sqlite::SqliteAdmin &admin, const QString &path,
                           const std::function<void(qint64 done, qint64 total)> &progress = {});
 
 }  // namespace plantdb

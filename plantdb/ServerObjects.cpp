@@ -2,7 +2,7 @@
 
 #include "plantdb/Schema.h"
 #include "plantsession/PlantSession.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <stdexcept>
 
@@ -28,7 +28,7 @@ void checkPassword(const QString &password)
         throw std::invalid_argument("password not accepted: only letters, digits, '_', '$' and '#' are allowed");
 }
 
-void installServerObjects(db::sqlite::ServerAdmin &admin, const QString &rolePassword)
+void installServerObjects(db::sqlite::SqliteAdmin &admin, const QString &rolePassword)
 {
     checkPassword(rolePassword);
     admin.createRole(plantsession::roleName(), rolePassword);
@@ -47,7 +47,7 @@ void installServerObjects(db::sqlite::ServerAdmin &admin, const QString &rolePas
                                        "NLS_DATE_FORMAT=DD/MM/YYYY;NLS_NUMERIC_CHARACTERS=,."));
 }
 
-void addPlantUser(db::sqlite::ServerAdmin &admin, const QString &user, const QString &password)
+void addPlantUser(db::sqlite::SqliteAdmin &admin, const QString &user, const QString &password)
 {
     const QString name = normalUserName(user);
     checkPassword(password);
@@ -55,7 +55,7 @@ void addPlantUser(db::sqlite::ServerAdmin &admin, const QString &user, const QSt
     admin.grantRole(plantsession::roleName(), name);
 }
 
-void grantCompany(db::sqlite::ServerAdmin &admin, const QString &user, qint64 company)
+void grantCompany(db::sqlite::SqliteAdmin &admin, const QString &user, qint64 company)
 {
     admin.exec(QStringLiteral("INSERT OR IGNORE INTO %1 (USUARIO, CODIGO_EMPRESA) VALUES (?1, ?2)")
                    .arg(sqlTableName(QStringLiteral("ZARKO"), QStringLiteral("PERMISSAO_EMPRESA_USUARIO"))),

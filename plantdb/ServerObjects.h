@@ -5,7 +5,7 @@
 // always the caller's: nothing here holds one.
 #include <QString>
 
-namespace db::sqlite { class ServerAdmin; }
+namespace db::sqlite { class SqliteAdmin; }
 
 namespace plantdb {
 
@@ -20,11 +20,11 @@ QString normalUserName(const QString &user);
 void checkPassword(const QString &password);
 
 // Creates the role (plantsession::roleName()) and defines the routines. Run once on a fresh database.
-void installServerObjects(db::sqlite::ServerAdmin &admin, const QString &rolePassword);
+void installServerObjects(db::sqlite::SqliteAdmin &admin, const QString &rolePassword);
 
 // A login with the role granted.
-void addPlantUser(db::sqlite::ServerAdmin &admin, const QString &user, const QString &password);
+void addPlantUser(db::sqlite::SqliteAdmin &admin, const QString &user, const QString &password);
 // Lets a login work with a company (what ZARKO.PERMISSAO_EMPRESA answers).
-void grantCompany(db::sqlite::ServerAdmin &admin, const QString &user, qint64 company);
+void grantCompany(db::sqlite::SqliteAdmin &admin, const QString &user, qint64 company);
 
 }  // namespace plantdb

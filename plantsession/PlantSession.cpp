@@ -16,8 +16,7 @@ const char *const kNlsSql = "BEGIN ZARKO.SET_NLS_PARAMETERS; END;";
 
 db::DbError invalidRolePassword(const QString &detail = {})
 {
-    const db::DbError e = db::ora::invalidRolePassword(roleName());
-    return db::DbError(e.code(), e.text() + detail);
+    return db::ora::withMoreText(db::ora::invalidRolePassword(roleName()), detail);
 }
 
 // The statements of one session's set-up share one query object (one

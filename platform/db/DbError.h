@@ -33,6 +33,7 @@ constexpr int InvalidIdentifier = 904;
 constexpr int InvalidLogon = 1017;
 constexpr int MissingOrInvalidRolePassword = 1979;
 constexpr int RoleNotGranted = 1924;
+constexpr int MissingOrInvalidRoleName = 1937;
 constexpr int NotConnected = 3114;
 constexpr int CannotResolveConnectIdentifier = 12154;
 constexpr int ValueTooLarge = 1438;

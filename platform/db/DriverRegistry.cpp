@@ -1,4 +1,4 @@
-#include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 #include "platform/db/Driver.h"
 #include "platform/db/ServerValues.h"
 
@@ -69,8 +69,8 @@ std::unique_ptr<Driver> createDriver(const QString &driverId, const QString &dat
         }
     }
     if (!factory)
-        throw DbError(ora::CannotResolveConnectIdentifier,
-                      QStringLiteral("no database driver for this server under \"%1\"").arg(driverId));
+        throw ora::detailed(ora::CannotResolveConnectIdentifier,
+                           QStringLiteral("no database driver for this server under \"%1\"").arg(driverId));
     return factory();
 }
 

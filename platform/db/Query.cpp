@@ -215,7 +215,7 @@ Param &Query::param(const QString &name)
 {
     auto it = m_params.find(normalParamName(name));
     if (it == m_params.end())
-        throw DbError(ora::BindVariableDoesNotExist, QStringLiteral("bind variable does not exist: %1").arg(name));
+        throw ora::detailed(ora::BindVariableDoesNotExist, name);
     return it->second;
 }
 
@@ -271,7 +271,7 @@ void Query::open()
     try {
         bindAll();
         if (!m_stmt->execute())
-            throw DbError(ora::InvalidSqlStatement, QStringLiteral("the statement returns no result set"));
+            throw ora::detailed(ora::InvalidSqlStatement, QStringLiteral("the statement returns no result set"));
         takeColumns(m_stmt->columns());
         m_open = true;
         m_exhausted = false;
@@ -394,7 +394,7 @@ void Query::openBatch()
     std::vector<BatchResult> results = m_stmt->executeBatch(sets);
     for (const BatchResult &r : results)
         if (!r.hasRows)
-            throw DbError(ora::InvalidSqlStatement, QStringLiteral("the statement returns no result set"));
+            throw ora::detailed(ora::InvalidSqlStatement, QStringLiteral("the statement returns no result set"));
     m_batchResults = std::move(results);
 }
 

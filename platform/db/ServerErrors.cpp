@@ -43,6 +43,28 @@ const std::map<int, QString> &texts()
         add(NotConnected, "not connected to ORACLE");
         add(CannotResolveConnectIdentifier, "TNS:could not resolve the connect identifier specified");
         add(ReadOnlyDatabase, "database or pluggable database open for read-only access");
+        add(SqlCommandNotProperlyEnded, "SQL command not properly ended");
+        add(MissingExpression, "missing expression");
+        add(MissingKeyword, "missing keyword");
+        add(MissingRightParenthesis, "missing right parenthesis");
+        add(MissingNullKeyword, "missing NULL keyword");
+        add(InvalidRelationalOperator, "invalid relational operator");
+        add(NotEnoughArguments, "not enough arguments for function");
+        add(FeatureNotSupported, "feature not implemented");
+        add(NotAValidMonth, "not a valid month");
+        add(DayOfMonthOutOfRange, "day of month must be between 1 and last day of month");
+        add(HourOutOfRange, "hour must be between 0 and 23");
+        add(MinutesOutOfRange, "minutes must be between 0 and 59");
+        add(SecondsOutOfRange, "seconds must be between 0 and 59");
+        add(NumericOverflow, "numeric overflow");
+        add(ArgumentOutOfRange, "argument '%1' is out of range");
+        add(PlsqlCompilationError, "PL/SQL: compilation error");
+        add(PlsqlCallError, "PL/SQL: compilation error");
+        add(CannotCreateDatabaseFile, "error in creating database file");
+        add(UserDoesNotExist, "user '%1' does not exist");
+        add(RoleDoesNotExist, "role '%1' does not exist");
+        add(UserOrRoleDoesNotExist, "user or role '%1'/'%2' does not exist");
+        add(MissingOrInvalidRoleName, "missing or invalid role name");
         return t;
     }();
     return table;
@@ -63,6 +85,43 @@ DbError error(int code, const QString &subject)
     if (t.contains(QLatin1String("%1")))
         return DbError(code, t.arg(subject));
     return DbError(code, t + QStringLiteral(" (") + subject + QLatin1Char(')'));
+}
+
+DbError error(int code, const QString &subject, const QString &second)
+{
+    return DbError(code, text(code).arg(subject, second));
+}
+
+DbError detailed(int code, const QString &detail)
+{
+    return DbError(code, text(code) + QStringLiteral(": ") + detail);
+}
+
+DbError withMoreText(const DbError &error, const QString &more) { return DbError(error.code(), error.text() + more); }
+
+DbError inconsistentDatatypes(const QString &expected, const QString &got)
+{
+    return detailed(InconsistentDatatypes, QStringLiteral("expected %1 got %2").arg(expected, got));
+}
+
+DbError plsqlError(int code, int plsCode, const QString &routine)
+{
+    static const std::map<int, const char *> messages = {
+        {pls::IdentifierMustBeDeclared, "identifier '%1' must be declared"},
+        {pls::NotAProcedure, "'%1' is not a procedure or is undefined"},
+        {pls::WrongArguments, "wrong number or types of arguments in call to '%1'"},
+    };
+    const auto it = messages.find(plsCode);
+    const QString message = it == messages.end() ? QString() : QString::fromUtf8(it->second).arg(routine);
+    return DbError(code, QStringLiteral("PLS-%1: %2").arg(plsCode, 5, 10, QLatin1Char('0')).arg(message));
+}
+
+DbError sessionChanged(int code)
+{
+    return detailed(code,
+                    QStringLiteral("the connection's statements reached another server session (a connection pooler in"
+                                   " transaction mode?); the plant server's sessions keep their role, so a pooler must"
+                                   " give each connection a server session of its own (session pooling)"));
 }
 
 DbError invalidRolePassword(const QString &role)

@@ -62,6 +62,21 @@ QVariant boundValue(ParamType type, const QVariant &value)
     return value;
 }
 
+QVariant boundValue(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return boundValue(ParamType::Date, value);
+    case QMetaType::QString:
+        return boundValue(ParamType::String, value);
+    default:
+        return value;
+    }
+}
+
 DeclaredType parseDeclaredType(const QString &declared)
 {
     QString d = declared.toUpper();

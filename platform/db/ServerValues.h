@@ -31,6 +31,11 @@ QDateTime parseDateText(const QString &text, DayAlone day = DayAlone::Refused);
 // blanks around it allowed, ORA-01861 otherwise; a value of another type is
 // left as it is), a non-empty QString for String.
 QVariant boundValue(ParamType type, const QVariant &value);
+// A value bound without a declared parameter type (an administrator's or a
+// loader's statement): NULL for NULL and for an empty text, a QDate or
+// QDateTime as the date text, anything else as it is. Every driver binds
+// what this gives.
+QVariant boundValue(const QVariant &value);
 
 // ---- Declared column types ---------------------------------------------
 // A column type as the server declares it: "NUMBER(10,2)" is base NUMBER,

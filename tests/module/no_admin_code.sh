@@ -10,7 +10,7 @@ if ! printf '%s\n' "$symbols" | grep -q 'DBSyncXE'; then
     echo "no DBSyncXE among the symbols of $lib: stripped, or not the module" >&2
     exit 1
 fi
-admin=$(printf '%s\n' "$symbols" | grep -iE 'ServerAdmin|PgAdmin|catalog::create\(|catalog::hashPassword' || true)
+admin=$(printf '%s\n' "$symbols" | grep -iE 'SqliteAdmin|PgAdmin|catalog::create\(|catalog::hashPassword' || true)
 if [ -n "$admin" ]; then
     echo "administration code in $lib:" >&2
     printf '%s\n' "$admin" >&2

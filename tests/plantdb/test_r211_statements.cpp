@@ -1,7 +1,9 @@
 // The report's own SQL, read from the module (r211::sql*()), run unchanged
-// through the module's driver on the hand-worked plant: the plant session's
-// set-up (plantsession), the two look-ups, the production-line list, and the
-// three report statements.
+// through the module's driver on the hand-worked plant, on a connection with
+// the module connection's type-mapping rules: the plant session's set-up
+// (plantsession), the two look-ups, the production-line list, and the three
+// report statements.
+#include "data/U_Global_Library.h"
 #include "fixtures/R211HandFixture.h"
 #include "plantsession/PlantSession.h"
 #include "platform/db/Connection.h"
@@ -44,6 +46,8 @@ protected:
     {
         // The session every program opens: role, NLS, the default company.
         m_conn = std::make_unique<db::Connection>();
+        for (const db::TypeMapRule &rule : kDBXConnectionTypeMapping)
+            m_conn->typeMapping().add(rule);
         s_plant->configure(*m_conn, user, password, company);
         m_conn->open();
     }
@@ -103,6 +107,7 @@ TEST_F(R211Statements, ServerClockReadsToTheSecond)
     EXPECT_EQ(server.time().msec(), 0);
     EXPECT_LE(before, server);
     EXPECT_GE(after, server);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Data")).dataType(), db::DataType::DateTimeStamp);
 }
 
 TEST_F(R211Statements, LogoOfTheCurrentCompany)
@@ -113,6 +118,7 @@ TEST_F(R211Statements, LogoOfTheCurrentCompany)
     ASSERT_FALSE(q.eof());
     const QByteArray bytes = q.fieldByName(QStringLiteral("LOGOTIPO")).value().toByteArray();
     EXPECT_EQ(bytes, R211HandFixture::logo(kCompanyWithLogo));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("LOGOTIPO")).dataType(), db::DataType::Blob);
     QImage bmp;
     EXPECT_TRUE(bmp.loadFromData(bytes, "BMP"));
     EXPECT_EQ(bmp.size(), QSize(16, 8));
@@ -184,6 +190,14 @@ TEST_F(R211Statements, RowStatementGivesTheHandWorkedRows)
         ASSERT_EQ(q.fieldCount(), kRowFields.size());
         for (int i = 0; i < q.fieldCount(); ++i)
             EXPECT_EQ(q.field(i).name().toUpper(), kRowFields[i]);
+        // Guards against result columns named by an unquoted alias keeping their
+        // written case ("usuario"): the server reports them upper case.
+        EXPECT_EQ(q.field(3).name(), QStringLiteral("USUARIO"));
+        // Declared types go through the connection's rules.
+        EXPECT_EQ(q.fieldByName(QStringLiteral("NUMERO_CAMARA")).dataType(), db::DataType::Int16);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("ID_CAMARA")).dataType(), db::DataType::Bcd);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).dataType(), db::DataType::String);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).size(), 40);
 
         std::vector<RowCounts> got;
         for (; !q.eof(); q.next()) {

@@ -5,7 +5,7 @@
 #include "plantdb/Schema.h"
 #include "plantdb/ServerObjects.h"
 #include "plantdb/Secrets.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -14,11 +14,11 @@
 
 namespace {
 
-using db::sqlite::ServerAdmin;
+using db::sqlite::SqliteAdmin;
 
 struct DemoPlant {
     explicit DemoPlant(const plantdb::DemoOptions &o)
-        : admin(ServerAdmin::create(dir.filePath(QStringLiteral("plant.db"))))
+        : admin(SqliteAdmin::create(dir.filePath(QStringLiteral("plant.db"))))
     {
         plantdb::createSchema(admin);
         plantdb::installServerObjects(admin, plantdb::generatePassword());
@@ -49,7 +49,7 @@ struct DemoPlant {
     }
 
     QTemporaryDir dir;
-    ServerAdmin admin;
+    SqliteAdmin admin;
     plantdb::RowCounts counts;
 };
 

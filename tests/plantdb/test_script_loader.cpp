@@ -2,9 +2,10 @@
 // data, and a bad line is named in the error.
 #include "fixtures/PlantFixture.h"
 #include "plantdb/PlantSummary.h"
+#include "plantdb/PreparedInsert.h"
 #include "plantdb/ProgressLine.h"
 #include "plantdb/ScriptLoader.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ struct BadScript {
     const char *what;
     const char *lastLine;  // appended after two good lines
     int line;              // line the error names
+    const char *serverError = nullptr;  // the server's error the message names, if any
 };
 
 class ScriptLoaderRefuses : public ::testing::TestWithParam<BadScript> {};
@@ -68,6 +70,9 @@ TEST_P(ScriptLoaderRefuses, NamesTheLineAndLoadsNothing)
     } catch (const plantdb::ScriptError &e) {
         EXPECT_EQ(e.line(), bad.line) << e.what();
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("line %1:").arg(bad.line))) << e.what();
+        // Guards against the file's own message in place of the server's error.
+        if (bad.serverError)
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(bad.serverError))) << e.what();
     }
     EXPECT_EQ(rows(p, "ZARKO_FIS.EMPRESA"), 0);
     EXPECT_EQ(rows(p, "ZARKO_MAT.CAMARA"), 0);
@@ -91,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"impossible date", "INSERT INTO ZARKO_PEC.HISTORICO_ABERTURA_CAMARA (ID_HISTORICO_ABERTURA_CAMARA, DATA_ABATE) VALUES (1, '2026-02-30');", 3},
         BadScript{"missing semicolon", "INSERT INTO ZARKO_MAT.CAMARA (ID_CAMARA, NUMERO_CAMARA) VALUES (2, 2)", 3},
         BadScript{"second statement on a line", "INSERT INTO ZARKO_MAT.CAMARA (ID_CAMARA, NUMERO_CAMARA) VALUES (2, 2); DROP TABLE X;", 3},
-        BadScript{"duplicate key", "\n\nINSERT INTO ZARKO_MAT.CAMARA (ID_CAMARA, NUMERO_CAMARA) VALUES (1, 9);", 5},
-        BadScript{"missing parent", "INSERT INTO ZARKO_PCP.LINHA_PRODUCAO (ID_LINHA_PRODUCAO, CODIGO_EMPRESA, DESCRICAO, ATIVA) VALUES (1, 77, 'X', 1);", 3},
+        BadScript{"duplicate key", "\n\nINSERT INTO ZARKO_MAT.CAMARA (ID_CAMARA, NUMERO_CAMARA) VALUES (1, 9);", 5, "ORA-00001: unique constraint violated"},
+        BadScript{"missing parent", "INSERT INTO ZARKO_PCP.LINHA_PRODUCAO (ID_LINHA_PRODUCAO, CODIGO_EMPRESA, DESCRICAO, ATIVA) VALUES (1, 77, 'X', 1);", 3, "ORA-02291"},
         BadScript{"NOT NULL column left out", "INSERT INTO ZARKO_PCP.LINHA_PRODUCAO (ID_LINHA_PRODUCAO, CODIGO_EMPRESA, ATIVA) VALUES (1, 1, 1);", 3},
         BadScript{"unterminated string", "INSERT INTO ZARKO_FIS.EMPRESA (CODIGO_EMPRESA, CIDADE) VALUES (2, 'Campo);", 3}),
     [](const auto &info) {
@@ -115,6 +120,19 @@ TEST(ScriptLoader, HostileTextStaysData)
                                                                  .arg(db::sqlite::storedTableName("ZARKO_FIS", "EMPRESA")));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0][0].toString(), hostile);
+}
+
+// Guards against a failed read of the file reporting the engine's message
+// instead of the server's error.
+TEST(ScriptLoader, AFailedReadNamesTheServersError)
+{
+    fixtures::PlantFixture p;
+    try {
+        plantdb::selectRows(p.admin().handle(), QStringLiteral("SELECT X FROM \"NADA.NADA\""));
+        ADD_FAILURE() << "read a table that does not exist";
+    } catch (const plantdb::PlantDbError &e) {
+        EXPECT_EQ(std::string(e.what()), "cannot read the plant database: ORA-00942: table or view does not exist");
+    }
 }
 
 TEST(ScriptLoader, UnreadableFileIsAnError)

@@ -69,6 +69,24 @@ TEST_F(SessionRefusals, WrongPasswordIsRefusedAtLogon)
     EXPECT_FALSE(c.isOpen());
 }
 
+// Guards against a SET ROLE without a role name raising an error whose code
+// and text disagree (another code's number with this text).
+TEST_F(SessionRefusals, SetRoleWithoutARoleNameIsAMissingRoleName)
+{
+    db::Connection c;
+    configureWithoutRole(c);
+    for (const char *sql : {"SET ROLE", "SET ROLE 'ZARKO_USER'"}) {
+        try {
+            db::Query q(&c);
+            q.setSql(QString::fromUtf8(sql));
+            q.execute();
+            ADD_FAILURE() << sql << " was accepted";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.message().toStdString(), "ORA-01937: missing or invalid role name") << sql;
+        }
+    }
+}
+
 TEST_F(SessionRefusals, TablesStayHiddenUntilTheRoleIsOn)
 {
     db::Connection c;
@@ -137,6 +155,43 @@ TEST(ServerObjects, PasswordsAndNamesAreChecked)
     EXPECT_EQ(plantdb::normalUserName(QStringLiteral(" operador ")), QStringLiteral("OPERADOR"));
     EXPECT_THROW(plantdb::normalUserName(QStringLiteral("1ABC")), std::invalid_argument);
     EXPECT_THROW(plantdb::normalUserName(QStringLiteral("A'B")), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+// The checks every driver's statement shares (DriverStatementBase): a name
+// the statement does not have, a parameter left unbound, a session closed.
+TEST(DriverStatements, RefuseUnknownAndUnboundParametersAndAClosedSession)
+{
+    fixtures::PlantFixture plant;
+    db::Connection c;
+    plant.configure(c);
+    auto statement = c.session().prepare(QStringLiteral("SELECT :a + :b FROM DUAL"));
+    EXPECT_EQ(statement->parameterNames(), (std::vector<QString>{QStringLiteral("A"), QStringLiteral("B")}));
+    const auto codeOf = [](auto &&f) {
+        try {
+            f();
+        } catch (const db::DbError &e) {
+            return e.code();
+        }
+        return 0;
+    };
+    EXPECT_EQ(codeOf([&] { statement->bind(QStringLiteral("C"), db::ParamType::Float, 1.0); }),
+              db::ora::BindVariableDoesNotExist);
+    statement->bind(QStringLiteral("A"), db::ParamType::Float, 1.0);
+    EXPECT_EQ(codeOf([&] { statement->execute(); }), db::ora::NotAllVariablesBound);
+    statement->bind(QStringLiteral("B"), db::ParamType::Float, 2.0);
+    ASSERT_TRUE(statement->execute());
+    ASSERT_TRUE(statement->fetch());
+    EXPECT_EQ(statement->value(0).toDouble(), 3.0);
+    // A reset forgets the values.
+    statement->reset();
+    EXPECT_EQ(codeOf([&] { statement->execute(); }), db::ora::NotAllVariablesBound);
+    c.close();
+    EXPECT_EQ(codeOf([&] { statement->execute(); }), db::ora::NotConnected);
+    EXPECT_EQ(codeOf([&] { statement->fetch(); }), db::ora::NotConnected);
 }
 
 }  // namespace

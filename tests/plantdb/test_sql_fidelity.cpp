@@ -1,8 +1,9 @@
-// The plant server's meaning of expressions, through the module's own driver
-// and session as `plantdb sql` runs them: each row is the server's documented
-// result, or its error; the engine's own functions and operators are refused
-// instead of answering with the engine's meaning.
-#include "fixtures/PlantFixture.h"
+// The plant server's meaning of expressions and statements, through the
+// module's own driver and session as `plantdb sql` runs them, on the small
+// plant (fixtures/SmallPlantFixture.h) with company 1 selected: each row is
+// the server's documented result, or its error; the engine's own functions and
+// operators are refused instead of answering with the engine's meaning.
+#include "fixtures/SmallPlantFixture.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -13,15 +14,79 @@
 namespace {
 
 struct Expression {
-    const char *expr;      // written into SELECT <expr> FROM DUAL
-    const char *expected;  // the value as text, <null>, or ORA-nnnnn
+    const char *expr;      // a whole SELECT, or an expression written into SELECT <expr> FROM DUAL
+    // The first column of every row as text, '|'-separated; <null> for NULL,
+    // <user> for the fixture's login; or the error, ORA-nnnnn.
+    const char *expected;
     // Where the PostgreSQL server reports the same fault as a plain syntax
     // error, the code both drivers give a syntax error.
     const char *onServer = nullptr;
 };
 
-// :d is 2024-03-05 10:30:00, :e 2024-03-04 22:30:00 and :n the number 2 throughout.
+// :d is 2024-03-05 10:30:00, :e 2024-03-04 22:30:00, :n the number 2, :m the
+// date 2024-03-05 (midnight, bound as a date) and :s the empty text throughout.
 const Expression kExpressions[] = {
+    // the session: its login, DUAL, the plant's routines in any case
+    {"SELECT USER FROM DUAL", "<user>"},
+    {"SELECT trim(user) usuario FROM DUAL", "<user>"},
+    {"SELECT COUNT(*) FROM DUAL", "1"},
+    {"SELECT ZARKO.PKG_ZARKO.GET_EMPRESA FROM DUAL", "1"},
+    {"SELECT ZARKO.PKG_ZARKO.Get_Empresa() FROM dual", "1"},
+    {"SELECT ZARKO.PERMISSAO_EMPRESA( 2) FROM DUAL", "1"},
+    {"SELECT ZARKO.PERMISSAO_EMPRESA(3) FROM DUAL", "0"},
+    {"SELECT DECODE(l.codigo_empresa, ZARKO.PKG_ZARKO.Get_Empresa, 1, 2) FROM zarko_pcp.linha_producao l"
+     " WHERE l.id_linha_producao IN (10, 20) ORDER BY l.id_linha_producao",
+     "1|2"},
+    // concatenation: NULL operands are skipped, '' is NULL; + and || share one
+    // level, left to right; * binds tighter; comments anywhere
+    {"concat('a', NULL)", "a"},
+    {"'a' || NULL || 'b'", "ab"},
+    {"NULL || NULL", "<null>"},
+    {"'' || ''", "<null>"},
+    {"1 + 2 || 3", "33"},
+    {"'1' || 2 + 3", "15"},
+    {"'n=' || 2.0 || ';' || 0.5", "n=2;.5"},
+    {"'a' /* x */ || -- y\n 'b'", "ab"},
+    {"DECODE /* d */ (1, 1, 'um' -- first\r, 'outro') || NVL(NULL -- none\n, 'x')", "umx"},
+    {"SELECT 'a || b -- SYSDATE' /* USER || x */ FROM DUAL -- DUAL\n", "a || b -- SYSDATE"},
+    {"'it''s'", "it's"},
+    // the empty text is NULL, written or bound
+    {"NVL('', 'x')", "x"},
+    {"NVL(:s, 'x')", "x"},
+    {"SELECT COUNT(*) FROM ZARKO_PEC.DESTINO_ABATE WHERE SIGLA = :s", "0"},
+    {"SELECT COUNT(*) FROM DUAL WHERE '' IS NULL", "1"},
+    {"NVL(5, 7)", "5"},
+    // DECODE: two NULLs match, the first match wins, a default or NULL
+    {"DECODE(NULL, NULL, 'n', 'd')", "n"},
+    {"DECODE(1, 1, 'a', 1, 'b', 'c')", "a"},
+    {"DECODE(9, 1, 'a', 2, 'b', 'c')", "c"},
+    {"DECODE(9, 1, 'a')", "<null>"},
+    // NULLs sort last ascending, first descending
+    {"SELECT x FROM (SELECT 1 x FROM DUAL UNION ALL SELECT NULL FROM DUAL UNION ALL SELECT 2 FROM DUAL) ORDER BY x",
+     "1|2|<null>"},
+    {"SELECT x FROM (SELECT 1 x FROM DUAL UNION ALL SELECT NULL FROM DUAL UNION ALL SELECT 2 FROM DUAL)"
+     " ORDER BY x DESC",
+     "<null>|2|1"},
+    // LIKE is case-sensitive, with % and _ and ESCAPE; case of accented letters
+    {"SELECT COUNT(*) FROM ZARKO_PCP.LINHA_PRODUCAO WHERE DESCRICAO LIKE 'linha%'", "0"},
+    {"SELECT DESCRICAO FROM ZARKO_PCP.LINHA_PRODUCAO WHERE DESCRICAO LIKE 'Li_ha B%'", "Linha Bovinos"},
+    {"SELECT COUNT(*) FROM DUAL WHERE 'a%b' LIKE 'a\\%b' ESCAPE '\\'", "1"},
+    {"Upper('ação')", "AÇÃO"},
+    {"Lower('ÇÃO')", "ção"},
+    // stored dates read back as date-times and equal a bound date or a literal
+    {"SELECT DATA_ABATE FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA WHERE ID_HISTORICO_ABERTURA_CAMARA = 700",
+     "2024-03-05 00:00:00"},
+    {"SELECT COUNT(*) FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA WHERE DATA_ABATE = :m", "2"},
+    {"SELECT COUNT(*) FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA WHERE DATA_ABATE = DATE /* day */ '2024-03-05'", "2"},
+    // aggregates of nothing; names in any case; an inline view without alias;
+    // a parameter written twice in two cases is one slot; MOD; MINUS
+    {"SELECT COUNT(1) FROM ZARKO_MAT.CAMARA WHERE 1 = 0", "0"},
+    {"SELECT SUM(1) FROM ZARKO_MAT.CAMARA WHERE 1 = 0", "<null>"},
+    {"select descricao from zarko_mat.camara where id_camara = 100", "Câmara 7"},
+    {"select * from(select 2 n from dual)order by n", "2"},
+    {":n + :N", "4"},
+    {"MOD(7, 3) || MOD(-7, 3) || MOD(7, 0)", "1-17"},
+    {"SELECT ID_CAMARA FROM ZARKO_MAT.CAMARA MINUS SELECT 100 FROM DUAL", "101"},
     // numbers divide exactly; a zero divisor is an error, not NULL
     {"10/4", "2.5"},
     {"7/2*2", "7"},
@@ -51,6 +116,7 @@ const Expression kExpressions[] = {
     // date-time literals are dates; a malformed one is the server's error
     {"DATE '2026-03-01'", "2026-03-01 00:00:00"},
     {"TIMESTAMP '2026-03-01 10:00:00'", "2026-03-01 10:00:00"},
+    {"date '2024-2-9'", "2024-02-09 00:00:00"},
     {"DATE '2024-02-28' + 1", "2024-02-29 00:00:00"},
     {"TIMESTAMP '2026-03-01 18:00:00' - DATE '2026-03-01'", "0.75"},
     {"DATE '2026-03-01' - :d", "725.5625"},
@@ -121,30 +187,36 @@ class SqlFidelity : public ::testing::TestWithParam<Expression> {
 protected:
     static void SetUpTestSuite()
     {
-        s_plant = new fixtures::PlantFixture;
+        s_plant = new fixtures::SmallPlantFixture;
         s_conn = new db::Connection;
-        s_plant->configure(*s_conn);
+        s_plant->configure(*s_conn, 1);
     }
     static void TearDownTestSuite()
     {
         delete s_conn;
         delete s_plant;
     }
-    static fixtures::PlantFixture *s_plant;
+    static fixtures::SmallPlantFixture *s_plant;
     static db::Connection *s_conn;
 };
-fixtures::PlantFixture *SqlFidelity::s_plant = nullptr;
+fixtures::SmallPlantFixture *SqlFidelity::s_plant = nullptr;
 db::Connection *SqlFidelity::s_conn = nullptr;
 
 QString evaluate(db::Connection &c, const QString &expr)
 {
     db::Query q(&c);
-    q.setSql(QStringLiteral("SELECT %1 FROM DUAL").arg(expr));
+    q.setSql(expr.trimmed().startsWith(QLatin1String("SELECT "), Qt::CaseInsensitive)
+                 ? expr
+                 : QStringLiteral("SELECT %1 FROM DUAL").arg(expr));
     for (const QString &name : q.paramNames()) {
         if (name == QLatin1String("N"))
             q.param(name).setAsFloat(2);
         else if (name == QLatin1String("D"))
             q.param(name).setAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
+        else if (name == QLatin1String("M"))
+            q.param(name).setAsDate(QDate(2024, 3, 5));
+        else if (name == QLatin1String("S"))
+            q.param(name).setAsString(QString());
         else
             q.param(name).setAsDateTime(QDateTime(QDate(2024, 3, 4), QTime(22, 30)));
     }
@@ -153,15 +225,20 @@ QString evaluate(db::Connection &c, const QString &expr)
     } catch (const db::DbError &e) {
         return QStringLiteral("ORA-%1").arg(e.code(), 5, 10, QLatin1Char('0'));
     }
-    db::Field &f = q.field(0);
-    return f.isNull() ? QStringLiteral("<null>") : f.asString();
+    QStringList rows;
+    for (q.first(); !q.eof(); q.next()) {
+        db::Field &f = q.field(0);
+        rows << (f.isNull() ? QStringLiteral("<null>") : f.asString());
+    }
+    return rows.join(QLatin1Char('|'));
 }
 
 TEST_P(SqlFidelity, AnswersAsThePlantServer)
 {
     const Expression &e = GetParam();
-    const char *expected = s_plant->onServer() && e.onServer ? e.onServer : e.expected;
-    EXPECT_EQ(evaluate(*s_conn, QString::fromUtf8(e.expr)).toStdString(), std::string(expected)) << e.expr;
+    QString expected = QString::fromUtf8(s_plant->onServer() && e.onServer ? e.onServer : e.expected);
+    expected.replace(QLatin1String("<user>"), s_plant->user());
+    EXPECT_EQ(evaluate(*s_conn, QString::fromUtf8(e.expr)).toStdString(), expected.toStdString()) << e.expr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Expressions, SqlFidelity, ::testing::ValuesIn(kExpressions));
@@ -235,6 +312,26 @@ TEST_F(SqlFidelity, BatchAnswersEachSetAsAlone)
     bind(batch, 5.0);
     batch.open();
     EXPECT_EQ(rowText(batch).toStdString(), "1 row(s): 2|2024-03-10 10:30:00|ef");
+}
+
+}  // namespace
+
+namespace {
+
+// Guards against one administrator storing the empty text and the other NULL:
+// both bind a value by the one rule of bound values, and the server has no
+// empty text.
+TEST(StoredValues, AnEmptyTextIsNullWhicheverServerStoresIt)
+{
+    fixtures::PlantFixture plant;
+    plant.addChamber(1, 1, QStringLiteral("Câmara 1"));
+    plant.setEveryRow("ZARKO_MAT", "CAMARA", QStringLiteral("DESCRICAO"), QString(QLatin1String("")));
+    db::Connection conn;
+    plant.configure(conn);
+    db::Query q(&conn);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZARKO_MAT.CAMARA WHERE DESCRICAO IS NULL"));
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/db/postgres/PgDriver.h"
 
+#include "platform/db/DriverStatementBase.h"
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/postgres/PgDialect.h"
@@ -39,7 +40,7 @@ void PgSessionCore::fail(const PGresult *result, StatementKind kind)
     // enabled it: the statement reached another server session.
     const char *detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
     if (roleEnabled && detail && QByteArray(detail) == kNoRoleEnabledDetail)
-        throw DbError(ora::EndOfFileOnChannel, sessionChangedText());
+        throw ora::sessionChanged(ora::EndOfFileOnChannel);
     throw serverError(conn.get(), result, kind);
 }
 
@@ -47,13 +48,12 @@ namespace {
 
 constexpr Oid kTimestampOid = 1114;
 
-class PgStatement : public DriverStatement {
+class PgStatement : public DriverStatementBase {
 public:
     PgStatement(std::shared_ptr<PgSessionCore> core, ServerSql sql) : m_core(std::move(core)), m_sql(std::move(sql))
     {
         for (const QString &n : m_sql.parameters)
-            if (std::find(m_names.begin(), m_names.end(), n) == m_names.end())
-                m_names.push_back(n);
+            addParameterName(n);
     }
 
     ~PgStatement() override
@@ -61,33 +61,6 @@ public:
         // The server keeps a prepared statement until the session ends or it is deallocated.
         if (!m_prepared.isEmpty() && !m_core->closed && !m_core->broken)
             m_core->unusedStatements.push_back(m_prepared);
-    }
-
-    std::vector<QString> parameterNames() const override { return m_names; }
-
-    void bind(const QString &name, ParamType type, const QVariant &value) override
-    {
-        if (std::find(m_names.begin(), m_names.end(), name) == m_names.end())
-            throw ora::error(ora::BindVariableDoesNotExist);
-        m_values[name] = boundParameter(type, value);
-    }
-
-    bool execute() override
-    {
-        PGconn *c = m_core->live();
-        reset(false);
-        if (m_sql.kind == ServerSql::Kind::SetRole) {
-            enableRole(c);
-            return false;
-        }
-        std::vector<ResultPtr> results = run(c, {executionOf(m_values)});
-        m_result = std::move(results.front());
-        if (PQresultStatus(m_result.get()) == PGRES_COMMAND_OK || m_sql.kind != ServerSql::Kind::Query) {
-            m_result.reset();
-            return false;
-        }
-        m_columns = columnsOf(m_result.get());
-        return true;
     }
 
     std::vector<BatchResult> executeBatch(const std::vector<BindingSet> &sets) override
@@ -98,22 +71,26 @@ public:
         std::vector<Execution> executions;
         executions.reserve(sets.size());
         for (const BindingSet &set : sets) {
-            Bound bound;
+            std::map<QString, BoundValue> bound;
             for (const Binding &b : set) {
-                if (std::find(m_names.begin(), m_names.end(), b.name) == m_names.end())
-                    throw ora::error(ora::BindVariableDoesNotExist);
-                bound[b.name] = boundParameter(b.type, b.value);
+                requireParameter(b.name);
+                bound[b.name] = {b.type, db::boundValue(b.type, b.value)};
             }
-            executions.push_back(executionOf(bound));
+            executions.push_back(executionOf([&bound](const QString &name) {
+                const auto it = bound.find(name);
+                if (it == bound.end())
+                    throw ora::error(ora::NotAllVariablesBound);
+                return it->second;
+            }));
             // One prepared statement serves one list of parameter types.
             if (executions.back().types != executions.front().types)
                 return DriverStatement::executeBatch(sets);
         }
         PGconn *c = m_core->live();
-        reset(true);
+        reset();
         std::vector<BatchResult> batch;
         batch.reserve(sets.size());
-        for (const ResultPtr &r : run(c, executions)) {
+        for (const ResultPtr &r : runPipelined(c, executions)) {
             BatchResult out;
             if (PQresultStatus(r.get()) == PGRES_TUPLES_OK) {
                 out.hasRows = true;
@@ -135,15 +112,6 @@ public:
 
     const std::vector<ColumnInfo> &columns() const override { return m_columns; }
 
-    bool fetch() override
-    {
-        if (!m_result)
-            return false;
-        if (m_core->closed || m_core->broken)
-            throw notConnected();
-        return ++m_row < PQntuples(m_result.get());
-    }
-
     QVariant value(int column) const override
     {
         if (!m_result || m_row < 0 || m_row >= PQntuples(m_result.get()) || column < 0
@@ -152,10 +120,7 @@ public:
         return cellValue(m_result.get(), m_row, column, m_columns[size_t(column)].sourceType);
     }
 
-    void reset() override { reset(true); }
-
 private:
-    using Bound = std::map<QString, std::pair<QByteArray, Oid>>;
     struct Execution {
         std::vector<QByteArray> values;
         // A date is a timestamp to the server (a bare date parameter reads back as a
@@ -164,23 +129,43 @@ private:
         std::vector<Oid> types;
     };
 
-    // A bound value (db::boundValue's rule) as the server's text input, and its type.
-    static std::pair<QByteArray, Oid> boundParameter(ParamType type, const QVariant &value)
+    bool sessionClosed() const override { return m_core->closed || m_core->broken; }
+
+    bool run() override
     {
-        return {textValue(db::boundValue(type, value)), type == ParamType::Date ? kTimestampOid : Oid(0)};
+        PGconn *c = m_core->live();
+        endRun();
+        if (m_sql.kind == ServerSql::Kind::SetRole) {
+            enableRole(c);
+            return false;
+        }
+        std::vector<ResultPtr> results = runPipelined(c, {executionOf([this](const QString &name) { return bindingOf(name); })});
+        m_result = std::move(results.front());
+        if (PQresultStatus(m_result.get()) == PGRES_COMMAND_OK || m_sql.kind != ServerSql::Kind::Query) {
+            m_result.reset();
+            return false;
+        }
+        m_columns = columnsOf(m_result.get());
+        return true;
     }
 
-    // The server's parameters in order: the bound values, then the literals
-    // the translation took out of the text.
-    Execution executionOf(const Bound &bound) const
+    bool nextRow() override { return m_result && ++m_row < PQntuples(m_result.get()); }
+
+    void endRun() override
+    {
+        m_result.reset();
+        m_row = -1;
+    }
+
+    // The server's parameters in order: the bound values (`valueOf` a
+    // name), then the literals the translation took out of the text.
+    Execution executionOf(const std::function<BoundValue(const QString &)> &valueOf) const
     {
         Execution e;
         for (const QString &n : m_sql.parameters) {
-            auto it = bound.find(n);
-            if (it == bound.end())
-                throw ora::error(ora::NotAllVariablesBound);
-            e.values.push_back(it->second.first);
-            e.types.push_back(it->second.second);
+            const BoundValue bound = valueOf(n);
+            e.values.push_back(textValue(bound.value));
+            e.types.push_back(bound.type == ParamType::Date ? kTimestampOid : Oid(0));
         }
         for (const QVariant &v : m_sql.literals) {
             e.values.push_back(textValue(v));
@@ -196,7 +181,7 @@ private:
     // (prepared once, with the parameters' types left to the server: they
     // follow the columns they meet), then each execution runs. Throws the
     // error of the first that failed.
-    std::vector<ResultPtr> run(PGconn *c, const std::vector<Execution> &executions)
+    std::vector<ResultPtr> runPipelined(PGconn *c, const std::vector<Execution> &executions)
     {
         const StatementKind kind = m_sql.reads ? StatementKind::Read : StatementKind::Write;
         const std::vector<Oid> &types = executions.front().types;
@@ -278,7 +263,7 @@ private:
             // The challenge went to one server session and the proof to another.
             const char *detail = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
             if (detail && QByteArray(detail) == kNoChallengeOpenDetail)
-                throw DbError(ora::MissingOrInvalidRolePassword, sessionChangedText());
+                throw ora::sessionChanged(ora::MissingOrInvalidRolePassword);
         });
         m_core->roleEnabled = !role.isNull();
     }
@@ -303,18 +288,8 @@ private:
         return r;
     }
 
-    void reset(bool clearBindings)
-    {
-        m_result.reset();
-        m_row = -1;
-        if (clearBindings)
-            m_values.clear();
-    }
-
     std::shared_ptr<PgSessionCore> m_core;
     ServerSql m_sql;
-    std::vector<QString> m_names;
-    Bound m_values;
     QByteArray m_prepared;
     std::vector<Oid> m_preparedTypes;
     ResultPtr m_result;

@@ -1,6 +1,6 @@
 #include "platform/db/postgres/PgTypes.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
 
 #include <QDateTime>
@@ -29,7 +29,7 @@ QVariant intervalDays(const QByteArray &text)
             const bool negative = p.startsWith('-');
             const QList<QByteArray> hms = (p.startsWith('-') || p.startsWith('+') ? p.mid(1) : p).split(':');
             if (hms.size() != 3)
-                throw DbError(ora::InconsistentDatatypes, QStringLiteral("inconsistent datatypes: expected NUMBER got INTERVAL"));
+                throw ora::inconsistentDatatypes(QStringLiteral("NUMBER"), QStringLiteral("INTERVAL"));
             const double seconds = hms[0].toDouble() * 3600 + hms[1].toDouble() * 60 + hms[2].toDouble();
             days += (negative ? -seconds : seconds) / 86400.0;
             continue;
@@ -37,7 +37,7 @@ QVariant intervalDays(const QByteArray &text)
         bool ok = false;
         const double n = p.toDouble(&ok);
         if (!ok || i + 1 >= parts.size() || !parts[i + 1].startsWith("day"))
-            throw DbError(ora::InconsistentDatatypes, QStringLiteral("inconsistent datatypes: expected NUMBER got INTERVAL"));
+            throw ora::inconsistentDatatypes(QStringLiteral("NUMBER"), QStringLiteral("INTERVAL"));
         days += n;
         ++i;
     }

@@ -18,9 +18,10 @@ DbError notConnected() { return ora::error(ora::NotConnected); }
 
 DbError endOfFileOnChannel() { return ora::error(ora::EndOfFileOnChannel); }
 
-QByteArray textValue(const QVariant &v)
+QByteArray textValue(const QVariant &given)
 {
-    if (!v.isValid() || v.isNull())
+    const QVariant v = boundValue(given);
+    if (v.isNull())
         return QByteArray();
     switch (v.typeId()) {
     case QMetaType::Double:
@@ -32,16 +33,10 @@ QByteArray textValue(const QVariant &v)
     }
     case QMetaType::Bool:
         return v.toBool() ? "1" : "0";
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return boundValue(ParamType::Date, v).toString().toUtf8();
     case QMetaType::QByteArray:
         return "\\x" + v.toByteArray().toHex();
-    default: {
-        // The empty string is NULL on the plant server.
-        const QByteArray text = v.toString().toUtf8();
-        return text.isEmpty() ? QByteArray() : text;
-    }
+    default:
+        return v.toString().toUtf8();
     }
 }
 
@@ -100,13 +95,6 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
     return conn;
 }
 
-QString sessionChangedText()
-{
-    return QStringLiteral("the connection's statements reached another server session (a connection pooler in"
-                          " transaction mode?); the plant server's sessions keep their role, so a pooler must give"
-                          " each connection a server session of its own (session pooling)");
-}
-
 static QString field(const PGresult *r, int code)
 {
     const char *f = r ? PQresultErrorField(r, code) : nullptr;
@@ -133,7 +121,7 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind)
     // A statement prepared in this session that the server does not know: the
     // connection reached another server session (a pooler in transaction mode).
     if (state == QLatin1String("26000"))
-        return DbError(ora::EndOfFileOnChannel, sessionChangedText());
+        return ora::sessionChanged(ora::EndOfFileOnChannel);
     if (state == QLatin1String("42501") || state == QLatin1String("25006"))
         return kind == StatementKind::Read
             ? ora::error(ora::TableOrViewDoesNotExist)

@@ -26,7 +26,8 @@ using ResultPtr = std::unique_ptr<PGresult, ResultClearer>;
 enum class StatementKind { Read, Write };
 
 // A value as the server's text input form: numbers with full precision, dates
-// as the date text (db::boundValue), text as it is. Null for NULL.
+// as the date text, text as it is; null for what db::boundValue makes NULL
+// (NULL and the empty text).
 QByteArray textValue(const QVariant &v);
 
 // Connects to `target` (a postgresql:// URL or a libpq key=value string);
@@ -59,7 +60,5 @@ DbError invalidLogon();
 DbError cannotResolve();
 DbError notConnected();
 DbError endOfFileOnChannel();
-// What a connection whose statements reach several server sessions is told.
-QString sessionChangedText();
 
 }  // namespace db::postgres

@@ -96,7 +96,7 @@ Translation translateSetRole(const QString &sql, const std::vector<Token> &sig)
     Translation t;
     t.kind = Translation::Kind::SetRole;
     if (sig.size() < 3 || sig[2].kind != TokenKind::Identifier)
-        throw DbError(ora::MissingExpression, QStringLiteral("missing or invalid role in SET ROLE"));
+        throw ora::error(ora::MissingOrInvalidRoleName);
     if (sig.size() == 3 || (sig.size() == 4 && isPunctTok(sig[3], ";"))) {
         if (!isWordTok(sig[2], "NONE"))
             t.role = upperName(sig[2].text);

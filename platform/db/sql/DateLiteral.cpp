@@ -1,6 +1,6 @@
 #include "platform/db/sql/DateLiteral.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 #include "platform/db/sql/Refusals.h"
 
 #include <QRegularExpression>
@@ -14,24 +14,23 @@ QDateTime dateLiteral(const QString &text, bool dateOnly)
         QStringLiteral("^(\\d{1,4})-(\\d{1,2})-(\\d{1,2}) (\\d{1,2}):(\\d{1,2}):(\\d{1,2})(\\.\\d{1,9})?$"));
     const QRegularExpressionMatch m = (dateOnly ? dateShape : timestampShape).match(text);
     if (!m.hasMatch())
-        throw DbError(ora::LiteralDoesNotMatchFormat, QStringLiteral("literal does not match format string"));
+        throw ora::error(ora::LiteralDoesNotMatchFormat);
     const auto part = [&](int k) { return m.captured(k).toInt(); };
     const int year = part(1), month = part(2), day = part(3);
     if (year == 0)
-        throw DbError(ora::DateOutOfRange, QStringLiteral("(full) year must be between -4713 and +9999, and not be 0"));
+        throw ora::error(ora::DateOutOfRange);
     if (month < 1 || month > 12)
-        throw DbError(ora::NotAValidMonth, QStringLiteral("not a valid month"));
+        throw ora::error(ora::NotAValidMonth);
     if (day < 1 || day > QDate(year, month, 1).daysInMonth())
-        throw DbError(ora::DayOfMonthOutOfRange,
-                      QStringLiteral("day of month must be between 1 and last day of month"));
+        throw ora::error(ora::DayOfMonthOutOfRange);
     QTime time(0, 0);
     if (!dateOnly) {
         if (part(4) > 23)
-            throw DbError(ora::HourOutOfRange, QStringLiteral("hour must be between 0 and 23"));
+            throw ora::error(ora::HourOutOfRange);
         if (part(5) > 59)
-            throw DbError(ora::MinutesOutOfRange, QStringLiteral("minutes must be between 0 and 59"));
+            throw ora::error(ora::MinutesOutOfRange);
         if (part(6) > 59)
-            throw DbError(ora::SecondsOutOfRange, QStringLiteral("seconds must be between 0 and 59"));
+            throw ora::error(ora::SecondsOutOfRange);
         // Dates here are kept to the second; a fraction would be lost unseen.
         if (m.hasCaptured(7) && m.captured(7).mid(1).toLongLong() != 0)
             throw notSupported(QStringLiteral("fractional seconds"));

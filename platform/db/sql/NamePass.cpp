@@ -116,8 +116,7 @@ private:
         auto routine = m_names.routines.find(parts.join(QLatin1Char('.')));
         if (routine != m_names.routines.end()) {
             if (routine->second != RoutineShape::Function)
-                throw DbError(ora::PlsqlCallError,
-                              QStringLiteral("PLS-221: '%1' is not a procedure or is undefined").arg(routine->first));
+                throw ora::plsqlError(ora::PlsqlCallError, ora::pls::NotAProcedure, routine->first);
             Node call = Node::of(Node::Kind::RoutineCall);
             call.name = routine->first;
             m_i = last;
@@ -211,9 +210,9 @@ private:
         static const QStringList unknown{QStringLiteral("CURRENT_TIME"), QStringLiteral("_ROWID_"),
                                          QStringLiteral("OID")};
         if (relational.contains(word))
-            throw DbError(ora::InvalidRelationalOperator, QStringLiteral("invalid relational operator"));
+            throw ora::error(ora::InvalidRelationalOperator);
         if (clauses.contains(word))
-            throw DbError(ora::SqlCommandNotProperlyEnded, QStringLiteral("SQL command not properly ended"));
+            throw ora::error(ora::SqlCommandNotProperlyEnded);
         if (untranslated.contains(word))
             throw notSupported(word);
         if (unknown.contains(word))
@@ -224,7 +223,7 @@ private:
             if (k < m_seq->size() && isWord((*m_seq)[k], "NOT"))
                 k = nextSignificant(*m_seq, k + 1);
             if (k >= m_seq->size() || !isWord((*m_seq)[k], "NULL"))
-                throw DbError(ora::MissingNullKeyword, QStringLiteral("missing NULL keyword"));
+                throw ora::error(ora::MissingNullKeyword);
         }
     }
 
@@ -241,9 +240,9 @@ private:
         keepComments(*m_seq, m_i + 1, group, front);
         call.args = splitArgs((*m_seq)[group].children);
         if (call.kind == Node::Kind::Nvl && call.args.size() != 2)
-            throw DbError(ora::InvalidNumberOfArguments, QStringLiteral("invalid number of arguments"));
+            throw ora::error(ora::InvalidNumberOfArguments);
         if (call.kind == Node::Kind::Decode && call.args.size() < 3)
-            throw DbError(ora::NotEnoughArguments, QStringLiteral("not enough arguments for function"));
+            throw ora::error(ora::NotEnoughArguments);
         if (call.args.size() == 1 && nextSignificant(call.args[0], 0) == call.args[0].size())
             call.args.clear();  // f() has no arguments
         m_out.insert(m_out.end(), front.begin(), front.end());

@@ -1,5 +1,5 @@
 // Pass 2: arithmetic and concatenation.
-#include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 #include "platform/db/sql/AllowLists.h"
 #include "platform/db/sql/Passes.h"
 
@@ -26,7 +26,7 @@ public:
                 // An operator without its left operand: the engine would
                 // divide or concatenate by its own rules, so it goes no further.
                 if (isOperator(seq[i], "/") || isOperator(seq[i], "||"))
-                    throw DbError(ora::MissingExpression, QStringLiteral("missing expression"));
+                    throw ora::error(ora::MissingExpression);
                 out.push_back(seq[i++]);
                 continue;
             }

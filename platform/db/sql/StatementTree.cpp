@@ -1,5 +1,5 @@
 #include "platform/db/sql/StatementTree.h"
-#include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 
 namespace db::sql {
 
@@ -42,7 +42,7 @@ public:
                 out.push_back(std::move(g));
             } else if (isPunct(n, u')')) {
                 if (!inParens)
-                    throw DbError(ora::SqlCommandNotProperlyEnded, QStringLiteral("SQL command not properly ended"));
+                    throw ora::error(ora::SqlCommandNotProperlyEnded);
                 return out;
             } else if (isWord(n, "CASE")) {
                 Node c = Node::of(Node::Kind::Case);
@@ -57,9 +57,9 @@ public:
             }
         }
         if (inParens)
-            throw DbError(ora::MissingRightParenthesis, QStringLiteral("missing right parenthesis"));
+            throw ora::error(ora::MissingRightParenthesis);
         if (inCase)
-            throw DbError(ora::MissingKeyword, QStringLiteral("missing keyword"));
+            throw ora::error(ora::MissingKeyword);
         return out;
     }
 

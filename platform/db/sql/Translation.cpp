@@ -4,7 +4,7 @@
 // transform (Passes.h) and the Writer writes through the dialect.
 #include "platform/db/sql/Translation.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 #include "platform/db/sql/BlockAndRole.h"
 #include "platform/db/sql/Passes.h"
 #include "platform/db/sql/Refusals.h"
@@ -41,7 +41,7 @@ Translation translate(const QString &oracleSql, const ServerNames &names, const 
     const std::vector<Token> toks = tokenize(oracleSql);
     const std::vector<Token> sig = significant(toks);
     if (sig.empty())
-        throw DbError(ora::InvalidSqlStatement, QStringLiteral("invalid SQL statement"));
+        throw ora::error(ora::InvalidSqlStatement);
     if (isWordTok(sig[0], "SET") && sig.size() > 1 && isWordTok(sig[1], "ROLE"))
         return translateSetRole(oracleSql, sig);
     if (isWordTok(sig[0], "BEGIN"))

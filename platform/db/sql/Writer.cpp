@@ -1,6 +1,6 @@
 #include "platform/db/sql/Writer.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 #include "platform/db/sql/AllowLists.h"
 
 namespace db::sql {
@@ -68,7 +68,7 @@ QString Writer::write(const Seq &seq)
         const bool rewritten = n.kind != Node::Kind::Token && n.kind != Node::Kind::Group;
         if (piece.startsWith(QLatin1Char('('))
             && ((rewritten && (afterName || afterWrittenName)) || (n.kind == Node::Kind::Group && afterWrittenName)))
-            throw DbError(ora::SqlCommandNotProperlyEnded, QStringLiteral("SQL command not properly ended"));
+            throw ora::error(ora::SqlCommandNotProperlyEnded);
         if (!s.isEmpty() && !piece.isEmpty() && wouldFuse(s.back(), piece.front()))
             s += QLatin1Char(' ');
         s += piece;
@@ -122,10 +122,10 @@ QString Writer::function(const Node &n)
 {
     const ServerFunction *f = serverFunction(n.name);
     if (!f)
-        throw DbError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(n.name));
+        throw ora::error(ora::InvalidIdentifier, n.name);
     const QStringList list = args(n);
     if (list.size() < f->minArgs || (f->maxArgs >= 0 && list.size() > f->maxArgs))
-        throw DbError(ora::InvalidNumberOfArguments, QStringLiteral("invalid number of arguments"));
+        throw ora::error(ora::InvalidNumberOfArguments);
     return m_d.function(n.name, list);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The server catalog kept inside every plant database file under the reserved
 // schema "SYS": logins and the role with salted password hashes, role grants,
-// routines and settings. Only the driver's own statements and ServerAdmin
+// routines and settings. Only the driver's own statements and SqliteAdmin
 // touch these tables; the session authorizer refuses them to user SQL.
 #include <QByteArray>
 #include <QString>

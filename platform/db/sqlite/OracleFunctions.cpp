@@ -21,28 +21,27 @@ namespace {
 SessionCore &coreOf(sqlite3_context *ctx) { return *static_cast<SessionCore *>(sqlite3_user_data(ctx)); }
 
 // Ends the call with the server's error; the statement's step reports it.
-void fail(sqlite3_context *ctx, int code, const QString &text)
+void fail(sqlite3_context *ctx, const DbError &error)
 {
-    coreOf(ctx).pendingError = DbError(code, text);
+    coreOf(ctx).pendingError = error;
     sqlite3_result_error(ctx, "function failed", -1);
 }
 
 // The same with the code's text (db::ora's table).
-void fail(sqlite3_context *ctx, int code) { fail(ctx, code, ora::text(code)); }
+void fail(sqlite3_context *ctx, int code) { fail(ctx, ora::error(code)); }
 
 void invalidNumber(sqlite3_context *ctx) { fail(ctx, ora::InvalidNumber); }
 
 void inconsistent(sqlite3_context *ctx, const char *expected, const char *got)
 {
-    fail(ctx, ora::InconsistentDatatypes,
-         QStringLiteral("inconsistent datatypes: expected %1 got %2").arg(QLatin1String(expected), QLatin1String(got)));
+    fail(ctx, ora::inconsistentDatatypes(QLatin1String(expected), QLatin1String(got)));
 }
 
 // A number as a whole number when it is one, so integers stay integers.
 void resultNumber(sqlite3_context *ctx, double d)
 {
     if (!std::isfinite(d)) {
-        fail(ctx, ora::NumericOverflow, QStringLiteral("numeric overflow"));
+        fail(ctx, ora::NumericOverflow);
         return;
     }
     if (const auto whole = textrules::wholeNumber(d))
@@ -409,7 +408,7 @@ void fnInstr(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     const qint64 nth = qint64(std::trunc(n.number));
     if (pos == 0 || nth < 1) {
         if (nth < 1)
-            return fail(ctx, ora::ArgumentOutOfRange, QStringLiteral("argument '%1' is out of range").arg(nth));
+            return fail(ctx, ora::error(ora::ArgumentOutOfRange, QString::number(nth)));
         return sqlite3_result_int(ctx, 0);
     }
     qsizetype at = pos > 0 ? qsizetype(pos - 1) : s.size() + qsizetype(pos);

@@ -1,4 +1,5 @@
 #include "platform/db/sqlite/SessionCore.h"
+#include "platform/db/ServerErrors.h"
 #include "platform/db/sqlite/Catalog.h"
 #include "platform/db/sqlite/SqliteDialect.h"
 
@@ -27,7 +28,7 @@ int authorize(void *userData, int action, const char *a, const char *b, const ch
         const QString name = QString::fromUtf8(b ? b : "");  // the name comes second
         if (isTranslationFunction(name))
             return SQLITE_OK;
-        core->pendingError = DbError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(name.toUpper()));
+        core->pendingError = ora::error(ora::InvalidIdentifier, name.toUpper());
         return SQLITE_DENY;
     }
     case SQLITE_READ: {

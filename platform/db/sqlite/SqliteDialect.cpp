@@ -1,5 +1,5 @@
 #include "platform/db/sqlite/SqliteDialect.h"
-#include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
 
 namespace db::sqlite {
@@ -127,7 +127,7 @@ QString SqliteDialect::function(const QString &name, const QStringList &args) co
         if (name == QLatin1String(f.server))
             return QLatin1String(f.sqlite) + QLatin1Char('(') + args.join(QStringLiteral(", ")) + QLatin1Char(')');
     // The translation allowed a function this dialect cannot spell.
-    throw DbError(ora::FeatureNotSupported, QStringLiteral("feature not implemented: %1").arg(name));
+    throw ora::detailed(ora::FeatureNotSupported, name);
 }
 
 // SQLite puts NULLs first ascending and last descending: the opposite.

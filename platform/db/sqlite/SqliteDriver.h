@@ -3,7 +3,7 @@
 // "SERVER NAME" is the path of the file. Sessions opened through the driver
 // are read-only; the server-side objects (logins, the password-protected role,
 // package routines, session state, settings) live in the file's catalog and
-// are managed through ServerAdmin.
+// are managed through SqliteAdmin (SqliteAdmin.h).
 #include "../Driver.h"
 
 #include <QString>
@@ -30,46 +30,8 @@ enum class RoutineKind {
                           // runs with the definer's rights (the role gate does not apply)
 };
 
-// Administration of a plant database file: create it, manage logins, the role,
-// routines and settings, and run SQLite statements directly (schema, data).
-// Never used by the module; plantdb and test fixtures use it.
-class ServerAdmin {
-public:
-    // Creates a new, empty plant database with its catalog. Fails when the file exists.
-    static ServerAdmin create(const QString &path);
-    // Opens an existing plant database for administration (read-write).
-    explicit ServerAdmin(const QString &path);
-    ~ServerAdmin();
-    ServerAdmin(ServerAdmin &&) noexcept;
-    ServerAdmin &operator=(ServerAdmin &&) noexcept;
-
-    // Runs SQLite SQL (one or more statements) directly, with no translation.
-    void exec(const QString &sqliteSql);
-    // Runs one SQLite statement with positional values (?1, ?2 ...). Dates go in as
-    // QDateTime/QDate and are stored in the server's date text (db::canonicalDateText).
-    void exec(const QString &sqliteSql, const std::vector<QVariant> &values);
-    void begin();
-    void commit();
-    void rollback();
-
-    void addUser(const QString &user, const QString &password);
-    void setPassword(const QString &user, const QString &password);
-    void createRole(const QString &role, const QString &password);
-    void setRolePassword(const QString &role, const QString &password);
-    void grantRole(const QString &role, const QString &user);
-    void defineRoutine(const QString &fullName, RoutineKind kind, const QString &target);
-    // Catalog settings; "CLOCK_OFFSET_SECONDS" shifts the server's SYSDATE.
-    void setSetting(const QString &key, const QString &value);
-
-    sqlite3 *handle() const;
-
-private:
-    explicit ServerAdmin(sqlite3 *db);
-    sqlite3 *m_db = nullptr;
-};
-
 // Table name of a schema-qualified Oracle table as stored in the file. Kept
-// out of ServerAdmin: the module's translation needs it, and the module holds
+// out of SqliteAdmin: the module's translation needs it, and the module holds
 // no administration code.
 QString storedTableName(const QString &schema, const QString &table);
 

@@ -40,6 +40,14 @@ DbError sqliteError(int rc, const QString &msg, Denial denial)
         return notConnected();
     case SQLITE_RANGE:
         return ora::error(ora::NotAllVariablesBound);
+    case SQLITE_CONSTRAINT:
+        // A key the table holds already, or one its parent does not: the
+        // codes the plant server gives (and the PostgreSQL driver reads).
+        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+            return ora::error(ora::UniqueConstraintViolated);
+        if (rc == SQLITE_CONSTRAINT_FOREIGNKEY)
+            return ora::error(ora::ParentKeyNotFound);
+        break;
     default:
         break;
     }

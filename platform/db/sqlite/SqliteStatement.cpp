@@ -1,4 +1,5 @@
 #include "platform/db/sqlite/SqliteStatement.h"
+#include "platform/db/DriverStatementBase.h"
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/Catalog.h"
@@ -14,7 +15,6 @@ namespace db::sqlite {
 
 using sql::BlockArg;
 using sql::Translation;
-using sql::upperName;
 
 namespace {
 
@@ -25,7 +25,7 @@ bool looksLikeStoredDate(const QString &text)
     return text.size() == 19 && re.match(text).hasMatch() && parseDateText(text).isValid();
 }
 
-class SqlStatement : public DriverStatement {
+class SqlStatement : public DriverStatementBase {
 public:
     SqlStatement(std::shared_ptr<SessionCore> core, const Translation &t) : m_core(std::move(core))
     {
@@ -50,7 +50,7 @@ public:
                 m_stmt = nullptr;
                 throw ora::error(ora::InvalidCharacter);
             }
-            m_names.push_back(QString::fromUtf8(name + 1));
+            addParameterName(QString::fromUtf8(name + 1));
         }
         const int cols = sqlite3_column_count(m_stmt);
         for (int i = 0; i < cols; ++i) {
@@ -68,25 +68,34 @@ public:
 
     ~SqlStatement() override { sqlite3_finalize(m_stmt); }
 
-    std::vector<QString> parameterNames() const override { return m_names; }
+    const std::vector<ColumnInfo> &columns() const override { return m_columns; }
 
-    void bind(const QString &name, ParamType type, const QVariant &value) override
+    QVariant value(int column) const override
     {
-        if (sqlite3_stmt_busy(m_stmt))
-            reset();
-        const QByteArray key = (QLatin1Char(':') + upperName(name)).toUtf8();
-        const int index = sqlite3_bind_parameter_index(m_stmt, key.constData());
-        if (index == 0)
-            throw ora::error(ora::BindVariableDoesNotExist);
-        const int rc = bindVariant(m_stmt, index, boundValue(type, value));
+        return column >= 0 && size_t(column) < m_row.size() ? m_row[size_t(column)] : QVariant();
+    }
+
+private:
+    enum class State { Idle, PendingRow, Running, Done };
+
+    bool sessionClosed() const override { return m_core->closed; }
+
+    // The engine takes each value as it is bound (a running statement ends first).
+    void valueBound(const QString &name, const BoundValue &bound) override
+    {
+        if (sqlite3_stmt_busy(m_stmt)) {
+            sqlite3_reset(m_stmt);
+            m_state = State::Idle;
+            m_row.clear();
+        }
+        const QByteArray key = (QLatin1Char(':') + name).toUtf8();
+        const int rc = bindVariant(m_stmt, sqlite3_bind_parameter_index(m_stmt, key.constData()), bound.value);
         if (rc != SQLITE_OK)
             m_core->raise(rc);
     }
 
-    bool execute() override
+    bool run() override
     {
-        if (m_core->closed)
-            throw notConnected();
         sqlite3_reset(m_stmt);
         m_state = State::Idle;
         const int rc = step();
@@ -100,12 +109,8 @@ public:
         return sqlite3_column_count(m_stmt) > 0;
     }
 
-    const std::vector<ColumnInfo> &columns() const override { return m_columns; }
-
-    bool fetch() override
+    bool nextRow() override
     {
-        if (m_core->closed)
-            throw notConnected();
         switch (m_state) {
         case State::PendingRow:
             m_state = State::Running;
@@ -126,21 +131,13 @@ public:
         return false;
     }
 
-    QVariant value(int column) const override
-    {
-        return column >= 0 && size_t(column) < m_row.size() ? m_row[size_t(column)] : QVariant();
-    }
-
-    void reset() override
+    void endRun() override
     {
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
         m_state = State::Idle;
         m_row.clear();
     }
-
-private:
-    enum class State { Idle, PendingRow, Running, Done };
 
     int step()
     {
@@ -220,7 +217,6 @@ private:
 
     std::shared_ptr<SessionCore> m_core;
     sqlite3_stmt *m_stmt = nullptr;
-    std::vector<QString> m_names;
     std::vector<ColumnInfo> m_columns;
     std::vector<bool> m_declared;
     bool m_typed = false;
@@ -228,11 +224,19 @@ private:
     std::vector<QVariant> m_row;
 };
 
-class StatementWithoutRows : public DriverStatement {
+// A statement that runs in the driver and yields no rows.
+class StatementWithoutRows : public DriverStatementBase {
 public:
+    explicit StatementWithoutRows(std::shared_ptr<SessionCore> core) : m_core(std::move(core)) {}
     const std::vector<ColumnInfo> &columns() const override { return m_noColumns; }
-    bool fetch() override { return false; }
     QVariant value(int) const override { return QVariant(); }
+
+protected:
+    bool sessionClosed() const override { return m_core->closed; }
+    bool nextRow() override { return false; }
+    void endRun() override {}
+
+    std::shared_ptr<SessionCore> m_core;
 
 private:
     std::vector<ColumnInfo> m_noColumns;
@@ -241,46 +245,29 @@ private:
 // BEGIN <routine>[(args)]; END; run against the session state.
 class BlockStatement : public StatementWithoutRows {
 public:
-    BlockStatement(std::shared_ptr<SessionCore> core, Translation t) : m_core(std::move(core)), m_t(std::move(t))
+    BlockStatement(std::shared_ptr<SessionCore> core, Translation t) : StatementWithoutRows(std::move(core)), m_t(std::move(t))
     {
         auto it = m_core->routines.find(m_t.routine);
         if (it == m_core->routines.end())
-            throw DbError(ora::PlsqlCompilationError, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(m_t.routine));
+            throw ora::plsqlError(ora::PlsqlCompilationError, ora::pls::IdentifierMustBeDeclared, m_t.routine);
         m_routine = it->second;
         if (m_routine.isFunction())
-            throw DbError(ora::PlsqlCompilationError, QStringLiteral("PLS-00221: '%1' is not a procedure or is undefined").arg(m_t.routine));
+            throw ora::plsqlError(ora::PlsqlCompilationError, ora::pls::NotAProcedure, m_t.routine);
         const size_t wanted = m_routine.kind == RoutineKind::SetSessionVariable ? 1 : 0;
         if (m_t.args.size() != wanted)
-            throw DbError(ora::PlsqlCompilationError, QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'")
-                                    .arg(m_t.routine));
+            throw ora::plsqlError(ora::PlsqlCompilationError, ora::pls::WrongArguments, m_t.routine);
         for (const BlockArg &a : m_t.args)
-            if (a.isParam && std::find(m_names.begin(), m_names.end(), a.param) == m_names.end())
-                m_names.push_back(a.param);
+            if (a.isParam)
+                addParameterName(a.param);
     }
 
-    std::vector<QString> parameterNames() const override { return m_names; }
-
-    void bind(const QString &name, ParamType type, const QVariant &value) override
+private:
+    bool run() override
     {
-        if (std::find(m_names.begin(), m_names.end(), upperName(name)) == m_names.end())
-            throw ora::error(ora::BindVariableDoesNotExist);
-        m_values[upperName(name)] = boundValue(type, value);
-    }
-
-    bool execute() override
-    {
-        if (m_core->closed)
-            throw notConnected();
         switch (m_routine.kind) {
         case RoutineKind::SetSessionVariable: {
             const BlockArg &a = m_t.args.front();
-            QVariant v = a.literal;
-            if (a.isParam) {
-                auto it = m_values.find(a.param);
-                if (it == m_values.end())
-                    throw ora::error(ora::NotAllVariablesBound);
-                v = it->second;
-            }
+            const QVariant v = a.isParam ? bindingOf(a.param).value : a.literal;
             m_core->vars[m_routine.target.toUpper()] = v;
             break;
         }
@@ -302,34 +289,21 @@ public:
         return false;
     }
 
-    void reset() override { m_values.clear(); }
-
-private:
-    std::shared_ptr<SessionCore> m_core;
     Translation m_t;
     Routine m_routine;
-    std::vector<QString> m_names;
-    std::map<QString, QVariant> m_values;
 };
 
 // SET ROLE: checks grant and password against the catalog, then turns the
 // role on (or off for NONE) and re-registers the authorizer.
 class SetRoleStatement : public StatementWithoutRows {
 public:
-    SetRoleStatement(std::shared_ptr<SessionCore> core, Translation t) : m_core(std::move(core)), m_t(std::move(t)) {}
+    SetRoleStatement(std::shared_ptr<SessionCore> core, Translation t) : StatementWithoutRows(std::move(core)), m_t(std::move(t)) {}
     ~SetRoleStatement() override { m_t.rolePassword.fill(QLatin1Char(' ')); }
 
-    std::vector<QString> parameterNames() const override { return {}; }
-    void bind(const QString &, ParamType, const QVariant &) override
-    {
-        throw ora::error(ora::BindVariableDoesNotExist);
-    }
-
-    bool execute() override
+private:
+    bool run() override
     {
         SessionCore &c = *m_core;
-        if (c.closed)
-            throw notConnected();
         if (m_t.role.isEmpty()) {
             c.enabledRole.clear();
             c.installAuthorizer();
@@ -368,10 +342,6 @@ public:
         return false;
     }
 
-    void reset() override {}
-
-private:
-    std::shared_ptr<SessionCore> m_core;
     Translation m_t;
 };
 

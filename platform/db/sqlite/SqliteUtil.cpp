@@ -5,16 +5,12 @@
 
 namespace db::sqlite {
 
-int bindVariant(sqlite3_stmt *stmt, int index, const QVariant &value)
+int bindVariant(sqlite3_stmt *stmt, int index, const QVariant &given)
 {
-    if (!value.isValid() || value.isNull())
+    const QVariant value = boundValue(given);
+    if (value.isNull())
         return sqlite3_bind_null(stmt, index);
     switch (value.typeId()) {
-    case QMetaType::QDateTime:
-    case QMetaType::QDate: {
-        const QByteArray t = boundValue(ParamType::Date, value).toString().toUtf8();
-        return sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-    }
     case QMetaType::Double:
     case QMetaType::Float:
         return sqlite3_bind_double(stmt, index, value.toDouble());

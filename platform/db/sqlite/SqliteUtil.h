@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers over the SQLite C API shared by the driver and ServerAdmin:
+// Small helpers over the SQLite C API shared by the driver and SqliteAdmin:
 // an owning statement handle, the conversion of Qt values to bindings, and
 // the text of a function's argument and result.
 #include <QByteArray>
@@ -25,7 +25,8 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// Binds a Qt value: null -> NULL, dates -> the date text (db::boundValue), numbers, text, bytes.
+// Binds a Qt value as db::boundValue gives it: NULL (also for an empty text),
+// dates as the date text, numbers, text, bytes.
 int bindVariant(sqlite3_stmt *stmt, int index, const QVariant &value);
 
 // Reads column i in its storage class (integer -> qint64, real -> double,

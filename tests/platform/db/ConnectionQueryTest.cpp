@@ -1,9 +1,11 @@
 // Connection and Query over the real SQLite driver: lazy open, after-connect,
 // parameters and fields by name, statements prepared once and released.
-#include "PlantDbFixture.h"
+#include "fixtures/SmallPlantFixture.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -42,9 +44,14 @@ protected:
     {
         db::registerDriver(QStringLiteral("Counting"), [] { return std::make_unique<CountingDriver>(); });
         g_prepares = 0;
-        conn = plant.connectionWithRole();
+        conn = std::make_unique<db::Connection>();
+        plant.configure(*conn);
     }
-    dbtest::PlantDb plant;
+    QString roleStatement(const QString &password) const
+    {
+        return QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED BY ") + password;
+    }
+    fixtures::SmallPlantFixture plant;
     std::unique_ptr<db::Connection> conn;
 };
 
@@ -55,7 +62,7 @@ TEST_F(ConnectionQuery, OpensLazilyAndRunsAfterConnectBeforeOpenReturns)
     conn->setAfterConnect([&](db::Connection &c) {
         ++setUps;
         db::Query role(&c);
-        role.setSql(QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED BY ") + dbtest::kRolePassword);
+        role.setSql(roleStatement(plant.rolePassword()));
         role.execute();
         db::Query q(&c);
         q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZARKO_MAT.CAMARA"));
@@ -86,9 +93,9 @@ TEST_F(ConnectionQuery, OpensLazilyAndRunsAfterConnectBeforeOpenReturns)
 
 TEST_F(ConnectionQuery, FailingAfterConnectLeavesTheConnectionOpen)
 {
-    conn->setAfterConnect([](db::Connection &c) {
+    conn->setAfterConnect([this](db::Connection &c) {
         db::Query role(&c);
-        role.setSql(QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED BY errada"));
+        role.setSql(roleStatement(QStringLiteral("errada")));
         role.execute();
     });
     try {
@@ -208,7 +215,7 @@ TEST_F(ConnectionQuery, UnaliasedColumnsKeepTheirOracleNames)
     q.setSql(QStringLiteral("SELECT SYSDATE, USER, ZARKO.PKG_ZARKO.GET_EMPRESA, ZARKO.PERMISSAO_EMPRESA(1) FROM DUAL"));
     q.open();
     EXPECT_NE(q.findField(QStringLiteral("SYSDATE")), nullptr);
-    EXPECT_EQ(q.fieldByName(QStringLiteral("user")).asString(), QStringLiteral("ZARKO_APP"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("user")).asString(), plant.user());
     EXPECT_NE(q.findField(QStringLiteral("ZARKO.PKG_ZARKO.GET_EMPRESA")), nullptr);
     EXPECT_NE(q.findField(QStringLiteral("ZARKO.PERMISSAO_EMPRESA(1)")), nullptr);
 }

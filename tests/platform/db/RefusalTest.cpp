@@ -1,8 +1,10 @@
 // What the plant's server refuses, with which Oracle error, and that no
 // secret ever appears in an error message.
-#include "PlantDbFixture.h"
+#include "fixtures/SmallPlantFixture.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 #include "platform/db/Query.h"
 
 #include <QCryptographicHash>
@@ -38,6 +40,14 @@ QByteArray fileHash(const QString &path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// Each letter in the other case: the same password to a rule that ignores case.
+QString swappedCase(QString text)
+{
+    for (QChar &c : text)
+        c = c.isUpper() ? c.toLower() : c.toUpper();
+    return text;
+}
+
 QString roleStatement(const QString &password) { return QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED BY ") + password; }
 
 void run(db::Connection &c, const QString &sql)
@@ -49,30 +59,54 @@ void run(db::Connection &c, const QString &sql)
 
 class Refusals : public ::testing::Test {
 protected:
-    dbtest::PlantDb plant;
+    // A login that may connect but was never granted the role.
+    static inline const QString kOther = QStringLiteral("OUTRO");
+    static inline const QString kOtherPassword = QStringLiteral("outra_senha_1");
+
+    void SetUp() override { plant.addLoginWithoutRole(kOther, kOtherPassword); }
+
+    // A session of the fixture's login without the plant session's set-up.
+    std::unique_ptr<db::Connection> connection() const
+    {
+        auto c = std::make_unique<db::Connection>();
+        c->setDatabase(plant.path());
+        c->setUserName(plant.user());
+        c->setPassword(plant.password());
+        return c;
+    }
+    // The same with the role enabled (the plant session's set-up).
+    std::unique_ptr<db::Connection> connectionWithRole() const
+    {
+        auto c = std::make_unique<db::Connection>();
+        plant.configure(*c);
+        return c;
+    }
+    QString directory() const { return plant.directory(); }
+
+    fixtures::SmallPlantFixture plant;
 };
 
 TEST_F(Refusals, UnknownServerOrEmptyNameCannotBeResolved)
 {
-    for (const QString &name : {QString(), plant.dir() + QStringLiteral("/nao-existe.db"), plant.dir()}) {
-        auto conn = plant.connection();
+    for (const QString &name : {QString(), directory() + QStringLiteral("/nao-existe.db"), directory()}) {
+        auto conn = connection();
         conn->setDatabase(name);
         expectOra(ora::CannotResolveConnectIdentifier, [&] { conn->open(); });
         EXPECT_FALSE(conn->isOpen());
     }
-    EXPECT_FALSE(QFileInfo::exists(plant.dir() + QStringLiteral("/nao-existe.db")));
+    EXPECT_FALSE(QFileInfo::exists(directory() + QStringLiteral("/nao-existe.db")));
 }
 
 TEST_F(Refusals, GarbageFileIsReportedAndLeftUntouched)
 {
-    const QString path = plant.dir() + QStringLiteral("/lixo.db");
+    const QString path = directory() + QStringLiteral("/lixo.db");
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
     }
     const QByteArray before = fileHash(path);
-    auto conn = plant.connection();
+    auto conn = connection();
     conn->setDatabase(path);
     const QString msg = expectOra(ora::CorruptDatabase, [&] { conn->open(); });
     EXPECT_TRUE(msg.contains(QStringLiteral("not a plant database")));
@@ -82,12 +116,12 @@ TEST_F(Refusals, GarbageFileIsReportedAndLeftUntouched)
 
 TEST_F(Refusals, SqliteFileWithoutCatalogIsNotAPlantDatabase)
 {
-    const QString path = plant.dir() + QStringLiteral("/outro.db");
+    const QString path = directory() + QStringLiteral("/outro.db");
     sqlite3 *raw = nullptr;
     sqlite3_open(path.toUtf8().constData(), &raw);
     sqlite3_exec(raw, "CREATE TABLE T(X)", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
-    auto conn = plant.connection();
+    auto conn = connection();
     conn->setDatabase(path);
     expectOra(ora::CannotResolveConnectIdentifier, [&] { conn->open(); });
 }
@@ -95,9 +129,9 @@ TEST_F(Refusals, SqliteFileWithoutCatalogIsNotAPlantDatabase)
 TEST_F(Refusals, WrongLogin)
 {
     struct Login { QString user, password; };
-    for (const Login &l : {Login{dbtest::kUser, QStringLiteral("errada")}, Login{QStringLiteral("NINGUEM"), dbtest::kPassword},
-                           Login{QString(), QString()}, Login{dbtest::kUser.toLower(), dbtest::kPassword.toUpper()}}) {
-        auto conn = plant.connection();
+    for (const Login &l : {Login{plant.user(), QStringLiteral("errada")}, Login{QStringLiteral("NINGUEM"), plant.password()},
+                           Login{QString(), QString()}, Login{plant.user().toLower(), swappedCase(plant.password())}}) {
+        auto conn = connection();
         conn->setUserName(l.user);
         conn->setPassword(l.password);
         const QString msg = expectOra(ora::InvalidLogon, [&] { conn->open(); });
@@ -105,14 +139,14 @@ TEST_F(Refusals, WrongLogin)
         EXPECT_FALSE(conn->isOpen());
     }
     // The user name is not case-sensitive, the password is.
-    auto conn = plant.connection();
-    conn->setUserName(dbtest::kUser.toLower());
+    auto conn = connection();
+    conn->setUserName(plant.user().toLower());
     EXPECT_NO_THROW(conn->open());
 }
 
 TEST_F(Refusals, PlantTablesAreUnreadableBeforeSetRole)
 {
-    auto conn = plant.connection();
+    auto conn = connection();
     db::Query q(conn.get());
     q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZARKO_MAT.CAMARA"));
     const QString msg = expectOra(ora::TableOrViewDoesNotExist, [&] { q.open(); });
@@ -128,7 +162,7 @@ TEST_F(Refusals, PlantTablesAreUnreadableBeforeSetRole)
 TEST_F(Refusals, StatementPreparedUnderTheRoleIsCheckedAgainAfterRoleIsDropped)
 {
     // Guards against a prepared statement keeping the role's rights.
-    auto conn = plant.connectionWithRole();
+    auto conn = connectionWithRole();
     db::Query q(conn.get());
     q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZARKO_MAT.CAMARA"));
     q.open();
@@ -139,22 +173,22 @@ TEST_F(Refusals, StatementPreparedUnderTheRoleIsCheckedAgainAfterRoleIsDropped)
 
 TEST_F(Refusals, RolePasswordAndGrant)
 {
-    auto conn = plant.connection();
+    auto conn = connection();
     const QString wrong = QStringLiteral("Senha-Errada-123");
     const QString msg = expectOra(ora::MissingOrInvalidRolePassword, [&] { run(*conn, roleStatement(wrong)); });
     EXPECT_EQ(msg, QStringLiteral("ORA-01979: missing or invalid password for role 'ZARKO_USER'"));
     expectOra(ora::MissingOrInvalidRolePassword, [&] { run(*conn, QStringLiteral("SET ROLE ZARKO_USER")); });
     expectOra(ora::RoleNotGranted, [&] { run(*conn, QStringLiteral("SET ROLE OUTRO_PAPEL IDENTIFIED BY x")); });
 
-    auto other = plant.connection();
-    other->setUserName(QStringLiteral("OUTRO"));
-    other->setPassword(QStringLiteral("outra-senha"));
-    expectOra(ora::RoleNotGranted, [&] { run(*other, roleStatement(dbtest::kRolePassword)); });
+    auto other = connection();
+    other->setUserName(kOther);
+    other->setPassword(kOtherPassword);
+    expectOra(ora::RoleNotGranted, [&] { run(*other, roleStatement(plant.rolePassword())); });
 }
 
 TEST_F(Refusals, CatalogIsNeverReadable)
 {
-    auto conn = plant.connectionWithRole();
+    auto conn = connectionWithRole();
     db::Query q(conn.get());
     for (const char *sql : {"SELECT * FROM SYS.USERS", "SELECT NAME FROM \"SYS.ROLES\"", "SELECT * FROM sqlite_master"}) {
         q.setSql(QString::fromUtf8(sql));
@@ -164,7 +198,7 @@ TEST_F(Refusals, CatalogIsNeverReadable)
 
 TEST_F(Refusals, WritesAreRefused)
 {
-    auto conn = plant.connectionWithRole();
+    auto conn = connectionWithRole();
     const QByteArray before = fileHash(plant.path());
     for (const char *sql : {"INSERT INTO ZARKO_MAT.CAMARA VALUES (1, 1, 'x')",
                             "UPDATE ZARKO_MAT.CAMARA SET DESCRICAO = 'x'", "DELETE FROM ZARKO_MAT.CAMARA",
@@ -176,7 +210,7 @@ TEST_F(Refusals, WritesAreRefused)
 
 TEST_F(Refusals, MissingTableAndColumn)
 {
-    auto conn = plant.connectionWithRole();
+    auto conn = connectionWithRole();
     db::Query q(conn.get());
     q.setSql(QStringLiteral("SELECT * FROM ZARKO_PEC.NAO_EXISTE"));
     expectOra(ora::TableOrViewDoesNotExist, [&] { q.open(); });
@@ -187,7 +221,7 @@ TEST_F(Refusals, MissingTableAndColumn)
 
 TEST_F(Refusals, ReadWhileAnotherConnectionHoldsAWriteLockIsResourceBusy)
 {
-    auto conn = plant.connectionWithRole();
+    auto conn = connectionWithRole();
     conn->open();
     sqlite3 *writer = nullptr;
     ASSERT_EQ(sqlite3_open(plant.path().toUtf8().constData(), &writer), SQLITE_OK);
@@ -212,18 +246,18 @@ TEST_F(Refusals, SecretsNeverAppearInErrors)
             messages << e.message() << QString::fromUtf8(e.what());
         }
     };
-    auto conn = plant.connection();
-    conn->setPassword(dbtest::kPassword + QStringLiteral("x"));
+    auto conn = connection();
+    conn->setPassword(plant.password() + QStringLiteral("x"));
     collect([&] { conn->open(); });
-    conn->setPassword(dbtest::kPassword);
-    collect([&] { run(*conn, roleStatement(dbtest::kRolePassword + QStringLiteral("-errada"))); });
-    collect([&] { run(*conn, roleStatement(QStringLiteral("\"") + dbtest::kRolePassword + QStringLiteral("-q\""))); });
-    collect([&] { run(*conn, QStringLiteral("SET ROLE NAO_EXISTE IDENTIFIED BY ") + dbtest::kRolePassword); });
-    collect([&] { run(*conn, QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED") + dbtest::kRolePassword); });
+    conn->setPassword(plant.password());
+    collect([&] { run(*conn, roleStatement(plant.rolePassword() + QStringLiteral("-errada"))); });
+    collect([&] { run(*conn, roleStatement(QStringLiteral("\"") + plant.rolePassword() + QStringLiteral("-q\""))); });
+    collect([&] { run(*conn, QStringLiteral("SET ROLE NAO_EXISTE IDENTIFIED BY ") + plant.rolePassword()); });
+    collect([&] { run(*conn, QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED") + plant.rolePassword()); });
     ASSERT_EQ(messages.size(), 10);
     for (const QString &m : messages) {
-        EXPECT_FALSE(m.contains(dbtest::kPassword)) << m.toStdString();
-        EXPECT_FALSE(m.contains(dbtest::kRolePassword)) << m.toStdString();
+        EXPECT_FALSE(m.contains(plant.password())) << m.toStdString();
+        EXPECT_FALSE(m.contains(plant.rolePassword())) << m.toStdString();
         EXPECT_FALSE(m.contains(QStringLiteral("IDENTIFIED"), Qt::CaseInsensitive)) << m.toStdString();
     }
 }
@@ -232,7 +266,7 @@ TEST_F(Refusals, BlocksRunOnlyKnownProcedures)
 {
     plant.admin().defineRoutine(QStringLiteral("ZARKO.NLS_DATE_FORMAT"), db::sqlite::RoutineKind::GetSessionVariable,
                                 QStringLiteral("NLS_DATE_FORMAT"));
-    auto conn = plant.connection();
+    auto conn = connection();
     expectOra(6550, [&] { run(*conn, QStringLiteral("BEGIN ZARKO.NAO_EXISTE; END;")); });
     expectOra(6550, [&] { run(*conn, QStringLiteral("BEGIN ZARKO.PKG_ZARKO.GET_EMPRESA; END;")); });
     expectOra(6550, [&] { run(*conn, QStringLiteral("BEGIN ZARKO.PKG_ZARKO.SET_EMPRESA; END;")); });
@@ -259,7 +293,7 @@ TEST_F(Refusals, BlocksRunOnlyKnownProcedures)
 
 TEST_F(Refusals, StatementOutlivingItsSessionIsNotConnected)
 {
-    auto conn = plant.connectionWithRole();
+    auto conn = connectionWithRole();
     auto stmt = conn->session().prepare(QStringLiteral("SELECT COUNT(*) FROM ZARKO_MAT.CAMARA"));
     conn->close();
     expectOra(ora::NotConnected, [&] { stmt->execute(); });

@@ -1,9 +1,12 @@
-// The Oracle semantics the driver keeps on SQLite: one row per behaviour,
-// each run through a real session on a small plant database.
-#include "PlantDbFixture.h"
+// The translation of the plant server's SQL for the SQLite driver: names,
+// comments, parameters, literals and blocks; and the file's clock. What the
+// statements mean on both drivers is tests/plantdb/test_sql_fidelity.cpp.
+#include "fixtures/PlantFixture.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 #include "platform/db/sqlite/SqliteDialect.h"
 
 #include <QDate>
@@ -12,159 +15,15 @@
 
 namespace {
 
-struct Bound {
-    const char *name;
-    db::ParamType type;
-    QVariant value;
-};
-
-struct SemanticsCase {
-    const char *what;
-    const char *sql;
-    std::vector<Bound> params;
-    const char *expected;  // first column of every row, '|'-separated, <null> for NULL
-};
-
-QString firstColumn(db::Query &q)
-{
-    QStringList out;
-    for (q.first(); !q.eof(); q.next()) {
-        db::Field &f = q.field(0);
-        out << (f.isNull() ? QStringLiteral("<null>") : f.asString());
-    }
-    return out.join(QLatin1Char('|'));
-}
-
-class OracleSemantics : public ::testing::TestWithParam<SemanticsCase> {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_plant = new dbtest::PlantDb;
-        s_conn = s_plant->connectionWithRole().release();
-        auto withRole = [](db::Connection &c) {
-            db::Query role(&c);
-            role.setSql(QStringLiteral("SET ROLE ZARKO_USER IDENTIFIED BY ") + dbtest::kRolePassword);
-            role.execute();
-            db::Query company(&c);
-            company.setSql(QStringLiteral("BEGIN ZARKO.PKG_ZARKO.SET_EMPRESA(:empresa); END;"));
-            company.param(QStringLiteral("empresa")).setAsFloat(1);
-            company.execute();
-        };
-        s_conn->setAfterConnect(withRole);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_conn;
-        delete s_plant;
-    }
-    static dbtest::PlantDb *s_plant;
-    static db::Connection *s_conn;
-};
-dbtest::PlantDb *OracleSemantics::s_plant = nullptr;
-db::Connection *OracleSemantics::s_conn = nullptr;
-
-TEST_P(OracleSemantics, Holds)
-{
-    const SemanticsCase &c = GetParam();
-    db::Query q(s_conn);
-    q.setSql(QString::fromUtf8(c.sql));
-    for (const Bound &b : c.params) {
-        db::Param &p = q.param(QString::fromUtf8(b.name));
-        switch (b.type) {
-        case db::ParamType::Float: p.setAsFloat(b.value.toDouble()); break;
-        case db::ParamType::Date: p.setAsDate(b.value.toDate()); break;
-        case db::ParamType::String: p.setAsString(b.value.toString()); break;
-        }
-    }
-    try {
-        q.open();
-    } catch (const db::DbError &e) {
-        FAIL() << c.what << ": " << e.message().toStdString();
-    }
-    EXPECT_EQ(firstColumn(q).toStdString(), std::string(c.expected)) << c.what;
-}
-
-using PT = db::ParamType;
-
-const SemanticsCase kCases[] = {
-    {"USER without parentheses", "SELECT USER FROM DUAL", {}, "ZARKO_APP"},
-    {"trim(user)", "SELECT trim(user) usuario FROM DUAL", {}, "ZARKO_APP"},
-    {"DUAL has one row", "SELECT COUNT(*) FROM DUAL", {}, "1"},
-    {"package function without parentheses", "SELECT ZARKO.PKG_ZARKO.GET_EMPRESA FROM DUAL", {}, "1"},
-    {"package function in mixed case, with parentheses", "SELECT ZARKO.PKG_ZARKO.Get_Empresa() FROM dual", {}, "1"},
-    {"permission function of a permitted company", "SELECT ZARKO.PERMISSAO_EMPRESA( 2) FROM DUAL", {}, "1"},
-    {"permission function of another company", "SELECT ZARKO.PERMISSAO_EMPRESA(3) FROM DUAL", {}, "0"},
-    {"concat() exists", "SELECT concat('a', NULL) FROM DUAL", {}, "a"},
-    {"|| ignores a NULL operand", "SELECT 'a' || NULL || 'b' FROM DUAL", {}, "ab"},
-    {"|| of NULLs is NULL", "SELECT NULL || NULL FROM DUAL", {}, "<null>"},
-    {"|| of empty strings is NULL", "SELECT '' || '' FROM DUAL", {}, "<null>"},
-    {"+ and || share one level, left to right", "SELECT 1 + 2 || 3 FROM DUAL", {}, "33"},
-    {"|| then +, left to right", "SELECT '1' || 2 + 3 FROM DUAL", {}, "15"},
-    {"* binds tighter than ||", "SELECT 2 * 3 || 'x' FROM DUAL", {}, "6x"},
-    {"numbers concatenate without a fraction", "SELECT 'n=' || 2.0 || ';' || 0.5 FROM DUAL", {}, "n=2;.5"},
-    {"comments inside a concatenation", "SELECT 'a' /* x */ || -- y\n 'b' FROM DUAL", {}, "ab"},
-    {"an argument ending in a line comment", "SELECT DECODE /* d */ (1, 1, 'um' -- first\r, 'outro') || NVL(NULL -- none\n, 'x') FROM DUAL", {}, "umx"},
-    {"literal '' is NULL", "SELECT NVL('', 'x') FROM DUAL", {}, "x"},
-    {"bound '' is NULL in NVL", "SELECT NVL(:p, 'x') FROM DUAL", {{"p", PT::String, QString()}}, "x"},
-    {"bound '' matches no row", "SELECT COUNT(*) FROM ZARKO_PEC.DESTINO_ABATE WHERE SIGLA = :p",
-     {{"p", PT::String, QString()}}, "0"},
-    {"IS NULL holds for ''", "SELECT COUNT(*) FROM DUAL WHERE '' IS NULL", {}, "1"},
-    {"NVL keeps the first argument when not NULL", "SELECT NVL(5, 7) FROM DUAL", {}, "5"},
-    {"DECODE: two NULLs match", "SELECT DECODE(NULL, NULL, 'n', 'd') FROM DUAL", {}, "n"},
-    {"DECODE: the first match wins", "SELECT DECODE(1, 1, 'a', 1, 'b', 'c') FROM DUAL", {}, "a"},
-    {"DECODE: default", "SELECT DECODE(9, 1, 'a', 2, 'b', 'c') FROM DUAL", {}, "c"},
-    {"DECODE: no match, no default", "SELECT DECODE(9, 1, 'a') FROM DUAL", {}, "<null>"},
-    {"DECODE: number against the session's company",
-     "SELECT DECODE(l.codigo_empresa, ZARKO.PKG_ZARKO.Get_Empresa, 1, 2) FROM zarko_pcp.linha_producao l"
-     " WHERE l.id_linha_producao IN (10, 20) ORDER BY l.id_linha_producao",
-     {}, "1|2"},
-    {"NULLs last ascending",
-     "SELECT x FROM (SELECT 1 x FROM DUAL UNION ALL SELECT NULL FROM DUAL UNION ALL SELECT 2 FROM DUAL) ORDER BY x",
-     {}, "1|2|<null>"},
-    {"NULLs first descending",
-     "SELECT x FROM (SELECT 1 x FROM DUAL UNION ALL SELECT NULL FROM DUAL UNION ALL SELECT 2 FROM DUAL)"
-     " ORDER BY x DESC",
-     {}, "<null>|2|1"},
-    {"LIKE is case-sensitive", "SELECT COUNT(*) FROM ZARKO_PCP.LINHA_PRODUCAO WHERE DESCRICAO LIKE 'linha%'", {}, "0"},
-    {"LIKE with % and _", "SELECT DESCRICAO FROM ZARKO_PCP.LINHA_PRODUCAO WHERE DESCRICAO LIKE 'Li_ha B%'", {},
-     "Linha Bovinos"},
-    {"LIKE with ESCAPE", "SELECT COUNT(*) FROM DUAL WHERE 'a%b' LIKE 'a\\%b' ESCAPE '\\'", {}, "1"},
-    {"Upper of accented letters", "SELECT Upper('ação') FROM DUAL", {}, "AÇÃO"},
-    {"Lower of accented letters", "SELECT Lower('ÇÃO') FROM DUAL", {}, "ção"},
-    {"DATE reads back as a date-time",
-     "SELECT DATA_ABATE FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA WHERE ID_HISTORICO_ABERTURA_CAMARA = 700", {},
-     "2024-03-05 00:00:00"},
-    {"a stored midnight equals a bound date",
-     "SELECT COUNT(*) FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA WHERE DATA_ABATE = :d",
-     {{"d", PT::Date, QDate(2024, 3, 5)}}, "2"},
-    {"COUNT of nothing is 0", "SELECT COUNT(1) FROM ZARKO_MAT.CAMARA WHERE 1 = 0", {}, "0"},
-    {"SUM of nothing is NULL", "SELECT SUM(1) FROM ZARKO_MAT.CAMARA WHERE 1 = 0", {}, "<null>"},
-    {"schema.table in any case", "select descricao from zarko_mat.camara where id_camara = 100", {}, "Câmara 7"},
-    {"inline view without alias", "select * from(select 2 n from dual)order by n", {}, "2"},
-    {"literals and comments unchanged", "SELECT 'a || b -- SYSDATE' /* USER || x */ FROM DUAL -- DUAL\n", {},
-     "a || b -- SYSDATE"},
-    {"quote inside a literal", "SELECT 'it''s' FROM DUAL", {}, "it's"},
-    {"a parameter used twice is one slot", "SELECT :a + :A FROM DUAL", {{"a", PT::Float, 2.0}}, "4"},
-    {"MOD", "SELECT MOD(7, 3) || MOD(-7, 3) || MOD(7, 0) FROM DUAL", {}, "1-17"},
-    {"MINUS", "SELECT ID_CAMARA FROM ZARKO_MAT.CAMARA MINUS SELECT 100 FROM DUAL", {}, "101"},
-    {"DATE literal is midnight", "SELECT DATE '2026-03-01' FROM DUAL", {}, "2026-03-01 00:00:00"},
-    {"TIMESTAMP literal", "SELECT TIMESTAMP '2026-03-01 10:00:00' FROM DUAL", {}, "2026-03-01 10:00:00"},
-    {"DATE literal with one-digit month and day", "SELECT date '2024-2-9' FROM DUAL", {}, "2024-02-09 00:00:00"},
-    {"DATE literal plus days", "SELECT DATE '2024-02-28' + 1 FROM DUAL", {}, "2024-02-29 00:00:00"},
-    {"a stored date equals a DATE literal",
-     "SELECT COUNT(*) FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA WHERE DATA_ABATE = DATE /* day */ '2024-03-05'", {}, "2"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Driver, OracleSemantics, ::testing::ValuesIn(kCases));
-
 // The clock: the machine's local time to the second, shifted by the catalog's offset.
 TEST(OracleClock, SysdateIsLocalTimePlusTheConfiguredOffset)
 {
-    dbtest::PlantDb plant;
+    fixtures::PlantFixture plant;
     for (int offset : {0, -7200}) {
         plant.admin().setSetting(QStringLiteral("CLOCK_OFFSET_SECONDS"), QString::number(offset));
-        auto conn = plant.connection();
-        db::Query q(conn.get());
+        db::Connection conn;
+        plant.configure(conn);
+        db::Query q(&conn);
         q.setSql(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
         const QDateTime before = QDateTime::currentDateTime().addSecs(offset);
         q.open();

@@ -1,12 +1,14 @@
-// ServerAdmin: a plant database file with its catalog, logins, role and
+// SqliteAdmin: a plant database file with its catalog, logins, role and
 // routines, reachable through the driver.
-#include "PlantDbFixture.h"
+#include "fixtures/SmallPlantFixture.h"
 
+#include "plantsession/PlantSession.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/Catalog.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 
 #include <QDate>
 #include <QFile>
@@ -14,24 +16,39 @@
 #include <sqlite3.h>
 
 using db::DbError;
-using db::sqlite::ServerAdmin;
+using db::sqlite::SqliteAdmin;
+using fixtures::SmallPlantFixture;
 
-TEST(ServerAdmin, CreateRefusesAnExistingFile)
+namespace {
+
+// A session of the fixture's login, without the plant session's set-up.
+std::unique_ptr<db::Connection> connection(const fixtures::PlantFixture &plant)
 {
-    dbtest::PlantDb plant;
-    EXPECT_THROW(ServerAdmin::create(plant.path()), DbError);
+    auto c = std::make_unique<db::Connection>();
+    c->setDatabase(plant.path());
+    c->setUserName(plant.user());
+    c->setPassword(plant.password());
+    return c;
 }
 
-TEST(ServerAdmin, StoredTableNameIsUpperCaseSchemaDotTable)
+}  // namespace
+
+TEST(SqliteAdmin, CreateRefusesAnExistingFile)
+{
+    SmallPlantFixture plant;
+    EXPECT_THROW(SqliteAdmin::create(plant.path()), DbError);
+}
+
+TEST(SqliteAdmin, StoredTableNameIsUpperCaseSchemaDotTable)
 {
     EXPECT_EQ(db::sqlite::storedTableName(QStringLiteral("zarko_pec"), QStringLiteral("Lote_Abate")),
               QStringLiteral("ZARKO_PEC.LOTE_ABATE"));
 }
 
-TEST(ServerAdmin, ReopensAnExistingPlantDatabase)
+TEST(SqliteAdmin, ReopensAnExistingPlantDatabase)
 {
-    dbtest::PlantDb plant;
-    ServerAdmin again(plant.path());
+    SmallPlantFixture plant;
+    SqliteAdmin again(plant.path());
     again.exec(QStringLiteral("UPDATE \"ZARKO_MAT.CAMARA\" SET DESCRICAO = ?1 WHERE ID_CAMARA = ?2"),
                {QStringLiteral("Nova"), 100});
     sqlite3_stmt *st = nullptr;
@@ -42,9 +59,9 @@ TEST(ServerAdmin, ReopensAnExistingPlantDatabase)
     sqlite3_finalize(st);
 }
 
-TEST(ServerAdmin, DatesAreStoredAsCanonicalText)
+TEST(SqliteAdmin, DatesAreStoredAsCanonicalText)
 {
-    dbtest::PlantDb plant;
+    SmallPlantFixture plant;
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(plant.admin().handle(),
                        "SELECT DATA_ABATE, typeof(DATA_ABATE) FROM \"ZARKO_PEC.HISTORICO_ABERTURA_CAMARA\""
@@ -58,32 +75,33 @@ TEST(ServerAdmin, DatesAreStoredAsCanonicalText)
               QStringLiteral("2024-01-02 03:04:05"));
 }
 
-TEST(ServerAdmin, PasswordsAreStoredOnlyAsSaltedHashes)
+TEST(SqliteAdmin, PasswordsAreStoredOnlyAsSaltedHashes)
 {
-    dbtest::PlantDb plant;
+    SmallPlantFixture plant;
     QFile f(plant.path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_FALSE(bytes.contains(dbtest::kPassword.toUtf8()));
-    EXPECT_FALSE(bytes.contains(dbtest::kRolePassword.toUtf8()));
+    EXPECT_FALSE(bytes.contains(plant.password().toUtf8()));
+    EXPECT_FALSE(bytes.contains(plant.rolePassword().toUtf8()));
 }
 
-TEST(ServerAdmin, DriverConnectsAndSelects)
+TEST(SqliteAdmin, DriverConnectsAndSelects)
 {
-    dbtest::PlantDb plant;
-    auto conn = plant.connectionWithRole();
-    db::Query q(conn.get());
+    SmallPlantFixture plant;
+    db::Connection conn;
+    plant.configure(conn);
+    db::Query q(&conn);
     q.setSql(QStringLiteral("SELECT DESCRICAO FROM ZARKO_MAT.CAMARA WHERE ID_CAMARA = 101"));
     q.open();
     ASSERT_FALSE(q.eof());
     EXPECT_EQ(q.fieldByName(QStringLiteral("descricao")).asString(), QStringLiteral("Câmara 3"));
 }
 
-TEST(ServerAdmin, ChangedPasswordsTakeEffect)
+TEST(SqliteAdmin, ChangedPasswordsTakeEffect)
 {
-    dbtest::PlantDb plant;
-    plant.admin().setPassword(dbtest::kUser, QStringLiteral("nova"));
-    auto conn = plant.connection();
+    SmallPlantFixture plant;
+    plant.admin().setPassword(plant.user(), QStringLiteral("nova"));
+    auto conn = connection(plant);
     try {
         conn->open();
         FAIL() << "old password accepted";
@@ -94,15 +112,15 @@ TEST(ServerAdmin, ChangedPasswordsTakeEffect)
     EXPECT_NO_THROW(conn->open());
     EXPECT_THROW(plant.admin().setPassword(QStringLiteral("NINGUEM"), QStringLiteral("x")), DbError);
     EXPECT_THROW(plant.admin().setRolePassword(QStringLiteral("NENHUM"), QStringLiteral("x")), DbError);
-    EXPECT_THROW(plant.admin().grantRole(QStringLiteral("NENHUM"), dbtest::kUser), DbError);
+    EXPECT_THROW(plant.admin().grantRole(QStringLiteral("NENHUM"), plant.user()), DbError);
 }
 
 namespace {
 
 // 0 when the login and the role's password are accepted, else the server's error code.
-int loginOutcome(const dbtest::PlantDb &plant, const QString &password, const QString &rolePassword)
+int loginOutcome(const fixtures::PlantFixture &plant, const QString &password, const QString &rolePassword)
 {
-    auto conn = plant.connection();
+    auto conn = connection(plant);
     conn->setPassword(password);
     conn->setAfterConnect([rolePassword](db::Connection &c) {
         db::Query q(&c);
@@ -117,7 +135,7 @@ int loginOutcome(const dbtest::PlantDb &plant, const QString &password, const QS
     }
 }
 
-QByteArray storedHash(dbtest::PlantDb &plant, const char *table, const QString &name, int *iterations)
+QByteArray storedHash(fixtures::PlantFixture &plant, const char *table, const QString &name, int *iterations)
 {
     sqlite3_stmt *st = nullptr;
     const QByteArray sql = QStringLiteral("SELECT HASH, ITERATIONS FROM %1 WHERE NAME = ?1").arg(QLatin1String(table)).toUtf8();
@@ -137,16 +155,16 @@ QByteArray storedHash(dbtest::PlantDb &plant, const char *table, const QString &
 
 // Guards against logins that stop working when the hash kind changes, and
 // against hashes of the older kind that are never replaced.
-TEST(ServerAdmin, OlderPasswordHashesVerifyUntilThePasswordIsSetAgain)
+TEST(SqliteAdmin, OlderPasswordHashesVerifyUntilThePasswordIsSetAgain)
 {
     namespace catalog = db::sqlite::catalog;
-    using dbtest::kPassword;
-    using dbtest::kRolePassword;
-    dbtest::PlantDb plant;
+    fixtures::PlantFixture plant;
+    const QString kPassword = plant.password();
+    const QString kRolePassword = plant.rolePassword();
     // What earlier versions stored: PBKDF2-HMAC-SHA256 with 60,000 rounds.
     const QByteArray salt = QByteArrayLiteral("0123456789abcdef");
     const std::vector<std::tuple<const char *, QString, QString>> rows = {
-        {catalog::kUsers, dbtest::kUser, kPassword}, {catalog::kRoles, dbtest::kRole, kRolePassword}};
+        {catalog::kUsers, plant.user(), kPassword}, {catalog::kRoles, plantsession::roleName(), kRolePassword}};
     for (const auto &[table, name, password] : rows)
         plant.admin().exec(QStringLiteral("UPDATE %1 SET SALT = ?2, HASH = ?3, ITERATIONS = ?4 WHERE NAME = ?1")
                                .arg(QLatin1String(table)),
@@ -166,8 +184,8 @@ TEST(ServerAdmin, OlderPasswordHashesVerifyUntilThePasswordIsSetAgain)
     for (const Attempt &a : beforeChange)
         EXPECT_EQ(loginOutcome(plant, a.password, a.rolePassword), a.expected) << a.password.toStdString();
 
-    plant.admin().setPassword(dbtest::kUser, newPassword);
-    plant.admin().setRolePassword(dbtest::kRole, newRolePassword);
+    plant.admin().setPassword(plant.user(), newPassword);
+    plant.admin().setRolePassword(plantsession::roleName(), newRolePassword);
     for (const auto &[table, name, password] : rows) {
         int iterations = -1;
         const QByteArray hash = storedHash(plant, table, name, &iterations);
@@ -182,4 +200,42 @@ TEST(ServerAdmin, OlderPasswordHashesVerifyUntilThePasswordIsSetAgain)
     };
     for (const Attempt &a : afterChange)
         EXPECT_EQ(loginOutcome(plant, a.password, a.rolePassword), a.expected) << a.password.toStdString();
+}
+
+// Guards against the grant's check running a statement the file refused to
+// prepare: the refusal is the file's error, not "user or role does not exist".
+TEST(SqliteAdmin, GrantCheckThatCannotBePreparedRaisesTheFilesError)
+{
+    fixtures::PlantFixture plant;
+    plant.admin().addUser(QStringLiteral("OUTRO"), QStringLiteral("outra_senha_1"));
+    // The file refuses any statement that reads the grants' columns (the grant
+    // itself reads none of them).
+    sqlite3_set_authorizer(
+        plant.admin().handle(),
+        [](void *, int action, const char *table, const char *, const char *, const char *) {
+            return action == SQLITE_READ && table && QByteArray(table) == "SYS.ROLE_GRANTS"
+                ? SQLITE_DENY
+                : SQLITE_OK;
+        },
+        nullptr);
+    try {
+        plant.admin().grantRole(plantsession::roleName(), QStringLiteral("OUTRO"));
+        ADD_FAILURE() << "the refused check passed";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.code(), db::ora::TableOrViewDoesNotExist) << e.message().toStdString();
+    }
+    sqlite3_set_authorizer(plant.admin().handle(), nullptr, nullptr);
+}
+
+// Guards against a key written twice reading as an internal error: the file
+// gives the code the server gives.
+TEST(SqliteAdmin, ADuplicateKeyIsAUniqueConstraintViolation)
+{
+    fixtures::PlantFixture plant;
+    try {
+        plant.admin().createRole(plantsession::roleName(), QStringLiteral("outra_senha_1"));
+        ADD_FAILURE() << "the role was created twice";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.message().toStdString(), "ORA-00001: unique constraint violated");
+    }
 }

@@ -1,6 +1,7 @@
+#include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/Catalog.h"
-#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteAdmin.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/SqliteUtil.h"
 
@@ -23,7 +24,8 @@ sqlite3 *openFile(const QString &path, int flags)
     return db;
 }
 
-void run(sqlite3 *db, const QString &sql, const std::vector<QVariant> &values)
+// Prepares `sql` with its values bound; a refused statement throws.
+StmtHandle prepared(sqlite3 *db, const QString &sql, const std::vector<QVariant> &values)
 {
     StmtHandle st;
     const QByteArray utf8 = sql.toUtf8();
@@ -35,26 +37,43 @@ void run(sqlite3 *db, const QString &sql, const std::vector<QVariant> &values)
         if (rc != SQLITE_OK)
             throwSqliteError(db, rc);
     }
+    return st;
+}
+
+void run(sqlite3 *db, const QString &sql, const std::vector<QVariant> &values)
+{
+    StmtHandle st = prepared(db, sql, values);
+    int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {}
     if (rc != SQLITE_DONE)
         throwSqliteError(db, rc);
+}
+
+// True when the query gives a row.
+bool anyRow(sqlite3 *db, const QString &sql, const std::vector<QVariant> &values)
+{
+    StmtHandle st = prepared(db, sql, values);
+    const int rc = sqlite3_step(st.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throwSqliteError(db, rc);
+    return rc == SQLITE_ROW;
 }
 
 int changedRows(sqlite3 *db) { return sqlite3_changes(db); }
 
 }  // namespace
 
-ServerAdmin ServerAdmin::create(const QString &path)
+SqliteAdmin SqliteAdmin::create(const QString &path)
 {
     if (QFileInfo::exists(path))
-        throw DbError(ora::CannotCreateDatabaseFile, QStringLiteral("error in creating database file: the file already exists"));
+        throw ora::detailed(ora::CannotCreateDatabaseFile, QStringLiteral("the file already exists"));
     sqlite3 *db = openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    ServerAdmin admin(db);
+    SqliteAdmin admin(db);
     catalog::create(db);
     return admin;
 }
 
-ServerAdmin::ServerAdmin(const QString &path)
+SqliteAdmin::SqliteAdmin(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         throw cannotResolve();
@@ -74,13 +93,13 @@ ServerAdmin::ServerAdmin(const QString &path)
     }
 }
 
-ServerAdmin::ServerAdmin(sqlite3 *db) : m_db(db) {}
+SqliteAdmin::SqliteAdmin(sqlite3 *db) : m_db(db) {}
 
-ServerAdmin::~ServerAdmin() { sqlite3_close_v2(m_db); }
+SqliteAdmin::~SqliteAdmin() { sqlite3_close_v2(m_db); }
 
-ServerAdmin::ServerAdmin(ServerAdmin &&o) noexcept : m_db(o.m_db) { o.m_db = nullptr; }
+SqliteAdmin::SqliteAdmin(SqliteAdmin &&o) noexcept : m_db(o.m_db) { o.m_db = nullptr; }
 
-ServerAdmin &ServerAdmin::operator=(ServerAdmin &&o) noexcept
+SqliteAdmin &SqliteAdmin::operator=(SqliteAdmin &&o) noexcept
 {
     if (this != &o) {
         sqlite3_close_v2(m_db);
@@ -90,9 +109,9 @@ ServerAdmin &ServerAdmin::operator=(ServerAdmin &&o) noexcept
     return *this;
 }
 
-sqlite3 *ServerAdmin::handle() const { return m_db; }
+sqlite3 *SqliteAdmin::handle() const { return m_db; }
 
-void ServerAdmin::exec(const QString &sqliteSql)
+void SqliteAdmin::exec(const QString &sqliteSql)
 {
     if (!m_db)
         throw notConnected();
@@ -103,18 +122,18 @@ void ServerAdmin::exec(const QString &sqliteSql)
         throwSqliteError(m_db, rc);
 }
 
-void ServerAdmin::exec(const QString &sqliteSql, const std::vector<QVariant> &values)
+void SqliteAdmin::exec(const QString &sqliteSql, const std::vector<QVariant> &values)
 {
     if (!m_db)
         throw notConnected();
     run(m_db, sqliteSql, values);
 }
 
-void ServerAdmin::begin() { exec(QStringLiteral("BEGIN")); }
-void ServerAdmin::commit() { exec(QStringLiteral("COMMIT")); }
-void ServerAdmin::rollback() { exec(QStringLiteral("ROLLBACK")); }
+void SqliteAdmin::begin() { exec(QStringLiteral("BEGIN")); }
+void SqliteAdmin::commit() { exec(QStringLiteral("COMMIT")); }
+void SqliteAdmin::rollback() { exec(QStringLiteral("ROLLBACK")); }
 
-void ServerAdmin::addUser(const QString &user, const QString &password)
+void SqliteAdmin::addUser(const QString &user, const QString &password)
 {
     const catalog::PasswordHash h = catalog::hashPassword(password);
     exec(QStringLiteral("INSERT INTO %1(NAME, SALT, HASH, ITERATIONS) VALUES(?1, ?2, ?3, ?4)")
@@ -122,17 +141,17 @@ void ServerAdmin::addUser(const QString &user, const QString &password)
          {connectLogin(user), h.salt, h.hash, h.iterations});
 }
 
-void ServerAdmin::setPassword(const QString &user, const QString &password)
+void SqliteAdmin::setPassword(const QString &user, const QString &password)
 {
     const catalog::PasswordHash h = catalog::hashPassword(password);
     exec(QStringLiteral("UPDATE %1 SET SALT = ?2, HASH = ?3, ITERATIONS = ?4 WHERE NAME = ?1")
              .arg(QLatin1String(catalog::kUsers)),
          {connectLogin(user), h.salt, h.hash, h.iterations});
     if (changedRows(m_db) == 0)
-        throw DbError(ora::UserDoesNotExist, QStringLiteral("user '%1' does not exist").arg(connectLogin(user)));
+        throw ora::error(ora::UserDoesNotExist, connectLogin(user));
 }
 
-void ServerAdmin::createRole(const QString &role, const QString &password)
+void SqliteAdmin::createRole(const QString &role, const QString &password)
 {
     const catalog::PasswordHash h = catalog::hashPassword(password);
     exec(QStringLiteral("INSERT INTO %1(NAME, SALT, HASH, ITERATIONS) VALUES(?1, ?2, ?3, ?4)")
@@ -140,17 +159,17 @@ void ServerAdmin::createRole(const QString &role, const QString &password)
          {role.trimmed().toUpper(), h.salt, h.hash, h.iterations});
 }
 
-void ServerAdmin::setRolePassword(const QString &role, const QString &password)
+void SqliteAdmin::setRolePassword(const QString &role, const QString &password)
 {
     const catalog::PasswordHash h = catalog::hashPassword(password);
     exec(QStringLiteral("UPDATE %1 SET SALT = ?2, HASH = ?3, ITERATIONS = ?4 WHERE NAME = ?1")
              .arg(QLatin1String(catalog::kRoles)),
          {role.trimmed().toUpper(), h.salt, h.hash, h.iterations});
     if (changedRows(m_db) == 0)
-        throw DbError(ora::RoleDoesNotExist, QStringLiteral("role '%1' does not exist").arg(role.trimmed().toUpper()));
+        throw ora::error(ora::RoleDoesNotExist, role.trimmed().toUpper());
 }
 
-void ServerAdmin::grantRole(const QString &role, const QString &user)
+void SqliteAdmin::grantRole(const QString &role, const QString &user)
 {
     const QString r = role.trimmed().toUpper();
     const QString u = connectLogin(user);
@@ -158,30 +177,22 @@ void ServerAdmin::grantRole(const QString &role, const QString &user)
                         " (SELECT 1 FROM %2 WHERE NAME = ?1) AND EXISTS (SELECT 1 FROM %3 WHERE NAME = ?2)")
              .arg(QLatin1String(catalog::kRoleGrants), QLatin1String(catalog::kRoles), QLatin1String(catalog::kUsers)),
          {r, u});
-    StmtHandle st;
-    sqlite3_prepare_v2(m_db,
-                       QStringLiteral("SELECT 1 FROM %1 WHERE ROLE = ?1 AND GRANTEE = ?2")
-                           .arg(QLatin1String(catalog::kRoleGrants))
-                           .toUtf8()
-                           .constData(),
-                       -1, st.out(), nullptr);
-    bindVariant(st.get(), 1, r);
-    bindVariant(st.get(), 2, u);
-    if (sqlite3_step(st.get()) != SQLITE_ROW)
-        throw DbError(ora::UserOrRoleDoesNotExist, QStringLiteral("user or role '%1'/'%2' does not exist").arg(u, r));
+    if (!anyRow(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE ROLE = ?1 AND GRANTEE = ?2").arg(QLatin1String(catalog::kRoleGrants)),
+                {r, u}))
+        throw ora::error(ora::UserOrRoleDoesNotExist, u, r);
 }
 
-void ServerAdmin::defineRoutine(const QString &fullName, RoutineKind kind, const QString &target)
+void SqliteAdmin::defineRoutine(const QString &fullName, RoutineKind kind, const QString &target)
 {
     const QString name = fullName.trimmed().toUpper();
     if (!name.contains(QLatin1Char('.')) || name.startsWith(catalog::kSchema + QLatin1Char('.')))
-        throw DbError(ora::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(name));
+        throw ora::error(ora::InvalidIdentifier, name);
     exec(QStringLiteral("INSERT OR REPLACE INTO %1(NAME, KIND, TARGET) VALUES(?1, ?2, ?3)")
              .arg(QLatin1String(catalog::kRoutines)),
          {name, int(kind), target});
 }
 
-void ServerAdmin::setSetting(const QString &key, const QString &value)
+void SqliteAdmin::setSetting(const QString &key, const QString &value)
 {
     exec(QStringLiteral("INSERT OR REPLACE INTO %1(KEY, VALUE) VALUES(?1, ?2)").arg(QLatin1String(catalog::kSettings)),
          {key.trimmed().toUpper(), value});
