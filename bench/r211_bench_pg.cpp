@@ -87,6 +87,30 @@ void makeOneDay(const QString &cluster, const QString &year, const QString &oneD
     admin.allowLogin(kUser);
 }
 
+// Each row's fields as text, its destination columns (CABECALHOn with TOTALn)
+// sorted by heading: the destination list has no ORDER BY, so the columns'
+// order follows each database's plan.
+std::vector<QString> rowsAnyColumnOrder(dataset::ClientDataSet &ds)
+{
+    std::vector<QString> rows;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QStringList cells, columns;
+        for (int i = 0; i < ds.fieldCount(); ++i) {
+            const QString name = ds.field(i).name();
+            if (name.startsWith(QLatin1String("CABECALHO")))
+                columns << ds.field(i).asString() + QLatin1Char('=')
+                               + ds.fieldByName(QStringLiteral("TOTAL") + name.mid(9)).asString();
+            else if (!name.startsWith(QLatin1String("TOTAL")) || name.size() != 6)
+                cells << name + QLatin1Char('=') + ds.field(i).asString();
+        }
+        columns.sort();
+        rows.push_back(cells.join(QLatin1Char('|')) + QLatin1Char('|') + columns.join(QLatin1Char('|')));
+    }
+    ds.first();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 // --- interleaved pairs -------------------------------------------------------------
 
 void pairedRatio(const QString &label, int rounds, const std::function<void()> &a, const std::function<void()> &b,
@@ -274,7 +298,7 @@ int main(int argc, char **argv)
         {
             OpenReport history(yearLogin, day);
             OpenReport single(dayLogin, day);
-            if (rowTexts(history.report.rows()) != rowTexts(single.report.rows()))
+            if (rowsAnyColumnOrder(history.report.rows()) != rowsAnyColumnOrder(single.report.rows()))
                 throw std::runtime_error("the year and the one-day database give different rows");
             pairedRatio(QStringLiteral("report to PDF, year / one day"), rounds, [&] { history.pdf(); },
                         [&] { single.pdf(); }, 1.2);
