@@ -28,6 +28,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -87,28 +88,53 @@ void makeOneDay(const QString &cluster, const QString &year, const QString &oneD
     admin.allowLogin(kUser);
 }
 
-// Each row's fields as text, its destination columns (CABECALHOn with TOTALn)
-// sorted by heading: the destination list has no ORDER BY, so the columns'
-// order follows each database's plan.
-std::vector<QString> rowsAnyColumnOrder(dataset::ClientDataSet &ds)
+// Whether two runs of the day's report agree: the same rows, and the same
+// total under every destination heading both show. The destination list has
+// no ORDER BY, so which destinations head the columns, and in what order,
+// follows each database's plan.
+struct ReportRow {
+    QString fields;
+    std::map<QString, QString> totals;  // heading -> total
+};
+
+std::vector<ReportRow> reportRows(dataset::ClientDataSet &ds)
 {
-    std::vector<QString> rows;
+    std::vector<ReportRow> rows;
     for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList cells, columns;
+        ReportRow row;
+        QStringList cells;
         for (int i = 0; i < ds.fieldCount(); ++i) {
             const QString name = ds.field(i).name();
             if (name.startsWith(QLatin1String("CABECALHO")))
-                columns << ds.field(i).asString() + QLatin1Char('=')
-                               + ds.fieldByName(QStringLiteral("TOTAL") + name.mid(9)).asString();
+                row.totals[ds.field(i).asString()] = ds.fieldByName(QStringLiteral("TOTAL") + name.mid(9)).asString();
             else if (!name.startsWith(QLatin1String("TOTAL")) || name.size() != 6)
                 cells << name + QLatin1Char('=') + ds.field(i).asString();
         }
-        columns.sort();
-        rows.push_back(cells.join(QLatin1Char('|')) + QLatin1Char('|') + columns.join(QLatin1Char('|')));
+        row.fields = cells.join(QLatin1Char('|'));
+        rows.push_back(std::move(row));
     }
     ds.first();
-    std::sort(rows.begin(), rows.end());
+    std::sort(rows.begin(), rows.end(), [](const ReportRow &a, const ReportRow &b) { return a.fields < b.fields; });
     return rows;
+}
+
+bool sameReport(dataset::ClientDataSet &a, dataset::ClientDataSet &b)
+{
+    const auto x = reportRows(a), y = reportRows(b);
+    if (x.size() != y.size())
+        return false;
+    for (size_t r = 0; r < x.size(); ++r) {
+        if (x[r].fields != y[r].fields) {
+            out(QStringLiteral("row differs:\n  %1\n  %2\n").arg(x[r].fields, y[r].fields));
+            return false;
+        }
+        for (const auto &[heading, total] : x[r].totals)
+            if (y[r].totals.count(heading) && y[r].totals.at(heading) != total) {
+                out(QStringLiteral("%1: %2 / %3 in %4\n").arg(heading, total, y[r].totals.at(heading), x[r].fields));
+                return false;
+            }
+    }
+    return true;
 }
 
 // --- interleaved pairs -------------------------------------------------------------
@@ -298,7 +324,7 @@ int main(int argc, char **argv)
         {
             OpenReport history(yearLogin, day);
             OpenReport single(dayLogin, day);
-            if (rowsAnyColumnOrder(history.report.rows()) != rowsAnyColumnOrder(single.report.rows()))
+            if (!sameReport(history.report.rows(), single.report.rows()))
                 throw std::runtime_error("the year and the one-day database give different rows");
             pairedRatio(QStringLiteral("report to PDF, year / one day"), rounds, [&] { history.pdf(); },
                         [&] { single.pdf(); }, 1.2);
