@@ -2,8 +2,11 @@
 // scripts/bench.sh --server postgres starts one):
 //   - a year of the large demo plant loaded in bulk, and a one-day database
 //     holding that year's last day (the same rows);
-//   - year / one day and report / floor, measured as interleaved pairs on the
-//     wall clock (the work is in the server's processes, not this thread);
+//   - a 600-opening day (one line, 600 chambers of about 100 halves) in a
+//     database of its own;
+//   - year / one day, and report / floor on each of the three databases,
+//     measured as interleaved pairs on the wall clock (the work is in the
+//     server's processes, not this thread);
 //   - N = 1, 4, 16 r211-export processes running the day's report in a loop
 //     while a writer hangs halves in its own short transactions: reports per
 //     second, the 95th-percentile report time and the writer's slowest insert.
@@ -25,6 +28,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -84,12 +88,76 @@ void makeOneDay(const QString &cluster, const QString &year, const QString &oneD
     admin.allowLogin(kUser);
 }
 
+// Whether two runs of the day's report agree: the same rows, and the same
+// total under every destination heading both show. The destination list has
+// no ORDER BY, so which destinations head the columns, and in what order,
+// follows each database's plan.
+struct ReportRow {
+    QString fields;
+    std::map<QString, QString> totals;  // heading -> total
+};
+
+std::vector<ReportRow> reportRows(dataset::ClientDataSet &ds)
+{
+    std::vector<ReportRow> rows;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        ReportRow row;
+        QStringList cells;
+        for (int i = 0; i < ds.fieldCount(); ++i) {
+            const QString name = ds.field(i).name();
+            if (name.startsWith(QLatin1String("CABECALHO")))
+                row.totals[ds.field(i).asString()] = ds.fieldByName(QStringLiteral("TOTAL") + name.mid(9)).asString();
+            else if (!name.startsWith(QLatin1String("TOTAL")) || name.size() != 6)
+                cells << name + QLatin1Char('=') + ds.field(i).asString();
+        }
+        row.fields = cells.join(QLatin1Char('|'));
+        rows.push_back(std::move(row));
+    }
+    ds.first();
+    std::sort(rows.begin(), rows.end(), [](const ReportRow &a, const ReportRow &b) { return a.fields < b.fields; });
+    return rows;
+}
+
+bool sameReport(dataset::ClientDataSet &a, dataset::ClientDataSet &b)
+{
+    const auto x = reportRows(a), y = reportRows(b);
+    if (x.size() != y.size())
+        return false;
+    for (size_t r = 0; r < x.size(); ++r) {
+        if (x[r].fields != y[r].fields) {
+            out(QStringLiteral("row differs:\n  %1\n  %2\n").arg(x[r].fields, y[r].fields));
+            return false;
+        }
+        for (const auto &[heading, total] : x[r].totals)
+            if (y[r].totals.count(heading) && y[r].totals.at(heading) != total) {
+                out(QStringLiteral("%1: %2 / %3 in %4\n").arg(heading, total, y[r].totals.at(heading), x[r].fields));
+                return false;
+            }
+    }
+    return true;
+}
+
 // --- interleaved pairs -------------------------------------------------------------
 
-void pairedRatio(const char *label, int rounds, const std::function<void()> &a, const std::function<void()> &b,
+void pairedRatio(const QString &label, int rounds, const std::function<void()> &a, const std::function<void()> &b,
                  double goal)
 {
-    out(bench::pairedRatio(label, rounds, a, b, goal, BenchClock::Wall));
+    out(bench::pairedRatio(label.toUtf8().constData(), rounds, a, b, goal, BenchClock::Wall));
+}
+
+// Report / floor on one database, to PDF and without the file.
+void reportToFloor(OpenReport &report, const QString &database, int rounds)
+{
+    const ReportDay &day = report.day;
+    auto floor = report.floor();
+    pairedRatio(QStringLiteral("report / floor to PDF, %1").arg(database), rounds, [&] { report.pdf(); },
+                [&] { floor->writePdf(double(day.line), day.date, report.floorPdf()); }, 2.0);
+    pairedRatio(QStringLiteral("report / floor without the file, %1").arg(database), rounds, [&] { report.pages(); },
+                [&] {
+                    floor->assemble(double(day.line), day.date);
+                    floor->page().generate();
+                },
+                2.0);
 }
 
 // --- sessions under a writer ----------------------------------------------------------
@@ -193,9 +261,11 @@ int main(int argc, char **argv)
 {
     BenchApplication app(argc, argv);
     return runOnCluster("r211_bench_pg", [](const QString &cluster) {
-        const QString yearName = QStringLiteral("bench_year"), dayName = QStringLiteral("bench_day");
-        for (const QString &n : {dayName, yearName})
+        const QString yearName = QStringLiteral("bench_year"), dayName = QStringLiteral("bench_day"),
+                      busyName = QStringLiteral("bench_busy_day");
+        for (const QString &n : {busyName, dayName, yearName})
             PgAdmin::dropDatabase(cluster, n);
+        const QString busyTarget = db::postgres::withDatabase(cluster, busyName);
         const QString year = db::postgres::withDatabase(cluster, yearName);
         const QString oneDay = db::postgres::withDatabase(cluster, dayName);
         const PlantLogin login{QString(), kUser, plantdb::generatePassword(), plantdb::generatePassword()};
@@ -221,9 +291,30 @@ int main(int argc, char **argv)
         out(QStringLiteral("one-day database (%1) copied and cut in %2 s\n")
                 .arg(kLastDay.toString(Qt::ISODate)).arg(double(load.elapsed()) / 1000.0, 0, 'f', 1));
 
-        PlantLogin yearLogin = login, dayLogin = login;
+        load.restart();
+        {
+            plantdb::DemoOptions busy;
+            busy.seed = options.seed;
+            busy.days = 1;
+            busy.end = kLastDay;
+            busy.chambers = 600;
+            busy.openingsPerLine = 600;
+            busy.halvesPerOpening = 100;
+            auto store = plantdb::PlantStore::create(busyTarget, login.rolePassword, {}, true);
+            store->generateDemo(busy);
+            store->addUser(kUser, login.password);
+            for (qint64 company : {1, 2})
+                store->grantCompany(kUser, company);
+        }
+        const ReportDay busyDay = busiestServerLine(busyTarget, kLastDay);
+        out(QStringLiteral("600-opening database loaded in %1 s: line %2 of company %3 on %4, %5 openings\n")
+                .arg(double(load.elapsed()) / 1000.0, 0, 'f', 1).arg(busyDay.line).arg(busyDay.company)
+                .arg(busyDay.date.toString(Qt::ISODate)).arg(busyDay.openings));
+
+        PlantLogin yearLogin = login, dayLogin = login, busyLogin = login;
         yearLogin.path = year;
         dayLogin.path = oneDay;
+        busyLogin.path = busyTarget;
         const ReportDay day = busiestServerLine(year, kLastDay);
         out(QStringLiteral("line %1 of company %2 on %3: %4 openings\n")
                 .arg(day.line).arg(day.company).arg(day.date.toString(Qt::ISODate)).arg(day.openings));
@@ -233,26 +324,25 @@ int main(int argc, char **argv)
         {
             OpenReport history(yearLogin, day);
             OpenReport single(dayLogin, day);
-            if (rowTexts(history.report.rows()) != rowTexts(single.report.rows()))
+            if (!sameReport(history.report.rows(), single.report.rows()))
                 throw std::runtime_error("the year and the one-day database give different rows");
-            auto floor = history.floor();
-            pairedRatio("report to PDF, year / one day", rounds, [&] { history.pdf(); }, [&] { single.pdf(); }, 1.2);
-            pairedRatio("report without the file, year / one day", rounds, [&] { history.pages(); },
+            pairedRatio(QStringLiteral("report to PDF, year / one day"), rounds, [&] { history.pdf(); },
+                        [&] { single.pdf(); }, 1.2);
+            pairedRatio(QStringLiteral("report without the file, year / one day"), rounds, [&] { history.pages(); },
                         [&] { single.pages(); }, 1.2);
-            pairedRatio("report / floor to PDF, year", rounds, [&] { history.pdf(); },
-                        [&] { floor->writePdf(double(day.line), day.date, history.floorPdf()); },
-                        3.0);
-            pairedRatio("report / floor without the file, year", rounds, [&] { history.pages(); }, [&] {
-                floor->assemble(double(day.line), day.date);
-                floor->page().generate();
-            }, 3.0);
+            reportToFloor(history, QStringLiteral("year"), rounds);
+            reportToFloor(single, QStringLiteral("one day"), rounds);
+        }
+        {
+            OpenReport busy(busyLogin, busyDay);
+            reportToFloor(busy, QStringLiteral("600-opening day"), envInt("R211_BENCH_BUSY_ROUNDS", 5));
         }
 
         const int seconds = envInt("R211_BENCH_SECONDS", 20);
         out(QStringLiteral("\nr211-export processes in a loop on the year database (PDF), while a writer hangs halves:\n"));
         for (int n : {1, 4, 16})
             sessionsUnderWriter(year, yearLogin, day, n, seconds);
-        for (const QString &n : {dayName, yearName})
+        for (const QString &n : {busyName, dayName, yearName})
             PgAdmin::dropDatabase(cluster, n);
     });
 }

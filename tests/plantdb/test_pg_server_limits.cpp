@@ -64,6 +64,8 @@ protected:
 
 const char *const kPlannerSettings[] = {"enable_hashjoin", "enable_mergejoin", "enable_hashagg",
                                         "enable_sort",     "enable_seqscan",   "jit"};
+const char *const kPlainSettings[] = {"enable_hashjoin", "enable_mergejoin", "enable_hashagg", "enable_sort",
+                                      "enable_seqscan",  "jit",              "random_page_cost"};
 
 // A login and the plant's columns carry nothing that changes how PostgreSQL
 // plans: a plain session of the login plans with the server's defaults, and
@@ -79,7 +81,7 @@ TEST_F(PgServerLimits, TheLoginPlansAsPostgreSqlShipsIt)
                   " WHERE c.relnamespace = 'sys_data'::regnamespace AND a.attnum > 0 AND a.attstattarget = 0")),
               QStringLiteral("0"));
     auto c = login();
-    for (const char *setting : kPlannerSettings) {
+    for (const char *setting : kPlainSettings) {
         SCOPED_TRACE(setting);
         EXPECT_EQ(value(c.get(), QStringLiteral("SELECT current_setting($1)"), {QString::fromLatin1(setting)}),
                   value(admin.handle(), QStringLiteral("SELECT reset_val FROM pg_settings WHERE name = $1"),
@@ -87,11 +89,13 @@ TEST_F(PgServerLimits, TheLoginPlansAsPostgreSqlShipsIt)
     }
 
     // The module's own sessions (what the driver runs when it opens one) plan
-    // without JIT, and with nothing else changed.
+    // without JIT and with index look-ups priced as reads from memory, and
+    // with nothing else changed.
     db::postgres::run(c.get(), QStringLiteral("SELECT sys_catalog.apply_session_settings()"));
     for (const char *setting : kPlannerSettings)
         EXPECT_EQ(value(c.get(), QStringLiteral("SELECT current_setting($1)"), {QString::fromLatin1(setting)}),
                   qstrcmp(setting, "jit") == 0 ? QStringLiteral("off") : QStringLiteral("on")) << setting;
+    EXPECT_EQ(value(c.get(), QStringLiteral("SELECT current_setting('random_page_cost')")), QStringLiteral("1.1"));
 
     // What a DBA set on the login stays when plantdb adds it again.
     admin.exec(QStringLiteral("ALTER ROLE %1 SET work_mem = '8MB'").arg(db::quoteIdentifier(kUser)));
