@@ -80,14 +80,14 @@ double secondsOf(const std::function<void()> &work)
 // Where a year's trend spends its time: the grouped figures statement alone
 // (every row fetched), the whole read (the statement, then the destination
 // columns' batch of each slaughter day), the chart drawn alone, and the chart
-// with the table's pages written to PDF. Wall clock, medians of the rounds.
-void breakdown(OpenTrend &trend, int rounds)
+// with the table's pages written to PDF. Medians of the rounds on the run's clock.
+void breakdown(OpenTrend &trend, int rounds, BenchClock clock)
 {
     const auto median = [&](const std::function<void()> &work) {
         std::vector<double> times;
         for (int i = 0; i < rounds; ++i)
-            times.push_back(secondsOf(work));
-        return bench::median(times) * 1000.0;
+            times.push_back(timeMs(work, clock));
+        return bench::median(times);
     };
     const r211::TrendRequest &r = trend.request;
     const double statement = median([&] {
@@ -129,14 +129,15 @@ void breakdown(OpenTrend &trend, int rounds)
     const double pdf = median([&] {
         r211::writeTrendPdf(data, trend.dir.filePath(QStringLiteral("pieces.pdf")), QDateTime::currentDateTime());
     });
-    out(QStringLiteral("\nA year's trend in pieces (wall clock, medians of %1 rounds):\n"
+    out(QStringLiteral("\nA year's trend in pieces (%7, medians of %1 rounds):\n"
                        "  figures statement alone: %2 ms\n"
                        "  destination columns' batch alone (one statement a slaughter day): %3 ms\n"
                        "  the whole read (both, and the days assembled): %6 ms\n"
                        "  chart alone (A4 landscape at 300 dpi, to an image): %4 ms\n"
                        "  chart and table pages to PDF: %5 ms\n")
             .arg(rounds).arg(statement, 0, 'f', 0).arg(columns, 0, 'f', 0).arg(chart, 0, 'f', 0)
-            .arg(pdf, 0, 'f', 0).arg(read, 0, 'f', 0));
+            .arg(pdf, 0, 'f', 0).arg(read, 0, 'f', 0)
+            .arg(clock == BenchClock::Wall ? QStringLiteral("wall clock") : QStringLiteral("thread CPU")));
 }
 
 void measure(const PlantLogin &login, const ReportDay &day, BenchClock clock)
@@ -154,7 +155,7 @@ void measure(const PlantLogin &login, const ReportDay &day, BenchClock clock)
                     [&] { report.pdf(); }, 3.0, clock));
     out(pairedRatio("trend of a year, figures only / the day's report without the file", rounds,
                     [&] { trend.read(); }, [&] { report.pages(); }, 3.0, clock));
-    breakdown(trend, 3);
+    breakdown(trend, 3, clock);
 }
 
 void threeYears(const PlantLogin &login, const ReportDay &day)
