@@ -95,7 +95,7 @@ std::map<DayLine, LineDay> readFigures(db::Connection *connection, const TrendRe
         day.domestic += count(q, "TOTAL_MERCADO_INTERNO");
         const db::Field &destination = q.fieldByName(QStringLiteral("ID_DESTINO_ABATE"));
         if (!destination.isNull())
-            day.halvesByDestination[destination.asFloat()] += count(q, "TOTAL_DESTINO") * count(q, "ABERTURAS");
+            day.halvesByDestination[destination.asFloat()] += count(q, "TOTAL_DESTINO");
     }
     return figures;
 }

@@ -7,11 +7,10 @@ namespace r211 {
 // the range's openings and their halves. Each half is read once with its
 // record, lot and the destinations its report rows count, and its record's
 // anomalies are folded into one row of flags, so the report's counting
-// subqueries become conditional sums. Rows are per chamber too: a
-// destination's halves count once for every opening of their chamber that day
-// (ABERTURAS, looked up once per row), as the report's destination columns
-// count them, once per row. A day's totals are the sums of its rows; an
-// opening without halves still gives its day a row of zeros.
+// subqueries become conditional sums. A destination's halves count once for
+// every opening of the half's chamber that day (ABERTURAS), as the report's
+// destination columns count them, once per row. A day's totals are the sums
+// of its rows; an opening without halves still gives its day a row of zeros.
 // Only openings at midnight match a slaughter date, as in the report, which
 // compares the date itself.
 QStringList sqlTrendFigures()
@@ -19,7 +18,6 @@ QStringList sqlTrendFigures()
     return {
         QStringLiteral("SELECT H.DATA_ABATE ,"),
         QStringLiteral("       H.ID_LINHA_PRODUCAO ,"),
-        QStringLiteral("       H.ID_CAMARA ,"),
         QStringLiteral("       HI.BANDA ,"),
         QStringLiteral("       DF.ID_DESTINO_ABATE ,"),
         QStringLiteral("       SUM(CASE WHEN DA.ID_DESTINO_ABATE IS NULL THEN 0 ELSE 1 END"),
@@ -29,12 +27,7 @@ QStringList sqlTrendFigures()
         QStringLiteral("       SUM(CASE WHEN HI.BANDA = 1 AND DA.MERCADO_INTERNO = 1 THEN 1"),
         QStringLiteral("                WHEN HI.BANDA = 2 AND DB.MERCADO_INTERNO = 1 THEN 1"),
         QStringLiteral("                ELSE 0 END) TOTAL_MERCADO_INTERNO ,"),
-        QStringLiteral("       SUM(CASE WHEN DF.ID_DESTINO_ABATE IS NULL THEN 0 ELSE 1 END) TOTAL_DESTINO ,"),
-        QStringLiteral("       (SELECT COUNT(1)"),
-        QStringLiteral("          FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA GA"),
-        QStringLiteral("         WHERE GA.ID_LINHA_PRODUCAO = H.ID_LINHA_PRODUCAO"),
-        QStringLiteral("           AND GA.DATA_ABATE        = H.DATA_ABATE"),
-        QStringLiteral("           AND GA.ID_CAMARA         = H.ID_CAMARA) ABERTURAS"),
+        QStringLiteral("       SUM(CASE WHEN DF.ID_DESTINO_ABATE IS NULL THEN 0 ELSE G.ABERTURAS END) TOTAL_DESTINO"),
         QStringLiteral("  FROM ZARKO_PCP.LINHA_PRODUCAO LP"),
         QStringLiteral("  JOIN ZARKO_FIS.EMPRESA E"),
         QStringLiteral("    ON E.CODIGO_EMPRESA = LP.CODIGO_EMPRESA"),
@@ -42,6 +35,13 @@ QStringList sqlTrendFigures()
         QStringLiteral("    ON H.ID_LINHA_PRODUCAO = LP.ID_LINHA_PRODUCAO"),
         QStringLiteral("  JOIN ZARKO_MAT.CAMARA C"),
         QStringLiteral("    ON C.ID_CAMARA = H.ID_CAMARA"),
+        QStringLiteral("  JOIN (SELECT GA.ID_LINHA_PRODUCAO , GA.DATA_ABATE , GA.ID_CAMARA , COUNT(1) ABERTURAS"),
+        QStringLiteral("          FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA GA"),
+        QStringLiteral("         WHERE GA.DATA_ABATE BETWEEN :DATA_INICIAL AND :DATA_FINAL"),
+        QStringLiteral("         GROUP BY GA.ID_LINHA_PRODUCAO , GA.DATA_ABATE , GA.ID_CAMARA) G"),
+        QStringLiteral("    ON G.ID_LINHA_PRODUCAO = H.ID_LINHA_PRODUCAO"),
+        QStringLiteral("   AND G.DATA_ABATE        = H.DATA_ABATE"),
+        QStringLiteral("   AND G.ID_CAMARA         = H.ID_CAMARA"),
         QStringLiteral("  LEFT JOIN ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI"),
         QStringLiteral("    ON HI.ID_HISTORICO_ABERTURA_CAMARA = H.ID_HISTORICO_ABERTURA_CAMARA"),
         QStringLiteral("  LEFT JOIN ZARKO_PEC.REGISTRO_ABATE R"),
@@ -71,7 +71,7 @@ QStringList sqlTrendFigures()
         QStringLiteral("   AND LP.ID_LINHA_PRODUCAO = NVL(:ID_LINHA_PRODUCAO, LP.ID_LINHA_PRODUCAO)"),
         QStringLiteral("   AND H.DATA_ABATE BETWEEN :DATA_INICIAL AND :DATA_FINAL"),
         QStringLiteral("   AND H.DATA_ABATE         = TRUNC(H.DATA_ABATE)"),
-        QStringLiteral(" GROUP BY H.DATA_ABATE , H.ID_LINHA_PRODUCAO , H.ID_CAMARA , HI.BANDA , DF.ID_DESTINO_ABATE"),
+        QStringLiteral(" GROUP BY H.DATA_ABATE , H.ID_LINHA_PRODUCAO , HI.BANDA , DF.ID_DESTINO_ABATE"),
     };
 }
 
