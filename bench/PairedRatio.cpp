@@ -15,6 +15,9 @@ double threadCpuMs()
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
+}  // namespace
+
+
 double timeMs(const std::function<void()> &f, BenchClock clock)
 {
     if (clock == BenchClock::ThreadCpu) {
@@ -27,8 +30,6 @@ double timeMs(const std::function<void()> &f, BenchClock clock)
     f();
     return double(t.nsecsElapsed()) / 1e6;
 }
-
-}  // namespace
 
 double median(std::vector<double> v)
 {

@@ -15,6 +15,9 @@ double median(std::vector<double> v);
 // in this process, the wall clock when it is in a server's processes.
 enum class BenchClock { ThreadCpu, Wall };
 
+// The milliseconds one run of f takes on the clock.
+double timeMs(const std::function<void()> &f, BenchClock clock);
+
 // One line of the bench's output: both medians, the ratio and whether it
 // meets the goal.
 QString pairedRatio(const char *label, int rounds, const std::function<void()> &a, const std::function<void()> &b,

@@ -11,15 +11,23 @@
 #include "bench/BenchProgram.h"
 #include "bench/OpenReport.h"
 #include "bench/PairedRatio.h"
+#include "bench/QueryPlans.h"
 #include "bench/ServerDay.h"
 #include "platform/db/postgres/PgAdmin.h"
+#include "platform/db/postgres/PgDialect.h"
 #include "platform/db/postgres/PgUtil.h"
 #include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
+#include "reports/R211Statements.h"
 #include "reports/R211Trend.h"
 #include "reports/R211TrendChart.h"
 
+#include "platform/db/Query.h"
+
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #ifndef R211_BENCH_DATA_DIR
@@ -69,6 +77,69 @@ double secondsOf(const std::function<void()> &work)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// Where a year's trend spends its time: the grouped figures statement alone
+// (every row fetched), the whole read (the statement, then the destination
+// columns' batch of each slaughter day), the chart drawn alone, and the chart
+// with the table's pages written to PDF. Medians of the rounds on the run's clock.
+void breakdown(OpenTrend &trend, int rounds, BenchClock clock)
+{
+    const auto median = [&](const std::function<void()> &work) {
+        std::vector<double> times;
+        for (int i = 0; i < rounds; ++i)
+            times.push_back(timeMs(work, clock));
+        return bench::median(times);
+    };
+    const r211::TrendRequest &r = trend.request;
+    const double statement = median([&] {
+        db::Query q(&trend.session.connection());
+        q.setSql(r211::sqlTrendFigures());
+        q.param(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(r.company);
+        q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(*r.line);
+        q.param(QStringLiteral("DATA_INICIAL")).setAsDate(r.from);
+        q.param(QStringLiteral("DATA_FINAL")).setAsDate(r.to);
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+        }
+    });
+    r211::TrendData data = trend.read();
+    const double columns = median([&] {
+        db::Query q(&trend.session.connection());
+        q.setSql(r211::sqlSiglasCabecalho());
+        int sets = 0;
+        for (const r211::TrendDay &day : data.days)
+            if (day.slaughter) {
+                q.param(QStringLiteral("DATA_ABATE")).setAsDate(day.date);
+                q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(*r.line);
+                q.addBatch();
+                ++sets;
+            }
+        q.openBatch();
+        for (int i = 0; i < sets; ++i) {
+            q.openBatchResult(i);
+            for (q.first(); !q.eof(); q.next()) {
+            }
+        }
+    });
+    const double read = median([&] { data = trend.read(); });
+    const double chart = median([&] {
+        QImage image(2480, 1754, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        r211::drawTrendChart(painter, QRectF(0, 0, image.width(), image.height()), data);
+    });
+    const double pdf = median([&] {
+        r211::writeTrendPdf(data, trend.dir.filePath(QStringLiteral("pieces.pdf")), QDateTime::currentDateTime());
+    });
+    out(QStringLiteral("\nA year's trend in pieces (%7, medians of %1 rounds):\n"
+                       "  figures statement alone: %2 ms\n"
+                       "  destination columns' batch alone (one statement a slaughter day): %3 ms\n"
+                       "  the whole read (both, and the days assembled): %6 ms\n"
+                       "  chart alone (A4 landscape at 300 dpi, to an image): %4 ms\n"
+                       "  chart and table pages to PDF: %5 ms\n")
+            .arg(rounds).arg(statement, 0, 'f', 0).arg(columns, 0, 'f', 0).arg(chart, 0, 'f', 0)
+            .arg(pdf, 0, 'f', 0).arg(read, 0, 'f', 0)
+            .arg(clock == BenchClock::Wall ? QStringLiteral("wall clock") : QStringLiteral("thread CPU")));
+}
+
 void measure(const PlantLogin &login, const ReportDay &day, BenchClock clock)
 {
     out(QStringLiteral("line %1 of company %2, %3 openings on %4\n")
@@ -84,6 +155,7 @@ void measure(const PlantLogin &login, const ReportDay &day, BenchClock clock)
                     [&] { report.pdf(); }, 3.0, clock));
     out(pairedRatio("trend of a year, figures only / the day's report without the file", rounds,
                     [&] { trend.read(); }, [&] { report.pages(); }, 3.0, clock));
+    breakdown(trend, 3, clock);
 }
 
 void threeYears(const PlantLogin &login, const ReportDay &day)
@@ -102,11 +174,49 @@ void threeYears(const PlantLogin &login, const ReportDay &day)
             .arg(read, 0, 'f', 2).arg(pdf, 0, 'f', 2));
 }
 
+// The server's plan of the figures statement for a year of the line, run as
+// the administrator on the plant's tables behind the role's views (each view
+// adds only its gate, evaluated once per statement).
+void printServerPlan(const QString &target, const ReportDay &day)
+{
+    db::sql::ServerNames names;
+    for (const char *schema : {"ZARKO", "ZARKO_FIS", "ZARKO_MAT", "ZARKO_PCP", "ZARKO_PEC"})
+        names.schemas.insert(QString::fromLatin1(schema));
+    for (const char *table : {"ZARKO_FIS.EMPRESA", "ZARKO_PCP.LINHA_PRODUCAO", "ZARKO_MAT.CAMARA",
+                              "ZARKO_PEC.DESTINO_ABATE", "ZARKO_PEC.LOTE_ABATE", "ZARKO_PEC.REGISTRO_ABATE",
+                              "ZARKO_PEC.HISTORICO_ABERTURA_CAMARA", "ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM",
+                              "ZARKO_PEC.HISTORICO_ANOMALIA"})
+        names.tables.insert(QString::fromLatin1(table));
+    const db::sql::Translation t =
+        db::postgres::translate(r211::sqlTrendFigures().join(QLatin1Char('\n')), names);
+    static const QRegularExpression view(QStringLiteral("\"(ZARKO\\w*)\"\\.\"(\\w+)\""));
+    QString sql = t.sql;
+    sql.replace(view, QStringLiteral("sys_data.\"\\1.\\2\""));
+    std::vector<QVariant> values;
+    for (const QString &name : t.parameters) {
+        if (name == QLatin1String("CODIGO_EMPRESA"))
+            values.emplace_back(day.company);
+        else if (name == QLatin1String("ID_LINHA_PRODUCAO"))
+            values.emplace_back(day.line);
+        else if (name == QLatin1String("DATA_INICIAL"))
+            values.emplace_back(QDateTime(kLastDay.addDays(-364), QTime(0, 0)));
+        else
+            values.emplace_back(QDateTime(kLastDay, QTime(0, 0)));
+    }
+    auto admin = db::postgres::connectTo(target);
+    auto r = db::postgres::run(admin.get(), QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + sql, values);
+    out(QStringLiteral("EXPLAIN ANALYZE of the figures statement (administrator, the plant's tables):\n"));
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        out(QStringLiteral("  %1\n").arg(QString::fromUtf8(PQgetvalue(r.get(), i, 0))));
+}
+
 int onFile()
 {
     const QString folder = qEnvironmentVariable("R211_BENCH_DATA", QStringLiteral(R211_BENCH_DATA_DIR));
     const QString yearPath = cachedDemoDatabase(folder, demoOptions(365));
     const PlantLogin login = freshLogin(yearPath);
+    out(QStringLiteral("EXPLAIN QUERY PLAN of the figures statement (as the driver translates it):\n%1\n")
+            .arg(queryPlan(yearPath, r211::sqlTrendFigures())));
     measure(login, busiestLine(yearPath, kLastDay), BenchClock::ThreadCpu);
     if (!qEnvironmentVariableIsEmpty("R211_BENCH_THREE_YEARS")) {
         const QString path = cachedDemoDatabase(folder, demoOptions(3 * 365));
@@ -132,6 +242,7 @@ int onServer()
         });
         out(QStringLiteral("%1 days of the large demo plant loaded in %2 s\n").arg(days).arg(load, 0, 'f', 1));
         const ReportDay day = busiestServerLine(target, kLastDay);
+        printServerPlan(target, day);
         measure(login, day, BenchClock::Wall);
         if (days > 365)
             threeYears(login, day);

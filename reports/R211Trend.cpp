@@ -89,17 +89,13 @@ std::map<DayLine, LineDay> readFigures(db::Connection *connection, const TrendRe
         const DayLine key{q.fieldByName(QStringLiteral("DATA_ABATE")).asDateTime().date(),
                           q.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat()};
         LineDay &day = figures[key];
-        const int band = int(q.fieldByName(QStringLiteral("BANDA")).asFloat());
-        if (band == 0) {
-            day.enabled = count(q, "TOTAL_HABILITADO_ABATE");
-            day.ph = count(q, "TOTAL_PH_FORA_FAIXA");
-            day.maturation = count(q, "TOTAL_TEMPO_MATURACAO");
-            day.domestic = count(q, "TOTAL_MERCADO_INTERNO");
-        } else {
-            // The destination branches put their count in the first figure's column.
-            day.halvesByDestination[q.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asFloat()] +=
-                count(q, "TOTAL_HABILITADO_ABATE");
-        }
+        day.enabled += count(q, "TOTAL_HABILITADO_ABATE");
+        day.ph += count(q, "TOTAL_PH_FORA_FAIXA");
+        day.maturation += count(q, "TOTAL_TEMPO_MATURACAO");
+        day.domestic += count(q, "TOTAL_MERCADO_INTERNO");
+        const db::Field &destination = q.fieldByName(QStringLiteral("ID_DESTINO_ABATE"));
+        if (!destination.isNull())
+            day.halvesByDestination[destination.asFloat()] += count(q, "TOTAL_DESTINO") * count(q, "ABERTURAS");
     }
     return figures;
 }

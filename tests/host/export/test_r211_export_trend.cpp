@@ -107,6 +107,23 @@ TEST_F(R211ExportTrend, WritesTheChartTheTableAndTheCsv)
     EXPECT_EQ(QDir(dir.filePath("png")).entryList({"R211-tendencia-*.png"}).size(), 1);
 }
 
+// Guards against all lines read as one line, or written under one line's name.
+TEST_F(R211ExportTrend, AllLinesOfTheCompanyTogether)
+{
+    const Outcome r = run(base() + QStringList{"--all-lines", "--from", "2026-03-10", "--to", "2026-03-10",
+                                               "--output-dir", dir.path(), "--csv", "t-{line}.csv", "--svg", "t-{line}.svg"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    int enabled = 0;
+    for (const auto *c : {&R211HandFixture::sixDestinations(), &R211HandFixture::noDestinations()})
+        for (const auto &row : c->rows)
+            enabled += row.habilitadoAbate;
+    const QStringList lines = read(dir.filePath("t-todas.csv")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << r.out.toStdString();
+    EXPECT_EQ(lines[1].split(';').value(1).toInt(), enabled);
+    EXPECT_TRUE(read(dir.filePath("t-todas.svg"))
+                    .contains(QString::fromUtf8("Linhas de Produção (todas): 100 - ABATE BOVINO A, 101 - ABATE BOVINO B")));
+}
+
 // Guards against a bad request that writes (or replaces) a file, or that ends
 // with another status than a bad request's.
 TEST_F(R211ExportTrend, BadRequestsEndWithStatusTwoAndWriteNothing)
