@@ -487,6 +487,17 @@ TEST_F(PgServerGate, ALoginReachesNothingBeyondItsPlantsViews)
     for (const auto &row : open)
         ADD_FAILURE() << "runs with its owner's rights and the caller's search path: " << row[0].toString().toStdString();
 
+    // Of those, a login may call only the steps it is meant to take: a helper
+    // of the gate left open to PUBLIC would let a login sign or count for itself.
+    QStringList callable;
+    for (const auto &row : admin.select(QStringLiteral(
+             "SELECT p.oid::regprocedure::text FROM pg_proc p WHERE p.prosecdef"
+             " AND has_function_privilege('GATE_OPERADOR', p.oid, 'EXECUTE') ORDER BY 1")))
+        callable << row[0].toString();
+    EXPECT_EQ(callable.join(QStringLiteral(" ")).toStdString(),
+              "\"ZARKO\".\"PERMISSAO_EMPRESA\"(numeric) sys_catalog.apply_session_settings()"
+              " sys_catalog.require_role(text) sys_catalog.role_challenge(text) sys_catalog.set_role(text,text)");
+
     // The cluster lets a login into its plant databases only.
     for (const char *other : {"postgres", "template1"}) {
         SCOPED_TRACE(other);
