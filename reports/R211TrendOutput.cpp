@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <vector>
 
 namespace r211 {
 namespace {
@@ -56,6 +57,8 @@ QStringList writeTrendPngPages(const TrendData &data, const QString &folder, con
     const QStringList paths =
         report::pngPagePaths(QDir(folder).filePath(QStringLiteral("R211-tendencia.png")), pages.pageCount());
     const double scale = dpi / kMmPerInch;
+    std::vector<QByteArray> encoded;
+    encoded.reserve(size_t(pages.pageCount()));
     for (int page = 0; page < pages.pageCount(); ++page) {
         QImage image(qRound(TrendPages::paperWidth * scale), qRound(TrendPages::paperHeight * scale),
                      QImage::Format_RGB32);
@@ -71,11 +74,13 @@ QStringList writeTrendPngPages(const TrendData &data, const QString &folder, con
         }
         QByteArray bytes;
         QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG"))
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
             throw report::OutputError(QStringLiteral("cannot encode %1").arg(paths[page]).toStdString());
-        report::writeOutput(paths[page], bytes);
+        encoded.push_back(std::move(bytes));
     }
+    // Written only once every page is encoded, so that a failure leaves no page written.
+    for (int page = 0; page < paths.size(); ++page)
+        report::writeOutput(paths[page], encoded[size_t(page)]);
     return paths;
 }
 
