@@ -9,16 +9,6 @@
 namespace r211 {
 namespace {
 
-QString csvField(const QString &text)
-{
-    // Quote only when the text could be read as more than one field.
-    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
 QString valueText(const dataset::DataField &f)
 {
     const QVariant v = f.value();
@@ -39,6 +29,15 @@ QString valueText(const dataset::DataField &f)
 }
 
 }  // namespace
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
 
 QByteArray reportRowsAsCsv(dataset::ClientDataSet &rows)
 {

@@ -1,20 +1,13 @@
 #include "reports/R211TrendCsv.h"
 
+#include "reports/R211Csv.h"
+
 #include "platform/text/TextRules.h"
 
 #include <QStringList>
 
 namespace r211 {
 namespace {
-
-QString field(const QString &text)
-{
-    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 QString share(const std::optional<double> &s)
 {
@@ -30,7 +23,7 @@ QByteArray trendAsCsv(const TrendData &data)
                        QStringLiteral("DESCLASSIFICADOS_PH"), QStringLiteral("PERCENTUAL_PH"),
                        QStringLiteral("DESCLASSIFICADOS_MATURACAO"), QStringLiteral("PERCENTUAL_MATURACAO")};
     for (const TrendDestinationCount &c : columns)
-        header << field(c.sigla);
+        header << csvField(c.sigla);
     header << QStringLiteral("MERCADO_INTERNO");
     QString out = header.join(u';') + QStringLiteral("\r\n");
 
