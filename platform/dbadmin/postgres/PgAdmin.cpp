@@ -1,16 +1,11 @@
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
-#include "platform/db/postgres/PgRoleProof.h"
-#include "platform/db/postgres/PgServerFunctions.h"
 
-#include <QDateTime>
-#include <QRegularExpression>
 #include <optional>
 
 namespace db::postgres {
-
 
 static std::vector<std::pair<QString, QString>> parseTarget(const QString &target)
 {
@@ -105,12 +100,6 @@ bool PgAdmin::catalogPresent()
 {
     return !select(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = 'sys_catalog'")).empty();
 }
-
-
-
-
-
-
 
 void PgAdmin::allowLogin(const QString &user)
 {
