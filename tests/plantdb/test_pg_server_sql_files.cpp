@@ -33,12 +33,10 @@ std::vector<QString> installed(PgAdmin &admin, const QString &schemas)
     return out;
 }
 
-void runPsql(const QString &target, const QString &file, const QStringList &variables = {})
+void runPsql(const QString &target, const QString &file)
 {
     QProcess psql;
-    QStringList args = {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1")};
-    for (const QString &v : variables)
-        args << QStringLiteral("-v") << v;
+    const QStringList args = {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1")};
     psql.start(QStringLiteral("psql"), args + QStringList{QStringLiteral("-d"), target, QStringLiteral("-f"), file});
     ASSERT_TRUE(psql.waitForFinished(60000));
     ASSERT_EQ(psql.exitCode(), 0) << file.toStdString() << ": " << psql.readAllStandardError().toStdString();
@@ -52,13 +50,8 @@ TEST(PgServerSqlFiles, EachFileLoadsWithPsqlAndInstallsWhatPlantdbInstalls)
     plantdb::installPgServerObjects(plant, plantdb::generatePassword());
 
     fixtures::PgScratchDatabase byPsql(QStringLiteral("sqlfiles_psql"));
-    // The gate's texts as plantdb wrote them in, given to psql as variables.
-    QStringList variables;
-    for (const auto &row : plant.select(QStringLiteral("SELECT name, value FROM sys_catalog.gate_texts ORDER BY name")))
-        variables << row[0].toString() + QLatin1Char('=') + row[1].toString();
-    EXPECT_EQ(variables.size(), 6);
     const QString dir = QStringLiteral(R211_SERVER_SQL_DIR);
-    runPsql(byPsql.target(), dir + QStringLiteral("/role_gate.sql"), variables);
+    runPsql(byPsql.target(), dir + QStringLiteral("/role_gate.sql"));
     runPsql(byPsql.target(), dir + QStringLiteral("/server_functions.sql"));
     // The plant's routines read the permission rows' table.
     PgAdmin(byPsql.target()).exec(QStringLiteral("CREATE TABLE sys_data.\"ZARKO.PERMISSAO_EMPRESA_USUARIO\""
@@ -69,8 +62,9 @@ TEST(PgServerSqlFiles, EachFileLoadsWithPsqlAndInstallsWhatPlantdbInstalls)
     const std::vector<QString> expected = installed(loaded, QStringLiteral("sys_catalog,ZARKO"));
     EXPECT_GE(expected.size(), 60u);
     EXPECT_EQ(installed(plant, QStringLiteral("sys_catalog,ZARKO")), expected);
-    const QString texts = QStringLiteral("SELECT string_agg(name || '=' || value, '|' ORDER BY name) FROM sys_catalog.gate_texts");
-    EXPECT_EQ(loaded.select(texts), plant.select(texts));
+    // No error text is stored in the database: the driver's table writes them.
+    for (const QString &definition : expected)
+        EXPECT_FALSE(definition.contains(QLatin1String("does not exist"))) << definition.toStdString();
 }
 
 }  // namespace

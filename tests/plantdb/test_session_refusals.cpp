@@ -65,7 +65,7 @@ TEST_F(SessionRefusals, WrongPasswordIsRefusedAtLogon)
     m_plant.configure(c, m_plant.user(), m_otherPassword);
     const auto e = failureOf(c, kReadCompanies);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->code(), db::ora::InvalidLogon);
+    EXPECT_EQ(e->message().toStdString(), "ORA-01017: invalid username/password; logon denied");
     EXPECT_FALSE(c.isOpen());
 }
 
@@ -93,7 +93,7 @@ TEST_F(SessionRefusals, TablesStayHiddenUntilTheRoleIsOn)
     configureWithoutRole(c);
     const auto e = failureOf(c, kReadCompanies);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->code(), db::ora::TableOrViewDoesNotExist);
+    EXPECT_EQ(e->message().toStdString(), "ORA-00942: table or view does not exist");
 }
 
 TEST_F(SessionRefusals, WrongRolePasswordIsRefused)
@@ -106,8 +106,8 @@ TEST_F(SessionRefusals, WrongRolePasswordIsRefused)
         q.execute();
         FAIL() << "the role opened with a wrong password";
     } catch (const db::DbError &e) {
-        EXPECT_EQ(e.code(), db::ora::MissingOrInvalidRolePassword);
-        EXPECT_FALSE(e.message().contains(m_otherPassword));
+        // The same text on both databases, the role named (the server raises the code alone).
+        EXPECT_EQ(e.message().toStdString(), "ORA-01979: missing or invalid password for role 'ZARKO_USER'");
     }
     EXPECT_EQ(failureOf(c, kReadCompanies).value().code(), db::ora::TableOrViewDoesNotExist);
 }
@@ -120,7 +120,7 @@ TEST_F(SessionRefusals, LoginWithoutTheRoleCannotEnableIt)
     m_plant.configure(c, QStringLiteral("VISITANTE"), m_otherPassword);
     const auto e = failureOf(c, kReadCompanies);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->code(), db::ora::RoleNotGranted);
+    EXPECT_EQ(e->message().toStdString(), "ORA-01924: role 'ZARKO_USER' not granted or does not exist");
 }
 
 TEST_F(SessionRefusals, ChangedRolePasswordRefusesTheOldOne)
@@ -131,8 +131,7 @@ TEST_F(SessionRefusals, ChangedRolePasswordRefusesTheOldOne)
     m_plant.configure(c);  // still the old role password
     const auto e = failureOf(c, kReadCompanies);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->code(), db::ora::MissingOrInvalidRolePassword);
-    EXPECT_FALSE(e->message().contains(newPassword));
+    EXPECT_EQ(e->message().toStdString(), "ORA-01979: missing or invalid password for role 'ZARKO_USER'");
 }
 
 TEST_F(SessionRefusals, SessionsCannotWrite)

@@ -38,9 +38,9 @@ void PgSessionCore::fail(const PGresult *result, StatementKind kind)
         lost();
     // The gate finds no role in a server session where this connection
     // enabled it: the statement reached another server session.
-    const char *detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
-    if (roleEnabled && detail && QByteArray(detail) == kNoRoleEnabledDetail)
-        throw ora::sessionChanged(ora::EndOfFileOnChannel);
+    const char *hint = PQresultErrorField(result, PG_DIAG_MESSAGE_HINT);
+    if (roleEnabled && hint && QByteArray(hint) == kNoRoleEnabledHint)
+        throw ora::sessionChanged(ora::error(ora::EndOfFileOnChannel));
     throw serverError(conn.get(), result, kind);
 }
 
@@ -259,11 +259,11 @@ private:
             if (!password.isNull())
                 proof = roleProof(QString::fromUtf8(PQgetvalue(challenge.get(), 0, 0)), password.toString());
         }
-        call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof}, [](const PGresult *r) {
+        call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof}, [&role](const PGresult *r) {
             // The challenge went to one server session and the proof to another.
-            const char *detail = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
-            if (detail && QByteArray(detail) == kNoChallengeOpenDetail)
-                throw ora::sessionChanged(ora::MissingOrInvalidRolePassword);
+            const char *hint = PQresultErrorField(r, PG_DIAG_MESSAGE_HINT);
+            if (hint && QByteArray(hint) == kNoChallengeOpenHint)
+                throw ora::sessionChanged(ora::error(ora::MissingOrInvalidRolePassword, role.toString()));
         });
         m_core->roleEnabled = !role.isNull();
     }

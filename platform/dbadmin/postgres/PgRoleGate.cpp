@@ -11,35 +11,11 @@
 
 namespace db::postgres {
 
-namespace {
-
-// The role gate's SQL (sql/role_gate.sql) with the values its psql variables
-// stand for: the SQLSTATE, the messages and the details that serverError()
-// and the driver read back.
-QString catalogSql()
-{
-    const std::pair<const char *, QString> values[] = {
-        {"plant_error_state", QString::fromLatin1(kPlantErrorState)},
-        // format() takes the role's name at %s.
-        {"role_not_granted", ora::error(ora::RoleNotGranted, QStringLiteral("%s")).message()},
-        {"role_password_refused", ora::error(ora::MissingOrInvalidRolePassword).message()},
-        {"table_does_not_exist", ora::error(ora::TableOrViewDoesNotExist).message()},
-        {"no_challenge_open", QString::fromLatin1(kNoChallengeOpenDetail)},
-        {"no_role_enabled", QString::fromLatin1(kNoRoleEnabledDetail)},
-    };
-    QString sql = QString::fromUtf8(serverSqlFile(QStringLiteral("role_gate.sql")));
-    for (const auto &[name, value] : values)
-        sql.replace(QStringLiteral(":'%1'").arg(QLatin1String(name)), quoteLiteral(value));
-    return sql;
-}
-
-}  // namespace
-
 void PgAdmin::installCatalog()
 {
     begin();
     try {
-        exec(catalogSql());
+        exec(QString::fromUtf8(serverSqlFile(QStringLiteral("role_gate.sql"))));
         exec(QString::fromUtf8(serverFunctionsSql()));
         commit();
     } catch (...) {
