@@ -6,6 +6,7 @@
 #include "plantdb/ServerObjects.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Driver.h"
 #include "platform/db/Query.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,49 @@ TEST(DriverStatements, RefuseUnknownAndUnboundParametersAndAClosedSession)
     c.close();
     EXPECT_EQ(codeOf([&] { statement->execute(); }), db::ora::NotConnected);
     EXPECT_EQ(codeOf([&] { statement->fetch(); }), db::ora::NotConnected);
+}
+
+// A batch goes through the same checks as one run, in the same order (the
+// session first, then every set's names and values), on either database.
+TEST(DriverStatements, ABatchIsCheckedAsOneRunIs)
+{
+    fixtures::PlantFixture plant;
+    db::Connection c;
+    plant.configure(c);
+    auto statement = c.session().prepare(QStringLiteral("SELECT :a + :b FROM DUAL"));
+    const auto set = [](std::initializer_list<std::pair<const char *, QVariant>> values) {
+        db::BindingSet s;
+        for (const auto &[name, value] : values)
+            s.push_back({QString::fromLatin1(name), db::ParamType::Float, value});
+        return s;
+    };
+    const auto codeOf = [&](const std::vector<db::BindingSet> &sets) {
+        try {
+            statement->executeBatch(sets);
+        } catch (const db::DbError &e) {
+            return e.code();
+        }
+        return 0;
+    };
+    const db::BindingSet good = set({{"A", 1.0}, {"B", 2.0}});
+    EXPECT_EQ(codeOf({good, set({{"A", 1.0}, {"C", 2.0}})}), db::ora::BindVariableDoesNotExist);
+    EXPECT_EQ(codeOf({good, set({{"A", 1.0}})}), db::ora::NotAllVariablesBound);
+    EXPECT_EQ(codeOf({set({{"A", QStringLiteral("x")}, {"B", 2.0}})}), db::ora::InvalidNumber);
+    const std::vector<db::BatchResult> results = statement->executeBatch({good, set({{"A", 5.0}, {"B", 0.5}})});
+    ASSERT_EQ(results.size(), 2u);
+    ASSERT_EQ(results[1].rows.size(), 1u);
+    EXPECT_EQ(results[0].rows[0][0].toDouble(), 3.0);
+    EXPECT_EQ(results[1].rows[0][0].toDouble(), 5.5);
+    // The batch leaves no value bound behind it.
+    EXPECT_EQ(codeOf({}), 0);
+    try {
+        statement->execute();
+        ADD_FAILURE() << "ran with the batch's values";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.code(), db::ora::NotAllVariablesBound);
+    }
+    c.close();
+    EXPECT_EQ(codeOf({set({{"C", 1.0}})}), db::ora::NotConnected);
 }
 
 }  // namespace

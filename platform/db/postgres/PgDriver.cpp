@@ -63,31 +63,21 @@ public:
             m_core->unusedStatements.push_back(m_prepared);
     }
 
-    std::vector<BatchResult> executeBatch(const std::vector<BindingSet> &sets) override
+    // A batch of reads goes to the server in one pipeline (one round trip).
+    std::vector<BatchResult> runBatch(const std::vector<BoundSet> &sets) override
     {
         // A batch shares one implicit transaction: only reads go together.
         if (m_sql.kind != ServerSql::Kind::Query || !m_sql.reads || sets.empty())
-            return DriverStatement::executeBatch(sets);
+            return DriverStatementBase::runBatch(sets);
         std::vector<Execution> executions;
         executions.reserve(sets.size());
-        for (const BindingSet &set : sets) {
-            std::map<QString, BoundValue> bound;
-            for (const Binding &b : set) {
-                requireParameter(b.name);
-                bound[b.name] = {b.type, db::boundValue(b.type, b.value)};
-            }
-            executions.push_back(executionOf([&bound](const QString &name) {
-                const auto it = bound.find(name);
-                if (it == bound.end())
-                    throw ora::error(ora::NotAllVariablesBound);
-                return it->second;
-            }));
+        for (const BoundSet &set : sets) {
+            executions.push_back(executionOf([&set](const QString &name) { return set.at(name); }));
             // One prepared statement serves one list of parameter types.
             if (executions.back().types != executions.front().types)
-                return DriverStatement::executeBatch(sets);
+                return DriverStatementBase::runBatch(sets);
         }
         PGconn *c = m_core->live();
-        reset();
         std::vector<BatchResult> batch;
         batch.reserve(sets.size());
         for (const ResultPtr &r : runPipelined(c, executions)) {
