@@ -2,6 +2,7 @@
 // module's driver: what is refused, with which error, and that no password
 // ever shows in a message.
 #include "fixtures/PlantFixture.h"
+#include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
 #include "plantdb/ServerObjects.h"
 #include "platform/db/Connection.h"
@@ -133,6 +134,18 @@ TEST_F(SessionRefusals, ChangedRolePasswordRefusesTheOldOne)
     const auto e = failureOf(c, kReadCompanies);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message().toStdString(), "ORA-01979: missing or invalid password for role 'ZARKO_USER'");
+}
+
+// Guards against one server's administrator storing a password the other refuses.
+TEST_F(SessionRefusals, AWeakPasswordIsRefusedOnEitherDatabase)
+{
+    const std::unique_ptr<plantdb::PlantStore> store = plantdb::PlantStore::open(m_plant.path());
+    EXPECT_THROW(store->setPassword(m_plant.user(), QStringLiteral("short")), std::invalid_argument);
+    EXPECT_THROW(store->setRolePassword(QStringLiteral("long enough; DROP")), std::invalid_argument);
+    // Nothing was written: the old passwords still open the plant.
+    db::Connection c;
+    m_plant.configure(c);
+    EXPECT_FALSE(failureOf(c, kReadCompanies).has_value());
 }
 
 TEST_F(SessionRefusals, SessionsCannotWrite)
