@@ -337,8 +337,9 @@ void setUpSession(PgSessionCore &core)
 {
     PGconn *c = core.conn.get();
     Pipeline pipeline(c);
-    // The plant's planner settings for the module's own statements (empty
-    // unless its estimates were hardened; PgAdmin's catalog says why).
+    // The plant's planner settings for the module's own statements (JIT off
+    // and random_page_cost, more once its estimates were hardened; the role
+    // gate's SQL says why).
     const int steps[] = {pipeline.query("SET DateStyle = ISO"), pipeline.query("SET client_min_messages = warning"),
                          pipeline.query(kSessionSettingsSql), pipeline.query(kCatalogSql)};
     if (!pipeline.finish())
