@@ -25,12 +25,13 @@ postgresql-15 postgresql-15-orafce
 "
 # Tests (PDF text, workbook parts, a display server, the workbook opened in a
 # spreadsheet program, the trend's web pages in a headless browser,
-# systemd-analyze for the units, the connection pooler), fuzzing
+# systemd-analyze for the units, the connection pooler, the locales a server
+# whose messages are in another language needs), fuzzing
 # (clang, libFuzzer), and the Debian package (dpkg-shlibdeps, and file, which CPack uses
 # to find programs).
 MORE="
 sqlite3 unzip clang libclang-rt-14-dev
-poppler-utils xvfb xauth libreoffice-calc-nogui chromium systemd pgbouncer
+poppler-utils xvfb xauth libreoffice-calc-nogui chromium systemd pgbouncer locales
 dpkg-dev file
 "
 
@@ -55,3 +56,16 @@ if [ -n "$missing" ]; then
   # shellcheck disable=SC2086
   $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 fi
+
+# The login tests run a server whose messages are German (PostgreSQL ships no
+# Brazilian Portuguese messages): its lc_messages needs the locale made.
+case "${1:-all}" in
+  main|server) ;;
+  *)
+    if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+      SUDO=""
+      if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null 2>&1; then SUDO=sudo; fi
+      $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    fi
+    ;;
+esac

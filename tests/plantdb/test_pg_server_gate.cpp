@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -599,22 +600,66 @@ TEST_F(PgServerGate, PackageRoutinesKeepTheCompanyAndAnswerThePermission)
     EXPECT_EQ(value(QStringLiteral("SELECT current_setting('zarko.nls_date_format')")), QStringLiteral("DD/MM/YYYY"));
 }
 
-TEST_F(PgServerGate, LoginErrorsAreThoseOfThePlantServer)
+QString serverMessages(const QString &target)
 {
-    try {
-        db::postgres::connectTo(s_db->target(), QStringLiteral("GATE_OPERADOR"), QStringLiteral("wrong_password_1"));
-        FAIL() << "a wrong password logged in";
-    } catch (const db::DbError &e) {
-        EXPECT_EQ(e.code(), 1017);
-        EXPECT_FALSE(e.message().contains(QStringLiteral("wrong_password_1")));
+    return PgAdmin(target).select(QStringLiteral("SHOW lc_messages")).at(0).at(0).toString();
+}
+
+// The server's lc_messages for every backend it starts from now on: `locale`,
+// or with none its configured one, `configured`.
+void setServerMessages(const QString &target, const QString &locale, const QString &configured)
+{
+    PgAdmin admin(target);
+    admin.exec(locale.isEmpty() ? QStringLiteral("ALTER SYSTEM RESET lc_messages")
+                                : QStringLiteral("ALTER SYSTEM SET lc_messages = %1").arg(db::postgres::quoteLiteral(locale)));
+    admin.exec(QStringLiteral("SELECT pg_reload_conf()"));
+    // The postmaster rereads its configuration when the signal reaches it.
+    const QString expected = locale.isEmpty() ? configured : locale;
+    for (int tries = 0; tries < 500 && serverMessages(target) != expected; ++tries)
+        QThread::msleep(10);
+    ASSERT_EQ(serverMessages(target), expected);
+}
+
+// Guards against telling login failures apart by the server's English texts:
+// a server whose messages are in another language refuses the same way.
+// (PostgreSQL ships no Brazilian Portuguese messages; German stands in, its
+// locale made by scripts/install-deps.sh.)
+TEST_F(PgServerGate, LoginErrorsAreThoseOfThePlantServerInTheServersLanguage)
+{
+    PgAdmin admin(s_db->target());
+    const QString configured = serverMessages(s_db->target());
+    for (const QString &locale : {QString(), QStringLiteral("de_DE.UTF-8")}) {
+        setServerMessages(s_db->target(), locale, configured);
+        if (!locale.isEmpty()) {
+            // The server's own words are no longer English.
+            const QByteArray target = s_db->target().toUtf8();
+            const char *keys[] = {"dbname", "user", "password", nullptr};
+            const char *values[] = {target.constData(), "GATE_OPERADOR", "wrong_password_1", nullptr};
+            const db::postgres::ConnPtr raw(PQconnectdbParams(keys, values, 1));
+            const QString said = QString::fromUtf8(PQerrorMessage(raw.get()));
+            EXPECT_TRUE(said.contains(QLatin1String("Passwort"))) << said.toStdString();
+        }
+        const auto codeOf = [](const QString &target, const QString &user, const QString &password) {
+            try {
+                db::postgres::connectTo(target, user, password);
+            } catch (const db::DbError &e) {
+                EXPECT_FALSE(e.message().contains(QStringLiteral("wrong_password_1")));
+                return e.code();
+            }
+            return 0;
+        };
+        const QString lang = locale.isEmpty() ? configured : locale;
+        EXPECT_EQ(codeOf(s_db->target(), QStringLiteral("GATE_OPERADOR"), QStringLiteral("wrong_password_1")),
+                  db::ora::InvalidLogon) << lang.toStdString();
+        EXPECT_EQ(codeOf(db::postgres::withDatabase(s_db->target(), QStringLiteral("no_such_db")),
+                         QStringLiteral("GATE_OPERADOR"), s_password),
+                  db::ora::CannotResolveConnectIdentifier) << lang.toStdString();
+        admin.setConnectionLimit(QStringLiteral("GATE_STRANGER"), 0);
+        EXPECT_EQ(codeOf(s_db->target(), QStringLiteral("GATE_STRANGER"), s_password), db::ora::MaximumSessionsExceeded)
+            << lang.toStdString();
+        admin.setConnectionLimit(QStringLiteral("GATE_STRANGER"), -1);
     }
-    try {
-        db::postgres::connectTo(db::postgres::withDatabase(s_db->target(), QStringLiteral("no_such_db")),
-                                QStringLiteral("GATE_OPERADOR"), s_password);
-        FAIL() << "a missing database answered";
-    } catch (const db::DbError &e) {
-        EXPECT_EQ(e.code(), 12154);
-    }
+    setServerMessages(s_db->target(), QString(), configured);
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include "platform/text/TextRules.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
 
 namespace db::postgres {
 
@@ -40,6 +44,59 @@ QByteArray textValue(const QVariant &given)
     }
 }
 
+namespace {
+
+// The connect_timeout a connection took, in milliseconds (libpq counts at
+// least two seconds); -1 when it has none.
+int connectTimeoutMs(PGconn *conn)
+{
+    int ms = -1;
+    PQconninfoOption *options = PQconninfo(conn);
+    for (const PQconninfoOption *o = options; o && o->keyword; ++o)
+        if (qstrcmp(o->keyword, "connect_timeout") == 0 && o->val)
+            if (const int seconds = QByteArray(o->val).toInt(); seconds > 0)
+                ms = std::max(seconds, 2) * 1000;
+    PQconninfoFree(options);
+    return ms;
+}
+
+// Completes what PQconnectStartParams began, as PQconnectdbParams does, the
+// whole of it within the connection's connect_timeout (a target with several
+// hosts gets that time for all of them together). False when it failed.
+bool completeConnection(PGconn *conn)
+{
+    if (PQstatus(conn) == CONNECTION_BAD)
+        return false;
+    QDeadlineTimer deadline(connectTimeoutMs(conn));
+    PostgresPollingStatusType status = PGRES_POLLING_WRITING;
+    while (status != PGRES_POLLING_OK) {
+        if (status == PGRES_POLLING_FAILED)
+            return false;
+        pollfd wait{PQsocket(conn), short(status == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int ready = ::poll(&wait, 1, deadline.isForever() ? -1 : int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        status = PQconnectPoll(conn);
+    }
+    return true;
+}
+
+}  // namespace
+
+QString refusalState(const QString &message)
+{
+    // "connection to server ... failed: FATAL:  28P01", one line per address
+    // tried: the last one's state. The severity word is the server's language too.
+    static const QRegularExpression state(QStringLiteral(":  ([0-9A-Z]{5})\\s*$"),
+                                          QRegularExpression::MultilineOption);
+    QString last;
+    for (auto it = state.globalMatch(message); it.hasNext();)
+        last = it.next().captured(1);
+    return last;
+}
+
 ConnPtr connectTo(const QString &target, const QString &user, const QString &password)
 {
     const QByteArray dbname = connectTarget(target).toUtf8();
@@ -66,32 +123,34 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
     values.push_back(nullptr);
     if (dbname.isEmpty())
         throw cannotResolve();
-    ConnPtr conn(PQconnectdbParams(keys.data(), values.data(), 1));
+    ConnPtr conn(PQconnectStartParams(keys.data(), values.data(), 1));
     if (!conn)
         throw cannotResolve();
-    if (PQstatus(conn.get()) != CONNECTION_OK) {
-        const QString why = QString::fromUtf8(PQerrorMessage(conn.get()));
-        // The server says the same for an unknown login and a wrong password.
-        if (why.contains(QLatin1String("password authentication failed"))
-            || why.contains(QLatin1String("no password supplied"))
-            || why.contains(QLatin1String("authentication failed")))
+    // The server's refusal then ends in its SQLSTATE instead of its text.
+    PQsetErrorVerbosity(conn.get(), PQERRORS_SQLSTATE);
+    if (!completeConnection(conn.get())) {
+        // libpq's own check, for a server that asked for a password none was given for.
+        if (PQconnectionNeedsPassword(conn.get()))
             throw invalidLogon();
-        if (why.contains(QLatin1String("the database system is starting up"))
-            || why.contains(QLatin1String("the database system is shutting down"))
-            || why.contains(QLatin1String("the database system is in recovery mode"))
-            || why.contains(QLatin1String("the database system is not yet accepting connections"))
-            || why.contains(QLatin1String("the database system is not accepting connections")))
+        const QString state = refusalState(QString::fromUtf8(PQerrorMessage(conn.get())));
+        // A wrong password or an unknown login: the server says the same for
+        // both. (28000 is a connection the server's rules, pg_hba.conf, do not
+        // serve, such as another database: the target is wrong, as below.)
+        if (state == QLatin1String("28P01"))
+            throw invalidLogon();
+        // Starting up, shutting down, in recovery, not accepting connections.
+        if (state == QLatin1String("57P03"))
             throw ora::error(ora::StartingUpOrShuttingDown);
-        // SQLSTATE 53300: a login's connection limit, a database's, or the
-        // server's own max_connections (libpq gives only the message here).
-        if (why.contains(QLatin1String("too many connections for"))
-            || why.contains(QLatin1String("too many clients already"))
-            || why.contains(QLatin1String("remaining connection slots are reserved")))
+        // A login's connection limit, a database's, or the server's max_connections.
+        if (state == QLatin1String("53300"))
             throw ora::error(ora::MaximumSessionsExceeded);
-        if (why.contains(QLatin1String("permission denied for database")))
+        // No CONNECT privilege on the database.
+        if (state == QLatin1String("42501"))
             throw ora::error(ora::LogonDenied);
         throw cannotResolve();
     }
+    // A statement's failure keeps its whole message (the link's reason).
+    PQsetErrorVerbosity(conn.get(), PQERRORS_DEFAULT);
     return conn;
 }
 

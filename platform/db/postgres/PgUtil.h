@@ -39,6 +39,11 @@ ConnPtr connectTo(const QString &target, const QString &user = {}, const QString
 // The error of a failed result (or of the connection when there is none).
 DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind = StatementKind::Read);
 
+// The SQLSTATE that ends a refused connection's message under libpq's
+// SQLSTATE verbosity ("... failed: FATAL:  28P01"); empty when none does
+// (libpq's own failures: no server, a bad target).
+QString refusalState(const QString &message);
+
 // Runs one statement with text parameters ($1, $2 ...); throws on failure.
 ResultPtr run(PGconn *conn, const QString &sql, const std::vector<QVariant> &values = {},
               StatementKind kind = StatementKind::Write);
