@@ -204,6 +204,16 @@ TEST_F(R211Export, RefusesBadRequestsWithoutTouchingOutputs)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("good")) << k.name;
     }
+
+    // Guards against a missing password read as a wrong one ("ORA-01017", status 3).
+    const QString emptyFile = dir.filePath("senha-vazia");
+    ASSERT_TRUE(QFile(emptyFile).open(QIODevice::WriteOnly));
+    for (const QStringList &given : {QStringList(), QStringList{"--password-file", emptyFile}}) {
+        const Outcome r = run(base(c.line, date) + given + QStringList{"--csv", csv}, false);
+        EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("no password")) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("ORA-")) << r.err.toStdString();
+    }
 }
 
 TEST(R211ExportOptions, ParsesDatesInEveryForm)
