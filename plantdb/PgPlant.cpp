@@ -4,6 +4,7 @@
 #include "plantdb/ServerObjects.h"
 #include "plantsession/PlantSession.h"
 #include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgCatalog.h"
 #include "platform/dbadmin/postgres/PgCopy.h"
 #include "platform/dbadmin/postgres/PgLogins.h"
 #include "platform/dbadmin/postgres/PgRoleGate.h"
@@ -15,6 +16,7 @@
 namespace plantdb {
 
 using db::postgres::PgAdmin;
+using db::postgres::PgCatalog;
 using db::postgres::PgCopy;
 using db::postgres::PgLogins;
 using db::postgres::PgRoleGate;
@@ -84,13 +86,10 @@ void createPgSchema(PgAdmin &admin, bool constraints)
 {
     admin.begin();
     try {
-        if (!PgRoleGate(admin).catalogPresent()) {
-            admin.commit();
-            PgRoleGate(admin).installCatalog();
-            admin.begin();
-        }
+        if (!PgCatalog(admin).present())
+            PgCatalog(admin).install();
         for (const Table &t : plantTables()) {
-            QStringList defs, names;
+            QStringList defs;
             for (const Column &c : t.columns) {
                 QString def = quoteIdent(c.name) + QLatin1Char(' ') + pgType(c);
                 if (c.notNull)
@@ -98,10 +97,9 @@ void createPgSchema(PgAdmin &admin, bool constraints)
                 if (c.name == QLatin1String("BANDA"))
                     def += QStringLiteral(" CHECK (\"BANDA\" IN (1, 2))");
                 defs << def;
-                names << c.name;
             }
             admin.exec(QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(stored(t), defs.join(QStringLiteral(",\n  "))));
-            PgRoleGate(admin).createGatedView(t.schema, t.name, names, plantsession::roleName());
+            PgRoleGate(admin).createGatedView(t.schema, t.name, plantsession::roleName());
             if (constraints)
                 addConstraints(admin, t);
         }

@@ -8,6 +8,7 @@
 #include "plantsession/PlantSession.h"
 #include "platform/db/Driver.h"
 #include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgCatalog.h"
 #include "platform/dbadmin/postgres/PgLogins.h"
 #include "platform/dbadmin/postgres/PgRoleGate.h"
 #include "platform/dbadmin/sqlite/SqliteAdmin.h"
@@ -18,6 +19,7 @@
 namespace plantdb {
 
 using db::postgres::PgAdmin;
+using db::postgres::PgCatalog;
 using db::postgres::PgLogins;
 using db::postgres::PgRoleGate;
 using db::sqlite::SqliteAdmin;
@@ -141,7 +143,7 @@ bool PlantStore::exists(const QString &database)
 {
     if (!isServer(database))
         return QFileInfo::exists(database);
-    return databaseExists(database) && [&] { PgAdmin admin(database); return PgRoleGate(admin).catalogPresent(); }();
+    return databaseExists(database) && [&] { PgAdmin admin(database); return PgCatalog(admin).present(); }();
 }
 
 std::unique_ptr<PlantStore> PlantStore::open(const QString &database)
@@ -149,7 +151,7 @@ std::unique_ptr<PlantStore> PlantStore::open(const QString &database)
     if (!isServer(database))
         return std::make_unique<SqliteStore>(SqliteAdmin(database));
     auto store = std::make_unique<PgStore>(database);
-    if (!PgRoleGate(store->admin()).catalogPresent())
+    if (!PgCatalog(store->admin()).present())
         throw std::runtime_error("the database holds no plant database (run plantdb create first)");
     return store;
 }
@@ -170,7 +172,7 @@ std::unique_ptr<PlantStore> PlantStore::create(const QString &database, const QS
     if (!databaseExists(database))
         PgAdmin::createDatabase(maintenanceTarget(database), name);
     auto store = std::make_unique<PgStore>(database);
-    if (PgRoleGate(store->admin()).catalogPresent())
+    if (PgCatalog(store->admin()).present())
         throw std::runtime_error("the database holds a plant database already");
     createPgSchema(store->admin(), !forBulkLoad);
     installPgServerObjects(store->admin(), rolePassword);

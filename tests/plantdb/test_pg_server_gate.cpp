@@ -372,8 +372,8 @@ TEST_F(PgServerGate, EachRoleOpensOnlyItsOwnViews)
         admin.exec(QStringLiteral("CREATE TABLE sys_data.\"GATE_OUTRO.AVISO\" (\"TEXTO\" varchar(20))"));
         admin.exec(QStringLiteral("INSERT INTO sys_data.\"GATE_OUTRO.AVISO\" VALUES ('reservado')"));
         PgRoleGate(admin).createRole(QStringLiteral("GATE_OUTRO_PAPEL"), otherPassword);
-        PgRoleGate(admin).createGatedView(QStringLiteral("GATE_OUTRO"), QStringLiteral("AVISO"), {QStringLiteral("TEXTO")},
-                              QStringLiteral("GATE_OUTRO_PAPEL"));
+        PgRoleGate(admin).createGatedView(QStringLiteral("GATE_OUTRO"), QStringLiteral("AVISO"),
+                                          QStringLiteral("GATE_OUTRO_PAPEL"));
         PgRoleGate(admin).grantRole(QStringLiteral("GATE_OUTRO_PAPEL"), QStringLiteral("GATE_OPERADOR"));
     }
     const QString readOther = QStringLiteral("SELECT \"TEXTO\" FROM \"GATE_OUTRO\".\"AVISO\"");

@@ -1,10 +1,8 @@
 #pragma once
-// The role gate on a PostgreSQL plant server, as its administrator installs
-// it: the catalog that holds the password roles and signs the sessions'
-// marks (sql/ beside this file), the gated views, the roles' verifiers and
-// their grants.
+// The role gate on a PostgreSQL plant server, as its administrator keeps it:
+// the gated views, the roles' verifiers and their grants, through the
+// catalog's routines (sql/gate.sql; the catalog itself is PgCatalog's).
 #include <QString>
-#include <QStringList>
 
 namespace db::postgres {
 
@@ -14,16 +12,9 @@ class PgRoleGate {
 public:
     explicit PgRoleGate(PgAdmin &admin) : m_admin(admin) {}
 
-    // True when the database holds the catalog (installCatalog ran).
-    bool catalogPresent();
-    // Extensions (pgcrypto for the role hashes, orafce for the plant server's
-    // functions) and the catalog. Run once on a fresh database.
-    void installCatalog();
-
-    // The view "SCHEMA"."TABLE" over the rows, readable by the logins granted
-    // `role` once they enabled it.
-    void createGatedView(const QString &schema, const QString &table, const QStringList &columns,
-                         const QString &role);
+    // The view "SCHEMA"."TABLE" over every column of the rows, readable by
+    // the logins granted `role` once they enabled it.
+    void createGatedView(const QString &schema, const QString &table, const QString &role);
 
     void createRole(const QString &role, const QString &password);
     void setRolePassword(const QString &role, const QString &password);
