@@ -259,6 +259,16 @@ int cmdSql(const Request &r)
     return 0;
 }
 
+int cmdUpgrade(const Request &r)
+{
+    const UpgradeOutcome u = openPlant(r)->upgrade();
+    if (u.from == u.to)
+        out(QStringLiteral("%1 is at catalog version %2 already: nothing to do\n").arg(displayName(r.database)).arg(u.to));
+    else
+        out(QStringLiteral("%1 upgraded from catalog version %2 to %3\n").arg(displayName(r.database)).arg(u.from).arg(u.to));
+    return 0;
+}
+
 const std::vector<Command> kCommands = {
     {"create", {}, {"group"},
      "a new, empty plant database; role password from R211_ROLE_PASSWORD, else prompted", cmdCreate},
@@ -271,6 +281,9 @@ const std::vector<Command> kCommands = {
     {"grant", {QStringLiteral("USER"), QStringLiteral("COMPANY")}, {}, "lets a login work with a company", cmdGrant},
     {"load", {QStringLiteral("SCRIPT")}, {}, "runs a script of INSERT statements in one transaction", cmdLoad},
     {"check", {}, {}, "rows per table, production lines, slaughter dates", cmdCheck},
+    {"upgrade", {}, {},
+     "brings a database made by an earlier plantdb up to this version (catalog, gate, routines), in one transaction",
+     cmdUpgrade},
     {"harden-estimates", {}, {},
      "removes the plant columns' statistics, so EXPLAIN tells a login nothing of the values (server)",
      cmdHardenEstimates},

@@ -123,13 +123,15 @@ void finishPgSchema(PgAdmin &admin)
     }
 }
 
+void definePgPlantRoutines(PgAdmin &admin) { admin.exec(plantRoutinesSql()); }
+
 void installPgServerObjects(PgAdmin &admin, const QString &rolePassword)
 {
     checkPassword(rolePassword);
     admin.begin();
     try {
         PgRoleGate(admin).createRole(plantsession::roleName(), rolePassword);
-        admin.exec(plantRoutinesSql());
+        definePgPlantRoutines(admin);
         admin.commit();
     } catch (...) {
         admin.rollback();

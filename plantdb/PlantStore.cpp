@@ -55,6 +55,7 @@ public:
         return r;
     }
     PlantSummary summarize() override { return plantdb::summarize(m_admin); }
+    UpgradeOutcome upgrade() override { return upgradePlantFile(m_admin); }
 
 private:
     SqliteAdmin m_admin;
@@ -105,6 +106,7 @@ public:
         return plantdb::summarize([this](const QString &sql) { return m_admin.select(sql); },
                                   PgAdmin::storedTableName);
     }
+    UpgradeOutcome upgrade() override { return upgradePgPlant(m_admin); }
 
     PgAdmin &admin() { return m_admin; }
 

@@ -6,6 +6,8 @@
 // earlier version is brought up to this one as an extension is: the upgrade
 // scripts from its version to the next (sql/upgrade/N--M.sql), then every
 // script again (each creates what is missing and replaces every routine).
+#include "platform/dbadmin/CatalogVersion.h"
+
 #include <QString>
 
 namespace db::postgres {
@@ -14,8 +16,8 @@ class PgAdmin;
 
 class PgCatalog {
 public:
-    // The version these scripts make.
-    static constexpr int kVersion = 2;
+    // The version these scripts make (catalog_version.sql writes it).
+    static constexpr int kVersion = admin::kCatalogVersion;
 
     explicit PgCatalog(PgAdmin &admin) : m_admin(admin) {}
 
