@@ -47,6 +47,7 @@ constexpr int InsufficientPrivileges = 1031;  // write refused on a read-only se
 constexpr int InvalidNumber = 1722;
 constexpr int CorruptDatabase = 1578;         // not a database, or damaged
 constexpr int EndOfFileOnChannel = 3113;
+constexpr int CallTimedOut = 3156;            // the client's call deadline passed
 constexpr int MissingKeyword = 905;
 constexpr int MissingRightParenthesis = 907;
 constexpr int InvalidNumberOfArguments = 909;

@@ -2,6 +2,7 @@
 
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
+#include "platform/db/postgres/PgLinkSettings.h"
 #include "platform/db/postgres/PgRoleProof.h"
 #include "platform/db/postgres/PgServerFunctions.h"
 
@@ -15,7 +16,7 @@ namespace db::postgres {
 static std::vector<std::pair<QString, QString>> parseTarget(const QString &target)
 {
     char *err = nullptr;
-    PQconninfoOption *opts = PQconninfoParse(connectTarget(target).toUtf8().constData(), &err);
+    PQconninfoOption *opts = PQconninfoParse(linkTarget(target).libpq.constData(), &err);
     if (!opts) {
         PQfreemem(err);
         throw cannotResolve();

@@ -42,7 +42,7 @@ QByteArray textValue(const QVariant &given)
 
 ConnPtr connectTo(const QString &target, const QString &user, const QString &password)
 {
-    const QByteArray dbname = connectTarget(target).toUtf8();
+    const QByteArray dbname = linkTarget(target).libpq;
     const QByteArray userBytes = user.toUtf8();
     const QByteArray passwordBytes = password.toUtf8();
     std::vector<const char *> keys{"dbname", "client_encoding", "application_name"};
