@@ -145,8 +145,13 @@ TEST_F(PgServerLimits, HardenedEstimatesChangeOnlyTheModulesOwnSessions)
 TEST_F(PgServerLimits, ALoginsSessionsAreLimited)
 {
     PgAdmin admin(s_db->target());
-    EXPECT_EQ(value(admin.handle(), QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = $1"), {kUser}),
-              QString::number(PgAdmin::kDefaultConnectionLimit));
+    // Guards against a new login without a limit (-1) when none is asked for:
+    // a login of this test's own, read right after it was added.
+    const QString fresh = QStringLiteral("LIMITE_PADRAO");
+    plantdb::addPgPlantUser(admin, fresh, plantdb::generatePassword());
+    EXPECT_EQ(value(admin.handle(), QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = $1"), {fresh}),
+              QStringLiteral("30"));
+    EXPECT_EQ(PgAdmin::kDefaultConnectionLimit, 30);
     admin.setConnectionLimit(kUser, 2);
     {
         auto a = login();

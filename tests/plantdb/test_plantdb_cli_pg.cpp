@@ -99,6 +99,10 @@ TEST_F(PlantDbCliOnServer, AdministrationCommandsWorkOnTheServer)
     EXPECT_EQ(run({QStringLiteral("create"), m_target}, {}, m_rolePassword).exitCode, 1);
     const Outcome add = run({QStringLiteral("add-user"), m_target, QStringLiteral("cli_operador")}, m_userPassword);
     ASSERT_EQ(add.exitCode, 0) << add.err.toStdString();
+    // Guards against a new login without a connection limit when the option is not given.
+    EXPECT_EQ(db::postgres::PgAdmin(m_target)
+                  .select(QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = 'CLI_OPERADOR'"))[0][0].toInt(),
+              db::postgres::PgAdmin::kDefaultConnectionLimit);
 
     QFile script(m_dir.filePath(QStringLiteral("rows.sql")));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));

@@ -270,11 +270,14 @@ private:
             if (!password.isNull())
                 proof = roleProof(QString::fromUtf8(PQgetvalue(challenge.get(), 0, 0)), password.toString());
         }
-        call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof}, [](const PGresult *r) {
+        call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof}, [c, &role](const PGresult *r) {
             // The challenge went to one server session and the proof to another.
             const char *detail = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
             if (detail && QByteArray(detail) == kNoChallengeOpenDetail)
                 throw ora::sessionChanged(ora::MissingOrInvalidRolePassword);
+            // A refused proof names the role, as the file's refusal does.
+            if (serverError(c, r).code() == ora::MissingOrInvalidRolePassword)
+                throw ora::invalidRolePassword(role.toString());
         });
         m_core->roleEnabled = !role.isNull();
     }

@@ -4,6 +4,7 @@
 #include "platform/db/ServerValues.h"
 
 #include <QDateTime>
+#include <cmath>
 
 namespace db::postgres {
 
@@ -80,6 +81,23 @@ DeclaredType declaredType(Oid type, int mod)
         return {QStringLiteral("VARCHAR2"), std::nullopt, 0};
     }
 }
+// A number as the client holds it. The server's numeric reaches far beyond a
+// double (1e308 * 10 is a number to it): what a double cannot hold is the
+// plant server's overflow, as on the file, never a wrong value.
+double numberOf(const QByteArray &text)
+{
+    bool ok = false;
+    const double d = text.toDouble(&ok);
+    // Not converted and not infinite: a value too small for a double, which
+    // is 0 as on the file.
+    if (!ok && !std::isinf(d))
+        return 0.0;
+    // Beyond a double, or a float's "Infinity" / "NaN", which no plant number is.
+    if (!std::isfinite(d))
+        throw ora::error(ora::NumericOverflow);
+    return d;
+}
+
 }  // namespace
 
 ColumnInfo columnInfo(const PGresult *r, int column)
@@ -101,7 +119,7 @@ QVariant cellValue(const PGresult *r, int row, int column, DataType sourceType)
             return QVariant(text[0] == 't' ? 1.0 : 0.0);
         if (PQftype(r, column) == kInterval)
             return intervalDays(QByteArray(text, length));
-        return QVariant(QByteArray(text, length).toDouble());
+        return QVariant(numberOf(QByteArray(text, length)));
     case DataType::DateTime: {
         // timestamp(0) text: the date text (fractions and zones cut off), or a date's day
         const QString s = QString::fromLatin1(text, length);
