@@ -81,6 +81,22 @@ DeclaredType declaredType(Oid type, int mod)
         return {QStringLiteral("VARCHAR2"), std::nullopt, 0};
     }
 }
+// Whether a number's text that a double cannot hold is too large for one
+// (else it is too small, a value that is 0 to a double).
+bool tooLarge(const QByteArray &text)
+{
+    const QByteArray t = text.trimmed().toLower();
+    if (t.contains("inf") || t.contains("nan"))
+        return true;
+    const qsizetype e = t.indexOf('e');
+    if (e >= 0)
+        return !t.mid(e + 1).startsWith('-');
+    QByteArray whole = t.left(t.indexOf('.') < 0 ? t.size() : t.indexOf('.'));
+    while (!whole.isEmpty() && (whole.front() == '-' || whole.front() == '+' || whole.front() == '0'))
+        whole.remove(0, 1);
+    return !whole.isEmpty();
+}
+
 // A number as the client holds it. The server's numeric reaches far beyond a
 // double (1e308 * 10 is a number to it): what a double cannot hold is the
 // plant server's overflow, as on the file, never a wrong value.
@@ -88,14 +104,11 @@ double numberOf(const QByteArray &text)
 {
     bool ok = false;
     const double d = text.toDouble(&ok);
-    // Not converted and not infinite: a value too small for a double, which
-    // is 0 as on the file.
-    if (!ok && !std::isinf(d))
-        return 0.0;
-    // Beyond a double, or a float's "Infinity" / "NaN", which no plant number is.
-    if (!std::isfinite(d))
+    if (ok && std::isfinite(d))
+        return d;
+    if (tooLarge(text))
         throw ora::error(ora::NumericOverflow);
-    return d;
+    return 0.0;
 }
 
 }  // namespace
