@@ -3,9 +3,9 @@
 #include "plantdb/Schema.h"
 #include "plantdb/ServerObjects.h"
 #include "plantsession/PlantSession.h"
-#include "platform/db/postgres/PgAdmin.h"
-#include "platform/db/postgres/PgServerFunctions.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 
+#include <QFile>
 #include <stdexcept>
 
 namespace plantdb {
@@ -38,6 +38,15 @@ QString quotedList(const QStringList &names)
     for (const QString &n : names)
         q << quoteIdent(n);
     return q.join(QStringLiteral(", "));
+}
+
+// sql/plant_routines.sql, compiled in as a resource.
+QString plantRoutinesSql()
+{
+    QFile f(QStringLiteral(":/r211/plantdb/plant_routines.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::logic_error("plant_routines.sql missing from the program's resources");
+    return QString::fromUtf8(f.readAll());
 }
 
 QString stored(const Table &t) { return PgAdmin::storedTableName(t.schema, t.name); }
@@ -114,7 +123,7 @@ void installPgServerObjects(PgAdmin &admin, const QString &rolePassword)
     admin.begin();
     try {
         admin.createRole(plantsession::roleName(), rolePassword);
-        admin.exec(QString::fromUtf8(db::postgres::serverSqlFile(QStringLiteral("plant_routines.sql"))));
+        admin.exec(plantRoutinesSql());
         admin.commit();
     } catch (...) {
         admin.rollback();

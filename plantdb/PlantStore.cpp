@@ -7,8 +7,8 @@
 #include "plantdb/ServerObjects.h"
 #include "plantsession/PlantSession.h"
 #include "platform/db/Driver.h"
-#include "platform/db/postgres/PgAdmin.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <QFileInfo>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "plantdb/Schema.h"
 #include "plantsession/PlantSession.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <stdexcept>
 

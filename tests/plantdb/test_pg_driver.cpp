@@ -10,7 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgDialect.h"
 #include "platform/db/postgres/PgLinkSettings.h"
 

@@ -7,8 +7,9 @@
 #include "plantdb/Schema.h"
 #include "plantdb/Secrets.h"
 #include "plantdb/ServerObjects.h"
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgRoleProof.h"
+#include "platform/dbadmin/postgres/RoleVerifier.h"
 
 #include <QElapsedTimer>
 #include <QFile>

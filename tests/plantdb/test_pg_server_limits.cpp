@@ -6,7 +6,7 @@
 #include "plantdb/PgPlant.h"
 #include "plantdb/Secrets.h"
 #include "platform/db/ServerValues.h"
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 
 #include <QDir>
 #include <QElapsedTimer>

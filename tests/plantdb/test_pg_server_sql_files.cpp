@@ -4,7 +4,7 @@
 #include "fixtures/PgCluster.h"
 #include "plantdb/PgPlant.h"
 #include "plantdb/Secrets.h"
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -63,7 +63,7 @@ TEST(PgServerSqlFiles, EachFileLoadsWithPsqlAndInstallsWhatPlantdbInstalls)
     // The plant's routines read the permission rows' table.
     PgAdmin(byPsql.target()).exec(QStringLiteral("CREATE TABLE sys_data.\"ZARKO.PERMISSAO_EMPRESA_USUARIO\""
                                                  " (\"USUARIO\" varchar(30), \"CODIGO_EMPRESA\" numeric(10))"));
-    runPsql(byPsql.target(), dir + QStringLiteral("/plant_routines.sql"));
+    runPsql(byPsql.target(), QStringLiteral(R211_PLANT_SQL_DIR "/plant_routines.sql"));
 
     PgAdmin loaded(byPsql.target());
     const std::vector<QString> expected = installed(loaded, QStringLiteral("sys_catalog,ZARKO"));

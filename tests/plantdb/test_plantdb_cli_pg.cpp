@@ -2,7 +2,7 @@
 // server's target where it takes a file; the demo puts the same rows on the
 // server as in a file; no password shows in its output.
 #include "fixtures/PgCluster.h"
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -2,12 +2,12 @@
 // roles and signs the sessions' marks (sql/role_gate.sql, with the server
 // functions), the gated views, the roles' verifiers and grants, and the
 // statements that carry a verifier, which no server log may keep.
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
-#include "platform/db/postgres/PgRoleProof.h"
-#include "platform/db/postgres/PgServerFunctions.h"
+#include "platform/dbadmin/postgres/RoleVerifier.h"
+#include "platform/dbadmin/postgres/PgServerSql.h"
 
 namespace db::postgres {
 

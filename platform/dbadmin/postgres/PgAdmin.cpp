@@ -1,17 +1,12 @@
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/postgres/PgLinkSettings.h"
-#include "platform/db/postgres/PgRoleProof.h"
-#include "platform/db/postgres/PgServerFunctions.h"
 
-#include <QDateTime>
-#include <QRegularExpression>
 #include <optional>
 
 namespace db::postgres {
-
 
 static std::vector<std::pair<QString, QString>> parseTarget(const QString &target)
 {
@@ -106,12 +101,6 @@ bool PgAdmin::catalogPresent()
 {
     return !select(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = 'sys_catalog'")).empty();
 }
-
-
-
-
-
-
 
 void PgAdmin::allowLogin(const QString &user)
 {

@@ -1,9 +1,11 @@
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
+
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/Catalog.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/SqliteUtil.h"
+#include "platform/dbadmin/sqlite/CatalogAdmin.h"
 
 #include <QFileInfo>
 

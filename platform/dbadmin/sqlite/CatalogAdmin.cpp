@@ -1,7 +1,5 @@
-// The administration side of the catalog: creating it in a new file and
-// hashing a new password. Kept apart from Catalog.cpp, which the driver
-// links, so that the read-only module holds none of it.
-#include "platform/db/sqlite/Catalog.h"
+#include "platform/dbadmin/sqlite/CatalogAdmin.h"
+
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/SqliteUtil.h"
 
