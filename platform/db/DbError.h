@@ -36,6 +36,7 @@ constexpr int RoleNotGranted = 1924;
 constexpr int MissingOrInvalidRoleName = 1937;
 constexpr int NotConnected = 3114;
 constexpr int CannotResolveConnectIdentifier = 12154;
+constexpr int ConnectTimeout = 12170;         // the login did not end within the connect timeout
 constexpr int ValueTooLarge = 1438;
 constexpr int ResourceBusy = 54;              // locked by another session
 constexpr int NotAllVariablesBound = 1008;

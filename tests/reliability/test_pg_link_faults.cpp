@@ -187,6 +187,8 @@ TEST_F(LinkFaults, AResetAnywhereFailsTheRunAndKeepsTheEarlierFile)
         long cut;
         QString error;
     } cases[] = {
+        // In the login: the link was lost, not a server that cannot be found.
+        {300, QStringLiteral("ORA-03113: end-of-file on communication channel")},
         {total / 20, QStringLiteral("ORA-")},
         {logoAt / 2, lost},
         {logoAt + 8, lost},
