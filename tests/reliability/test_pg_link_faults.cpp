@@ -346,6 +346,14 @@ TEST_F(LinkFaults, AServerThatStopsAnsweringFailsTheRunAtTheCallTimeout)
         EXPECT_TRUE(r.err.contains(QStringLiteral("ORA-03156: call timed out"))) << r.err.toStdString();
         EXPECT_EQ(contentOf(pdf), earlier);
     }
+    // Silent in the login: the connect timeout ends it, and says so.
+    testtools::DelayProxy proxy(socketPath.toStdString(), 0);
+    proxy.setStallAfter(300);
+    const Outcome r = exportVia(throughProxy(proxy, QStringLiteral("connect_timeout=2")), pdf);
+    EXPECT_EQ(proxy.stalls(), 1) << "the login reached the stall";
+    EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("ORA-12170: TNS:Connect timeout occurred"))) << r.err.toStdString();
+    EXPECT_EQ(contentOf(pdf), earlier);
 }
 
 }  // namespace
