@@ -175,7 +175,8 @@ private:
         Execution e;
         for (const QString &n : m_sql.parameters) {
             const BoundValue bound = valueOf(n);
-            e.values.push_back(textValue(bound.value));
+            const QByteArray text = textValue(bound.value);
+            e.values.push_back(bound.type == ParamType::Date && !text.isNull() ? serverDateText(text) : text);
             e.types.push_back(bound.type == ParamType::Date ? kTimestampOid : Oid(0));
         }
         for (const QVariant &v : m_sql.literals) {

@@ -135,10 +135,14 @@ QVariant cellValue(const PGresult *r, int row, int column, DataType sourceType)
         return QVariant(numberOf(QByteArray(text, length)));
     case DataType::DateTime: {
         // timestamp(0) text: the date text (fractions and zones cut off), or a date's day
-        const QString s = QString::fromLatin1(text, length);
-        QDateTime dt = parseDateText(s.left(19));
+        QString s = QString::fromLatin1(text, length);
+        // A year before 1 in the server's era form: -1 is 1 BC, as Qt counts.
+        if (s.endsWith(QLatin1String(" BC")))
+            s = QLatin1Char('-') + s.chopped(3);
+        const int timeEnd = s.startsWith(QLatin1Char('-')) ? 20 : 19;
+        QDateTime dt = parseDateText(s.left(timeEnd));
         if (!dt.isValid())
-            dt = parseDateText(s.left(10), DayAlone::Accepted);
+            dt = parseDateText(s.left(timeEnd - 9), DayAlone::Accepted);
         return QVariant(dt);
     }
     case DataType::Blob: {

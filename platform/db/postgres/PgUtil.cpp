@@ -18,11 +18,22 @@ DbError notConnected() { return ora::error(ora::NotConnected); }
 
 DbError endOfFileOnChannel() { return ora::error(ora::EndOfFileOnChannel); }
 
+QByteArray serverDateText(const QByteArray &dateText)
+{
+    // The date text writes a year before 1 as Qt counts it (-1 is 1 BC); the
+    // server reads only its own era form.
+    if (dateText.startsWith('-'))
+        return dateText.mid(1) + " BC";
+    return dateText;
+}
+
 QByteArray textValue(const QVariant &given)
 {
     const QVariant v = boundValue(given);
     if (v.isNull())
         return QByteArray();
+    if (given.typeId() == QMetaType::QDate || given.typeId() == QMetaType::QDateTime)
+        return serverDateText(v.toString().toUtf8());
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: {

@@ -29,6 +29,9 @@ enum class StatementKind { Read, Write };
 // as the date text, text as it is; null for what db::boundValue makes NULL
 // (NULL and the empty text).
 QByteArray textValue(const QVariant &v);
+// The date text (db::canonicalDateText) as the server reads it: a year before
+// 1 in the server's era form ("0001-12-07 00:00:00 BC" for Qt's year -1).
+QByteArray serverDateText(const QByteArray &dateText);
 
 // Connects to `target` (a postgresql:// URL or a libpq key=value string);
 // user and password, when not empty, take the place of those in `target`.
