@@ -7,6 +7,8 @@
 #include "plantdb/Secrets.h"
 #include "platform/db/ServerValues.h"
 #include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgLogins.h"
+#include "platform/dbadmin/postgres/PgRoleGate.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +22,8 @@
 namespace {
 
 using db::postgres::PgAdmin;
+using db::postgres::PgLogins;
+using db::postgres::PgRoleGate;
 using db::postgres::StatementKind;
 
 const QString kUser = QStringLiteral("LIMITS_OPERADOR");
@@ -108,7 +112,7 @@ TEST_F(PgServerLimits, TheLoginPlansAsPostgreSqlShipsIt)
     EXPECT_NO_THROW(db::postgres::connectTo(s_db->target(), kUser, newPassword));
     plantdb::addPgPlantUser(admin, kUser, s_password);
     admin.exec(QStringLiteral("ALTER ROLE %1 RESET ALL").arg(db::quoteIdentifier(kUser)));
-    admin.setConnectionLimit(kUser, PgAdmin::kDefaultConnectionLimit);
+    PgLogins(admin).setConnectionLimit(kUser, PgLogins::kDefaultConnectionLimit);
 }
 
 // After harden-estimates the module's own sessions read by index (the catalog's
@@ -151,8 +155,8 @@ TEST_F(PgServerLimits, ALoginsSessionsAreLimited)
     plantdb::addPgPlantUser(admin, fresh, plantdb::generatePassword());
     EXPECT_EQ(value(admin.handle(), QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = $1"), {fresh}),
               QStringLiteral("30"));
-    EXPECT_EQ(PgAdmin::kDefaultConnectionLimit, 30);
-    admin.setConnectionLimit(kUser, 2);
+    EXPECT_EQ(PgLogins::kDefaultConnectionLimit, 30);
+    PgLogins(admin).setConnectionLimit(kUser, 2);
     {
         auto a = login();
         auto b = login();
@@ -164,7 +168,7 @@ TEST_F(PgServerLimits, ALoginsSessionsAreLimited)
             EXPECT_EQ(e.message(), QStringLiteral("ORA-00018: maximum number of sessions exceeded"));
         }
     }
-    admin.setConnectionLimit(kUser, PgAdmin::kDefaultConnectionLimit);
+    PgLogins(admin).setConnectionLimit(kUser, PgLogins::kDefaultConnectionLimit);
 }
 
 // A login's transaction left idle while it holds a lock on a plant view ends
@@ -269,8 +273,8 @@ TEST(PgStatStatements, NoVerifierIsStoredInPgStatStatements)
         plantdb::installPgServerObjects(admin, plantdb::generatePassword());
         plantdb::addPgPlantUser(admin, QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
         plantdb::addPgPlantUser(admin, QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
-        admin.setPassword(QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
-        admin.setRolePassword(QStringLiteral("ZARKO_USER"), plantdb::generatePassword());
+        PgLogins(admin).setPassword(QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
+        PgRoleGate(admin).setRolePassword(QStringLiteral("ZARKO_USER"), plantdb::generatePassword());
         admin.exec(QStringLiteral("COMMENT ON DATABASE pss_plant IS 'pg_stat_statements probe'"));
         const auto stored = postgres.select(QStringLiteral("SELECT query FROM pg_stat_statements"));
         bool probe = false;

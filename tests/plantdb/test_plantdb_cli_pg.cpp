@@ -4,6 +4,7 @@
 #include "DelayProxy.h"
 #include "fixtures/PgCluster.h"
 #include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgLogins.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -105,7 +106,7 @@ TEST_F(PlantDbCliOnServer, AdministrationCommandsWorkOnTheServer)
     // Guards against a new login without a connection limit when the option is not given.
     EXPECT_EQ(db::postgres::PgAdmin(m_target)
                   .select(QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = 'CLI_OPERADOR'"))[0][0].toInt(),
-              db::postgres::PgAdmin::kDefaultConnectionLimit);
+              db::postgres::PgLogins::kDefaultConnectionLimit);
 
     QFile script(m_dir.filePath(QStringLiteral("rows.sql")));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));

@@ -1,0 +1,11 @@
+-- From catalog version 1 to 2: what re-applying the catalog's scripts cannot
+-- do by itself (they create what is missing and replace every routine, so a
+-- new routine, table or setting needs nothing here; a dropped or renamed one,
+-- a routine whose arguments or result change, or a changed table does).
+-- Run by plantdb upgrade in the upgrade's transaction, before the scripts.
+--
+-- Version 2 records the version (catalog_version.sql), installs the gated
+-- views, the role's rows and its grants through routines of the catalog
+-- (gate.sql), and makes each script re-runnable: nothing of version 1 goes
+-- away or changes shape.
+SELECT 1;
