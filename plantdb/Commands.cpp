@@ -14,6 +14,7 @@
 #include "plantdb/SqlOutput.h"
 #include "plantsession/PlantSession.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Driver.h"
 #include "platform/db/Query.h"
 
 #include <QElapsedTimer>
@@ -241,7 +242,10 @@ int cmdSql(const Request &r)
     login.password = secretFrom(kUserPasswordVar, QStringLiteral("Password for %1: ").arg(login.user));
     login.rolePassword =
         secretFrom(kRolePasswordVar, QStringLiteral("Password for role %1: ").arg(plantsession::roleName()));
-    if (!PlantStore::exists(login.server))
+    // A file must be there (opening one would make it); a server's database
+    // is the login's own to reach, as the module reaches it (the
+    // administrator's connection may not be open to this caller at all).
+    if (db::serverKindOf(login.server) != db::ServerKind::PostgreSql && !PlantStore::exists(login.server))
         throw std::runtime_error(QStringLiteral("%1 does not exist").arg(displayName(login.server)).toStdString());
 
     const QString &statement = r.args[1];

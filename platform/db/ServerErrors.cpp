@@ -41,7 +41,9 @@ const std::map<int, QString> &texts()
         add(ParentKeyNotFound, "integrity constraint violated - parent key not found");
         add(EndOfFileOnChannel, "end-of-file on communication channel");
         add(NotConnected, "not connected to ORACLE");
+        add(CallTimedOut, "call timed out: the server did not answer within %1 s (call_timeout)");
         add(CannotResolveConnectIdentifier, "TNS:could not resolve the connect identifier specified");
+        add(ConnectTimeout, "TNS:Connect timeout occurred");
         add(ReadOnlyDatabase, "database or pluggable database open for read-only access");
         add(SqlCommandNotProperlyEnded, "SQL command not properly ended");
         add(MissingExpression, "missing expression");

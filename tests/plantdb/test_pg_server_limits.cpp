@@ -149,8 +149,13 @@ TEST_F(PgServerLimits, HardenedEstimatesChangeOnlyTheModulesOwnSessions)
 TEST_F(PgServerLimits, ALoginsSessionsAreLimited)
 {
     PgAdmin admin(s_db->target());
-    EXPECT_EQ(value(admin.handle(), QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = $1"), {kUser}),
-              QString::number(PgLogins::kDefaultConnectionLimit));
+    // Guards against a new login without a limit (-1) when none is asked for:
+    // a login of this test's own, read right after it was added.
+    const QString fresh = QStringLiteral("LIMITE_PADRAO");
+    plantdb::addPgPlantUser(admin, fresh, plantdb::generatePassword());
+    EXPECT_EQ(value(admin.handle(), QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = $1"), {fresh}),
+              QStringLiteral("30"));
+    EXPECT_EQ(PgLogins::kDefaultConnectionLimit, 30);
     PgLogins(admin).setConnectionLimit(kUser, 2);
     {
         auto a = login();
@@ -268,7 +273,8 @@ TEST(PgStatStatements, NoVerifierIsStoredInPgStatStatements)
         plantdb::installPgServerObjects(admin, plantdb::generatePassword());
         plantdb::addPgPlantUser(admin, QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
         plantdb::addPgPlantUser(admin, QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
-        PgLogins(admin).setPassword(QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
+        const QString password = plantdb::generatePassword();
+        PgLogins(admin).setPassword(QStringLiteral("PSS_OPERADOR"), password);
         PgRoleGate(admin).setRolePassword(QStringLiteral("ZARKO_USER"), plantdb::generatePassword());
         admin.exec(QStringLiteral("COMMENT ON DATABASE pss_plant IS 'pg_stat_statements probe'"));
         const auto stored = postgres.select(QStringLiteral("SELECT query FROM pg_stat_statements"));
@@ -280,6 +286,24 @@ TEST(PgStatStatements, NoVerifierIsStoredInPgStatStatements)
             EXPECT_FALSE(verifier.match(q).hasMatch()) << q.toStdString();
         }
         EXPECT_TRUE(probe) << "pg_stat_statements stored nothing";
+
+        // Guards against a login reading the cluster's statement statistics
+        // (others' calls and rows) once a DBA creates the extension in the
+        // plant's database after the plant was made: closed with no step of
+        // the DBA's, as the view, its function and the extension's info.
+        PgAdmin dba(target);
+        dba.exec(QStringLiteral("CREATE EXTENSION pg_stat_statements"));
+        auto login = db::postgres::connectTo(target, QStringLiteral("PSS_OPERADOR"), password);
+        for (const char *read : {"SELECT sum(calls), sum(rows) FROM pg_stat_statements",
+                                 "SELECT count(*) FROM pg_stat_statements(true)",
+                                 "SELECT count(*) FROM pg_stat_statements(false)",
+                                 "SELECT dealloc FROM pg_stat_statements_info"}) {
+            SCOPED_TRACE(read);
+            EXPECT_THROW(db::postgres::run(login.get(), QString::fromLatin1(read)), db::DbError);
+        }
+        EXPECT_FALSE(dba.select(QStringLiteral("SELECT sum(calls) FROM pg_stat_statements")).empty()) << "the DBA still reads it";
+        // Other extensions are still created as before.
+        EXPECT_NO_THROW(dba.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm")));
     }
     pg({QStringLiteral("stop"), dir});
 }

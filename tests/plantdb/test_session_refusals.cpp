@@ -106,8 +106,8 @@ TEST_F(SessionRefusals, WrongRolePasswordIsRefused)
         q.execute();
         FAIL() << "the role opened with a wrong password";
     } catch (const db::DbError &e) {
-        EXPECT_EQ(e.code(), db::ora::MissingOrInvalidRolePassword);
-        EXPECT_FALSE(e.message().contains(m_otherPassword));
+        // One text on the file and on the server, naming the role.
+        EXPECT_EQ(e.message(), QStringLiteral("ORA-01979: missing or invalid password for role 'ZARKO_USER'"));
     }
     EXPECT_EQ(failureOf(c, kReadCompanies).value().code(), db::ora::TableOrViewDoesNotExist);
 }
@@ -131,8 +131,7 @@ TEST_F(SessionRefusals, ChangedRolePasswordRefusesTheOldOne)
     m_plant.configure(c);  // still the old role password
     const auto e = failureOf(c, kReadCompanies);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->code(), db::ora::MissingOrInvalidRolePassword);
-    EXPECT_FALSE(e->message().contains(newPassword));
+    EXPECT_EQ(e->message(), QStringLiteral("ORA-01979: missing or invalid password for role 'ZARKO_USER'"));
 }
 
 TEST_F(SessionRefusals, SessionsCannotWrite)

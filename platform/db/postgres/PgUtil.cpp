@@ -18,11 +18,22 @@ DbError notConnected() { return ora::error(ora::NotConnected); }
 
 DbError endOfFileOnChannel() { return ora::error(ora::EndOfFileOnChannel); }
 
+QByteArray serverDateText(const QByteArray &dateText)
+{
+    // The date text writes a year before 1 as Qt counts it (-1 is 1 BC); the
+    // server reads only its own era form.
+    if (dateText.startsWith('-'))
+        return dateText.mid(1) + " BC";
+    return dateText;
+}
+
 QByteArray textValue(const QVariant &given)
 {
     const QVariant v = boundValue(given);
     if (v.isNull())
         return QByteArray();
+    if (given.typeId() == QMetaType::QDate || given.typeId() == QMetaType::QDateTime)
+        return serverDateText(v.toString().toUtf8());
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: {
@@ -40,9 +51,9 @@ QByteArray textValue(const QVariant &given)
     }
 }
 
-ConnPtr connectTo(const QString &target, const QString &user, const QString &password)
+ConnPtr connectTo(const QString &target, const QString &user, const QString &password, QString *refusal)
 {
-    const QByteArray dbname = connectTarget(target).toUtf8();
+    const QByteArray dbname = linkTarget(target).libpq;
     const QByteArray userBytes = user.toUtf8();
     const QByteArray passwordBytes = password.toUtf8();
     std::vector<const char *> keys{"dbname", "client_encoding", "application_name"};
@@ -71,6 +82,8 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
         throw cannotResolve();
     if (PQstatus(conn.get()) != CONNECTION_OK) {
         const QString why = QString::fromUtf8(PQerrorMessage(conn.get()));
+        if (refusal)
+            *refusal = why;
         // The server says the same for an unknown login and a wrong password.
         if (why.contains(QLatin1String("password authentication failed"))
             || why.contains(QLatin1String("no password supplied"))
@@ -90,6 +103,20 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
             throw ora::error(ora::MaximumSessionsExceeded);
         if (why.contains(QLatin1String("permission denied for database")))
             throw ora::error(ora::LogonDenied);
+        // A server that trusts the caller (a Unix socket's peer or trust
+        // rule) names a login it does not have; with a password it says only
+        // that the authentication failed (above).
+        static const QRegularExpression noSuchLogin(QStringLiteral("role \"([^\"]*)\" does not exist"));
+        if (const QRegularExpressionMatch m = noSuchLogin.match(why); m.hasMatch())
+            throw ora::error(ora::UserDoesNotExist, m.captured(1));
+        // The server was reached and the link went during the login.
+        const QString reason = why.trimmed().section(QLatin1Char('\n'), 0, 0);
+        for (const char *lost : {"server closed the connection unexpectedly", "could not receive data from server",
+                                 "could not send data to server", "unexpected EOF", "lost synchronization with server"})
+            if (why.contains(QLatin1String(lost)))
+                throw ora::error(ora::EndOfFileOnChannel, reason);
+        if (why.contains(QLatin1String("timeout expired")))
+            throw ora::error(ora::ConnectTimeout);
         throw cannotResolve();
     }
     return conn;

@@ -2,14 +2,18 @@
 
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
+#include "platform/db/postgres/PgLinkSettings.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 namespace db::postgres {
 
 static std::vector<std::pair<QString, QString>> parseTarget(const QString &target)
 {
     char *err = nullptr;
-    PQconninfoOption *opts = PQconninfoParse(connectTarget(target).toUtf8().constData(), &err);
+    PQconninfoOption *opts = PQconninfoParse(linkTarget(target).libpq.constData(), &err);
     if (!opts) {
         PQfreemem(err);
         throw cannotResolve();
@@ -44,7 +48,34 @@ QString databaseOf(const QString &target)
     return {};
 }
 
-PgAdmin::PgAdmin(const QString &target) : m_conn(connectTo(target))
+namespace {
+// The administrator's connection. A target that names no user logs in with
+// the system user's name; when the server refuses that name (no login of it,
+// or no rule that admits it here), the refusal says so, not that the server
+// cannot be reached.
+ConnPtr adminConnection(const QString &target)
+{
+    QString refusal;
+    try {
+        return connectTo(target, {}, {}, &refusal);
+    } catch (const DbError &) {
+        const auto keys = parseTarget(target);
+        const bool namesUser =
+            std::any_of(keys.begin(), keys.end(), [](const auto &kv) { return kv.first == QLatin1String("user"); });
+        static const QRegularExpression refusedName(
+            QStringLiteral("(?:role \"([^\"]*)\" does not exist|no pg_hba\\.conf entry for host \"[^\"]*\", user \"([^\"]*)\")"));
+        const QRegularExpressionMatch m = refusedName.match(refusal);
+        if (namesUser || !m.hasMatch())
+            throw;
+        const QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        throw ora::withMoreText(ora::error(ora::UserDoesNotExist, name),
+                                QStringLiteral(" as a login of the server: the target names no user, so the system"
+                                               " user's name was tried (name the server's administrator, user=...)"));
+    }
+}
+}  // namespace
+
+PgAdmin::PgAdmin(const QString &target) : m_conn(adminConnection(target))
 {
     run(m_conn.get(), QStringLiteral("SET client_min_messages = warning"));
 }

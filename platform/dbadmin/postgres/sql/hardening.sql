@@ -50,3 +50,44 @@ BEGIN
   END LOOP;
 END
 $$;
+-- pg_stat_statements shows every login the calls, rows and times of every
+-- statement of the cluster (the text only of its own): the day's openings of
+-- the module, the administrator's loads. Its views and functions are closed
+-- to PUBLIC here, now when the extension is already there, and by an event
+-- trigger whenever a DBA creates or updates it in this database later (its
+-- scripts grant the view to PUBLIC again). The administrator and members of
+-- pg_read_all_stats still read it.
+CREATE OR REPLACE FUNCTION sys_catalog.close_statement_statistics() RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  o record;
+BEGIN
+  FOR o IN SELECT d.classid, d.objid FROM pg_depend d
+             JOIN pg_extension e ON e.oid = d.refobjid
+            WHERE d.refclassid = 'pg_extension'::regclass AND d.deptype = 'e' AND e.extname = 'pg_stat_statements'
+  LOOP
+    IF o.classid = 'pg_class'::regclass THEN
+      EXECUTE format('REVOKE ALL ON %s FROM PUBLIC', o.objid::regclass);
+    ELSIF o.classid = 'pg_proc'::regclass THEN
+      EXECUTE format('REVOKE ALL ON ROUTINE %s FROM PUBLIC', o.objid::regprocedure);
+    END IF;
+  END LOOP;
+END
+$$;
+REVOKE ALL ON FUNCTION sys_catalog.close_statement_statistics() FROM PUBLIC;
+
+-- With the administrator's rights: a database owner who creates a trusted
+-- extension (the trigger fires for every extension) may not call the above.
+CREATE OR REPLACE FUNCTION sys_catalog.close_statement_statistics_after_ddl() RETURNS event_trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  PERFORM sys_catalog.close_statement_statistics();
+END
+$$;
+REVOKE ALL ON FUNCTION sys_catalog.close_statement_statistics_after_ddl() FROM PUBLIC;
+
+DROP EVENT TRIGGER IF EXISTS r211_close_statement_statistics;
+CREATE EVENT TRIGGER r211_close_statement_statistics ON ddl_command_end
+  WHEN TAG IN ('CREATE EXTENSION', 'ALTER EXTENSION')
+  EXECUTE FUNCTION sys_catalog.close_statement_statistics_after_ddl();
+SELECT sys_catalog.close_statement_statistics();
