@@ -5,6 +5,7 @@
 // administrator's login comes from it or from the usual PG environment).
 #include "plantdb/DemoData.h"
 #include "plantdb/PlantSummary.h"
+#include "plantdb/PlantUpgrade.h"
 #include "plantdb/ProgressLine.h"
 #include "plantdb/ScriptLoader.h"
 
@@ -51,6 +52,8 @@ public:
     // `progress`, when given, is told the rows inserted of the script's total.
     virtual LoadResult loadScriptFile(const QString &path, const ProgressFn &progress = {}) = 0;
     virtual PlantSummary summarize() = 0;
+    // Brings a database made by an earlier plantdb up to this version (PlantUpgrade.h).
+    virtual UpgradeOutcome upgrade() = 0;
 
 protected:
     virtual void storePassword(const QString &user, const QString &password) = 0;

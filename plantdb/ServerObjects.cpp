@@ -32,6 +32,11 @@ void installServerObjects(db::sqlite::SqliteAdmin &admin, const QString &rolePas
 {
     checkPassword(rolePassword);
     admin.createRole(plantsession::roleName(), rolePassword);
+    definePlantRoutines(admin);
+}
+
+void definePlantRoutines(db::sqlite::SqliteAdmin &admin)
+{
     admin.defineRoutine(QStringLiteral("ZARKO.PKG_ZARKO.SET_EMPRESA"), RoutineKind::SetSessionVariable,
                         QStringLiteral("EMPRESA"));
     admin.defineRoutine(QStringLiteral("ZARKO.PKG_ZARKO.GET_EMPRESA"), RoutineKind::GetSessionVariable,

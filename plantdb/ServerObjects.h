@@ -21,6 +21,8 @@ void checkPassword(const QString &password);
 
 // Creates the role (plantsession::roleName()) and defines the routines. Run once on a fresh database.
 void installServerObjects(db::sqlite::SqliteAdmin &admin, const QString &rolePassword);
+// The routines alone, defined again (as on an upgrade); their PostgreSQL twin is sql/plant_routines.sql.
+void definePlantRoutines(db::sqlite::SqliteAdmin &admin);
 
 // A login with the role granted.
 void addPlantUser(db::sqlite::SqliteAdmin &admin, const QString &user, const QString &password);

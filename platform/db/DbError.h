@@ -73,9 +73,11 @@ struct Code {
     X(FeatureNotSupported, 3001, "feature not implemented") /* a construct the driver does not translate */ \
     X(EndOfFileOnChannel, 3113, "end-of-file on communication channel")                                     \
     X(NotConnected, 3114, "not connected to ORACLE")                                                        \
+    X(CallTimedOut, 3156, "call timed out: the server did not answer within %1 s (call_timeout)")          \
     X(PlsqlCompilationError, 6550, "PL/SQL: compilation error") /* a block calling what it cannot */        \
     X(PlsqlCallError, 6553, "PL/SQL: compilation error")        /* SQL calling a procedure as a function */ \
     X(CannotResolveConnectIdentifier, 12154, "TNS:could not resolve the connect identifier specified")      \
+    X(ConnectTimeout, 12170, "TNS:Connect timeout occurred") /* the login outlasted the connect timeout */  \
     X(ReadOnlyDatabase, 16000, "database or pluggable database open for read-only access") /* a standby */
 
 #define R211_DECLARE_SERVER_ERROR_CODE(name, number, text) inline constexpr Code name{number, text};

@@ -7,8 +7,10 @@
 #include "plantdb/Schema.h"
 #include "plantdb/Secrets.h"
 #include "plantdb/ServerObjects.h"
-#include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgRoleProof.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgLogins.h"
+#include "platform/dbadmin/postgres/PgRoleGate.h"
 #include "platform/dbadmin/postgres/RoleVerifier.h"
 
 #include <QElapsedTimer>
@@ -22,6 +24,8 @@
 namespace {
 
 using db::postgres::PgAdmin;
+using db::postgres::PgLogins;
+using db::postgres::PgRoleGate;
 using db::postgres::StatementKind;
 
 class PgServerGate : public ::testing::Test {
@@ -34,8 +38,8 @@ protected:
         plantdb::installPgServerObjects(admin, s_rolePassword);
         plantdb::addPgPlantUser(admin, QStringLiteral("GATE_OPERADOR"), s_password);
         // A login the role was never granted to.
-        admin.addUser(QStringLiteral("GATE_STRANGER"), s_password);
-        admin.allowLogin(QStringLiteral("GATE_STRANGER"));
+        PgLogins(admin).addUser(QStringLiteral("GATE_STRANGER"), s_password);
+        PgLogins(admin).allowLogin(QStringLiteral("GATE_STRANGER"));
         plantdb::insertPgRow(admin, *plantdb::findTable(QStringLiteral("ZARKO_FIS"), QStringLiteral("EMPRESA")),
                              {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CIDADE")},
                              {1, QStringLiteral("Campo Grande")});
@@ -368,10 +372,10 @@ TEST_F(PgServerGate, EachRoleOpensOnlyItsOwnViews)
         PgAdmin admin(s_db->target());
         admin.exec(QStringLiteral("CREATE TABLE sys_data.\"GATE_OUTRO.AVISO\" (\"TEXTO\" varchar(20))"));
         admin.exec(QStringLiteral("INSERT INTO sys_data.\"GATE_OUTRO.AVISO\" VALUES ('reservado')"));
-        admin.createRole(QStringLiteral("GATE_OUTRO_PAPEL"), otherPassword);
-        admin.createGatedView(QStringLiteral("GATE_OUTRO"), QStringLiteral("AVISO"), {QStringLiteral("TEXTO")},
-                              QStringLiteral("GATE_OUTRO_PAPEL"));
-        admin.grantRole(QStringLiteral("GATE_OUTRO_PAPEL"), QStringLiteral("GATE_OPERADOR"));
+        PgRoleGate(admin).createRole(QStringLiteral("GATE_OUTRO_PAPEL"), otherPassword);
+        PgRoleGate(admin).createGatedView(QStringLiteral("GATE_OUTRO"), QStringLiteral("AVISO"),
+                                          QStringLiteral("GATE_OUTRO_PAPEL"));
+        PgRoleGate(admin).grantRole(QStringLiteral("GATE_OUTRO_PAPEL"), QStringLiteral("GATE_OPERADOR"));
     }
     const QString readOther = QStringLiteral("SELECT \"TEXTO\" FROM \"GATE_OUTRO\".\"AVISO\"");
     auto c = login();
@@ -522,12 +526,12 @@ TEST_F(PgServerGate, NoVerifierReachesTheServersLog)
     {
         PgAdmin admin(s_db->target());
         admin.exec(QStringLiteral("SELECT 'statement log probe'"));
-        admin.createRole(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
-        admin.setRolePassword(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
+        PgRoleGate(admin).createRole(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
+        PgRoleGate(admin).setRolePassword(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
         plantdb::addPgPlantUser(admin, QStringLiteral("GATE_LOG_PROBE"), plantdb::generatePassword());
-        admin.setPassword(QStringLiteral("GATE_LOG_PROBE"), plantdb::generatePassword());
+        PgLogins(admin).setPassword(QStringLiteral("GATE_LOG_PROBE"), plantdb::generatePassword());
         admin.begin();
-        admin.setRolePassword(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
+        PgRoleGate(admin).setRolePassword(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
         admin.commit();
     }
     PgAdmin(s_db->target()).exec(QStringLiteral("ALTER DATABASE %1 RESET ALL").arg(s_db->name()));
@@ -545,7 +549,8 @@ TEST_F(PgServerGate, RoleRefusalsCarryThePlantServerCodes)
     EXPECT_EQ(enable(c.get(), QStringLiteral("NO_SUCH_ROLE"), s_rolePassword), 1924);
     // The administrator setting the password of a role that does not exist.
     try {
-        PgAdmin(s_db->target()).setRolePassword(QStringLiteral("NO_SUCH_ROLE"), plantdb::generatePassword());
+        PgAdmin admin(s_db->target());
+        PgRoleGate(admin).setRolePassword(QStringLiteral("NO_SUCH_ROLE"), plantdb::generatePassword());
         ADD_FAILURE() << "a password was set for a missing role";
     } catch (const db::DbError &e) {
         EXPECT_EQ(e.code(), 1919);
@@ -654,10 +659,10 @@ TEST_F(PgServerGate, LoginErrorsAreThoseOfThePlantServerInTheServersLanguage)
         EXPECT_EQ(codeOf(db::postgres::withDatabase(s_db->target(), QStringLiteral("no_such_db")),
                          QStringLiteral("GATE_OPERADOR"), s_password),
                   db::ora::CannotResolveConnectIdentifier) << lang.toStdString();
-        admin.setConnectionLimit(QStringLiteral("GATE_STRANGER"), 0);
+        PgLogins(admin).setConnectionLimit(QStringLiteral("GATE_STRANGER"), 0);
         EXPECT_EQ(codeOf(s_db->target(), QStringLiteral("GATE_STRANGER"), s_password), db::ora::MaximumSessionsExceeded)
             << lang.toStdString();
-        admin.setConnectionLimit(QStringLiteral("GATE_STRANGER"), -1);
+        PgLogins(admin).setConnectionLimit(QStringLiteral("GATE_STRANGER"), -1);
     }
     setServerMessages(s_db->target(), QString(), configured);
 }

@@ -4,6 +4,7 @@
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/postgres/PgDialect.h"
+#include "platform/db/postgres/PgLinkSettings.h"
 #include "platform/db/postgres/PgPipeline.h"
 #include "platform/db/postgres/PgRoleProof.h"
 #include "platform/db/postgres/PgSession.h"
@@ -30,6 +31,16 @@ void PgSessionCore::lost()
     if (reason.isEmpty())
         throw ora::error(ora::EndOfFileOnChannel);
     throw ora::error(ora::EndOfFileOnChannel, reason);
+}
+
+bool PgSessionCore::finish(Pipeline &pipeline)
+{
+    try {
+        return pipeline.finish();
+    } catch (const DbError &) {
+        broken = true;
+        throw;
+    }
 }
 
 void PgSessionCore::fail(const PGresult *result, StatementKind kind)
@@ -154,7 +165,8 @@ private:
         Execution e;
         for (const QString &n : m_sql.parameters) {
             const BoundValue bound = valueOf(n);
-            e.values.push_back(textValue(bound.value));
+            const QByteArray text = textValue(bound.value);
+            e.values.push_back(bound.type == ParamType::Date && !text.isNull() ? serverDateText(text) : text);
             e.types.push_back(bound.type == ParamType::Date ? kTimestampOid : Oid(0));
         }
         for (const QVariant &v : m_sql.literals) {
@@ -179,7 +191,7 @@ private:
             m_core->unusedStatements.push_back(m_prepared);
             m_prepared.clear();
         }
-        Pipeline pipeline(c);
+        Pipeline pipeline(c, m_core->callTimeout);
         if (!m_core->unusedStatements.empty()) {
             for (const QByteArray &name : m_core->unusedStatements)
                 pipeline.query("DEALLOCATE " + name);
@@ -201,7 +213,7 @@ private:
                 ptrs.push_back(v.isNull() ? nullptr : v.constData());
             runs.push_back(pipeline.execPrepared(name, ptrs));
         }
-        if (!pipeline.finish()) {
+        if (!m_core->finish(pipeline)) {
             // The link went, or the results did not come back as sent: either
             // way the session is not to be used again.
             m_core->lost();
@@ -269,7 +281,11 @@ private:
         std::vector<const char *> ptrs;
         for (const QByteArray &t : texts)
             ptrs.push_back(t.isNull() ? nullptr : t.constData());
-        ResultPtr r(PQexecParams(c, sql, int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0));
+        Pipeline pipeline(c, m_core->callTimeout);
+        const int i = pipeline.query(sql, ptrs);
+        if (!m_core->finish(pipeline))
+            m_core->lost();
+        ResultPtr r = pipeline.take(i);
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
             if (explain && PQstatus(c) == CONNECTION_OK)
                 explain(r.get());
@@ -336,13 +352,13 @@ const char *const kSessionSettingsSql =
 void setUpSession(PgSessionCore &core)
 {
     PGconn *c = core.conn.get();
-    Pipeline pipeline(c);
+    Pipeline pipeline(c, core.callTimeout);
     // The plant's planner settings for the module's own statements (JIT off
     // and random_page_cost, more once its estimates were hardened; the role
     // gate's SQL says why).
     const int steps[] = {pipeline.query("SET DateStyle = ISO"), pipeline.query("SET client_min_messages = warning"),
                          pipeline.query(kSessionSettingsSql), pipeline.query(kCatalogSql)};
-    if (!pipeline.finish())
+    if (!core.finish(pipeline))
         throw serverError(c, nullptr);
     for (const int i : steps) {
         const ExecStatusType st = pipeline.status(i);
@@ -362,6 +378,10 @@ public:
             throw invalidLogon();
         // Logins are kept upper case, as the plant server reports USER.
         core->conn = connectTo(settings.database, core->user, settings.password);
+        // Every call waits for the server in poll() with its deadline.
+        core->callTimeout = linkTarget(settings.database).callTimeout;
+        if (PQsetnonblocking(core->conn.get(), 1) != 0)
+            throw endOfFileOnChannel();
         setUpSession(*core);
         return std::make_unique<PgSession>(std::move(core));
     }

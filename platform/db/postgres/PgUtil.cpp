@@ -22,11 +22,22 @@ DbError notConnected() { return ora::error(ora::NotConnected); }
 
 DbError endOfFileOnChannel() { return ora::error(ora::EndOfFileOnChannel); }
 
+QByteArray serverDateText(const QByteArray &dateText)
+{
+    // The date text writes a year before 1 as Qt counts it (-1 is 1 BC); the
+    // server reads only its own era form.
+    if (dateText.startsWith('-'))
+        return dateText.mid(1) + " BC";
+    return dateText;
+}
+
 QByteArray textValue(const QVariant &given)
 {
     const QVariant v = boundValue(given);
     if (v.isNull())
         return QByteArray();
+    if (given.typeId() == QMetaType::QDate || given.typeId() == QMetaType::QDateTime)
+        return serverDateText(v.toString().toUtf8());
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: {
@@ -60,46 +71,50 @@ int connectTimeoutMs(PGconn *conn)
     return ms;
 }
 
+enum class Login { Done, Failed, TimedOut };
+
 // Completes what PQconnectStartParams began, as PQconnectdbParams does, the
 // whole of it within the connection's connect_timeout (a target with several
-// hosts gets that time for all of them together). False when it failed.
-bool completeConnection(PGconn *conn)
+// hosts gets that time for all of them together).
+Login completeConnection(PGconn *conn)
 {
     if (PQstatus(conn) == CONNECTION_BAD)
-        return false;
+        return Login::Failed;
     QDeadlineTimer deadline(connectTimeoutMs(conn));
     PostgresPollingStatusType status = PGRES_POLLING_WRITING;
     while (status != PGRES_POLLING_OK) {
         if (status == PGRES_POLLING_FAILED)
-            return false;
+            return Login::Failed;
         pollfd wait{PQsocket(conn), short(status == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
         const int ready = ::poll(&wait, 1, deadline.isForever() ? -1 : int(deadline.remainingTime()));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0)
-            return false;
+        if (ready == 0)
+            return Login::TimedOut;
+        if (ready < 0)
+            return Login::Failed;
         status = PQconnectPoll(conn);
     }
-    return true;
+    return Login::Done;
 }
 
 }  // namespace
 
 QString refusalState(const QString &message)
 {
-    // "connection to server ... failed: FATAL:  28P01", one line per address
-    // tried: the last one's state. The severity word is the server's language too.
-    static const QRegularExpression state(QStringLiteral(":  ([0-9A-Z]{5})\\s*$"),
-                                          QRegularExpression::MultilineOption);
+    // "connection to server ... failed: FATAL:  28P01: password ...", one
+    // line per address tried: the last one's state. The severity word and the
+    // text are in the server's language.
+    static const QRegularExpression state(QStringLiteral(":  ([0-9A-Z]{5}): "));
     QString last;
     for (auto it = state.globalMatch(message); it.hasNext();)
         last = it.next().captured(1);
     return last;
 }
 
-ConnPtr connectTo(const QString &target, const QString &user, const QString &password)
+ConnPtr connectTo(const QString &target, const QString &user, const QString &password, QString *refusal)
 {
-    const QByteArray dbname = connectTarget(target).toUtf8();
+    const QByteArray dbname = linkTarget(target).libpq;
     const QByteArray userBytes = user.toUtf8();
     const QByteArray passwordBytes = password.toUtf8();
     std::vector<const char *> keys{"dbname", "client_encoding", "application_name"};
@@ -126,13 +141,19 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
     ConnPtr conn(PQconnectStartParams(keys.data(), values.data(), 1));
     if (!conn)
         throw cannotResolve();
-    // The server's refusal then ends in its SQLSTATE instead of its text.
-    PQsetErrorVerbosity(conn.get(), PQERRORS_SQLSTATE);
-    if (!completeConnection(conn.get())) {
+    // The server's refusal then carries its SQLSTATE beside its text.
+    PQsetErrorVerbosity(conn.get(), PQERRORS_VERBOSE);
+    const Login login = completeConnection(conn.get());
+    if (login == Login::TimedOut)
+        throw ora::error(ora::ConnectTimeout);
+    if (login == Login::Failed) {
+        const QString why = QString::fromUtf8(PQerrorMessage(conn.get()));
+        if (refusal)
+            *refusal = why;
         // libpq's own check, for a server that asked for a password none was given for.
         if (PQconnectionNeedsPassword(conn.get()))
             throw invalidLogon();
-        const QString state = refusalState(QString::fromUtf8(PQerrorMessage(conn.get())));
+        const QString state = refusalState(why);
         // A wrong password or an unknown login: the server says the same for
         // both. (28000 is a connection the server's rules, pg_hba.conf, do not
         // serve, such as another database: the target is wrong, as below.)
@@ -147,6 +168,22 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
         // No CONNECT privilege on the database.
         if (state == QLatin1String("42501"))
             throw ora::error(ora::LogonDenied);
+        // A server that trusts the caller (a Unix socket's peer or trust
+        // rule) names a login it does not have; with a password it says only
+        // that the authentication failed (above). Its SQLSTATE, 28000, is
+        // pg_hba.conf's refusal's too: only the text tells them apart and
+        // names the login, so a server in another language gives 12154 here.
+        static const QRegularExpression noSuchLogin(QStringLiteral("role \"([^\"]*)\" does not exist"));
+        if (const QRegularExpressionMatch m = noSuchLogin.match(why); m.hasMatch())
+            throw ora::error(ora::UserDoesNotExist, m.captured(1));
+        // The server was reached and the link went during the login.
+        const QString reason = why.trimmed().section(QLatin1Char('\n'), 0, 0);
+        for (const char *lost : {"server closed the connection unexpectedly", "could not receive data from server",
+                                 "could not send data to server", "unexpected EOF", "lost synchronization with server"})
+            if (why.contains(QLatin1String(lost)))
+                throw ora::error(ora::EndOfFileOnChannel, reason);
+        if (why.contains(QLatin1String("timeout expired")))
+            throw ora::error(ora::ConnectTimeout);
         throw cannotResolve();
     }
     // A statement's failure keeps its whole message (the link's reason).

@@ -5,8 +5,11 @@
 
 namespace db::sqlite::catalog {
 
-// Creates the catalog tables in a new, empty file.
+// Creates the catalog tables in a new, empty file, of the current version
+// (db::admin::kCatalogVersion).
 void create(sqlite3 *db);
+// The version the file's catalog records (SYS.SETTINGS CATALOG_VERSION).
+int version(sqlite3 *db);
 
 // Argon2id with libsodium's interactive limits and a random salt.
 PasswordHash hashPassword(const QString &password);

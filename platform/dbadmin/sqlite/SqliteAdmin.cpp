@@ -200,4 +200,11 @@ void SqliteAdmin::setSetting(const QString &key, const QString &value)
          {key.trimmed().toUpper(), value});
 }
 
+int SqliteAdmin::catalogVersion()
+{
+    if (!m_db)
+        throw notConnected();
+    return catalog::version(m_db);
+}
+
 }  // namespace db::sqlite

@@ -71,10 +71,13 @@ const ErrorCase kCases[] = {
     {ora::FeatureNotSupported, nullptr, nullptr, "ORA-03001: feature not implemented"},
     {ora::EndOfFileOnChannel, nullptr, nullptr, "ORA-03113: end-of-file on communication channel"},
     {ora::NotConnected, nullptr, nullptr, "ORA-03114: not connected to ORACLE"},
+    {ora::CallTimedOut, "300", nullptr,
+     "ORA-03156: call timed out: the server did not answer within 300 s (call_timeout)"},
     {ora::PlsqlCompilationError, nullptr, nullptr, "ORA-06550: PL/SQL: compilation error"},
     {ora::PlsqlCallError, nullptr, nullptr, "ORA-06553: PL/SQL: compilation error"},
     {ora::CannotResolveConnectIdentifier, nullptr, nullptr,
      "ORA-12154: TNS:could not resolve the connect identifier specified"},
+    {ora::ConnectTimeout, nullptr, nullptr, "ORA-12170: TNS:Connect timeout occurred"},
     {ora::ReadOnlyDatabase, nullptr, nullptr, "ORA-16000: database or pluggable database open for read-only access"},
 };
 // clang-format on

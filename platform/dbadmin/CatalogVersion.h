@@ -1,0 +1,16 @@
+#pragma once
+// The version of a plant database's catalog that this administration library
+// makes, one number for the file and the server. Each version's catalog is
+// reached from the one before by an upgrade (the server's
+// postgres/sql/upgrade/N--M.sql; a file's steps in plantdb/PlantUpgrade.cpp).
+//   1  what the programs made before the catalog recorded its version on the
+//      server (a file recorded CATALOG_VERSION 1 already)
+//   2  the server's catalog in scripts by job, re-runnable, with its version;
+//      the gated views, roles and grants made by the catalog's routines (a
+//      file's catalog is unchanged)
+
+namespace db::admin {
+
+inline constexpr int kCatalogVersion = 2;
+
+}  // namespace db::admin
