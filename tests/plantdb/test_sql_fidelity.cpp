@@ -2,7 +2,9 @@
 // module's own driver and session as `plantdb sql` runs them, on the small
 // plant (fixtures/SmallPlantFixture.h) with company 1 selected: each row is
 // the server's documented result, or its error; the engine's own functions and
-// operators are refused instead of answering with the engine's meaning.
+// operators are refused instead of answering with the engine's meaning. Every
+// case runs on the SQLite file and on the PostgreSQL server, and both answer
+// alike, to the last character of an error's text.
 #include "fixtures/SmallPlantFixture.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -16,11 +18,8 @@ namespace {
 struct Expression {
     const char *expr;      // a whole SELECT, or an expression written into SELECT <expr> FROM DUAL
     // The first column of every row as text, '|'-separated; <null> for NULL,
-    // <user> for the fixture's login; or the error, ORA-nnnnn.
+    // <user> for the fixture's login; or the error's code, ORA-nnnnn.
     const char *expected;
-    // Where the PostgreSQL server reports the same fault as a plain syntax
-    // error, the code both drivers give a syntax error.
-    const char *onServer = nullptr;
 };
 
 // :d is 2024-03-05 10:30:00, :e 2024-03-04 22:30:00, :n the number 2, :m the
@@ -103,7 +102,10 @@ const Expression kExpressions[] = {
     {"/ 2", "ORA-00936"},
     {"|| 'x'", "ORA-00936"},
     // a rewritten piece never turns into a call of the name before it
-    {"1 FROM DUAL DUAL", "ORA-00933", "ORA-00900"},
+    {"1 FROM DUAL DUAL", "ORA-00933"},
+    // a comparison with a text that is no number is an error, never false
+    {"SELECT COUNT(*) FROM DUAL WHERE 1 = 'x'", "ORA-01722"},
+    {"SELECT COUNT(*) FROM DUAL WHERE 1 = '1'", "1"},
     // a date plus or minus days is a date; a date minus a date is days
     {":d + 1", "2024-03-06 10:30:00"},
     {"1 + :d", "2024-03-06 10:30:00"},
@@ -186,24 +188,29 @@ const Expression kExpressions[] = {
     {"1 == 1", "ORA-00900"},
 };
 
+// The two plants, one on each database, each with its connection.
 class SqlFidelity : public ::testing::TestWithParam<Expression> {
 protected:
+    struct Plant {
+        explicit Plant(fixtures::PlantServer server) : fixture(server) { fixture.configure(connection, 1); }
+        fixtures::SmallPlantFixture fixture;
+        db::Connection connection;
+    };
     static void SetUpTestSuite()
     {
-        s_plant = new fixtures::SmallPlantFixture;
-        s_conn = new db::Connection;
-        s_plant->configure(*s_conn, 1);
+        s_file = new Plant(fixtures::PlantServer::File);
+        s_server = new Plant(fixtures::PlantServer::Postgres);
     }
     static void TearDownTestSuite()
     {
-        delete s_conn;
-        delete s_plant;
+        delete s_file;
+        delete s_server;
     }
-    static fixtures::SmallPlantFixture *s_plant;
-    static db::Connection *s_conn;
+    static Plant *s_file;
+    static Plant *s_server;
 };
-fixtures::SmallPlantFixture *SqlFidelity::s_plant = nullptr;
-db::Connection *SqlFidelity::s_conn = nullptr;
+SqlFidelity::Plant *SqlFidelity::s_file = nullptr;
+SqlFidelity::Plant *SqlFidelity::s_server = nullptr;
 
 QString evaluate(db::Connection &c, const QString &expr)
 {
@@ -226,7 +233,7 @@ QString evaluate(db::Connection &c, const QString &expr)
     try {
         q.open();
     } catch (const db::DbError &e) {
-        return QStringLiteral("ORA-%1").arg(e.code(), 5, 10, QLatin1Char('0'));
+        return e.message();
     }
     QStringList rows;
     for (q.first(); !q.eof(); q.next()) {
@@ -236,12 +243,17 @@ QString evaluate(db::Connection &c, const QString &expr)
     return rows.join(QLatin1Char('|'));
 }
 
-TEST_P(SqlFidelity, AnswersAsThePlantServer)
+TEST_P(SqlFidelity, AnswersAsThePlantServerOnBothDatabases)
 {
     const Expression &e = GetParam();
-    QString expected = QString::fromUtf8(s_plant->onServer() && e.onServer ? e.onServer : e.expected);
-    expected.replace(QLatin1String("<user>"), s_plant->user());
-    EXPECT_EQ(evaluate(*s_conn, QString::fromUtf8(e.expr)).toStdString(), expected.toStdString()) << e.expr;
+    QString expected = QString::fromUtf8(e.expected);
+    expected.replace(QLatin1String("<user>"), s_file->fixture.user());
+    const QString onFile = evaluate(s_file->connection, QString::fromUtf8(e.expr));
+    const QString onServer = evaluate(s_server->connection, QString::fromUtf8(e.expr));
+    // An error is its code here, its whole message on each database.
+    const bool isError = expected.startsWith(QLatin1String("ORA-"));
+    EXPECT_EQ((isError ? onFile.left(9) : onFile).toStdString(), expected.toStdString()) << e.expr << " on the file";
+    EXPECT_EQ(onServer.toStdString(), onFile.toStdString()) << e.expr << " on the server";
 }
 
 INSTANTIATE_TEST_SUITE_P(Expressions, SqlFidelity, ::testing::ValuesIn(kExpressions));
@@ -252,14 +264,16 @@ TEST_F(SqlFidelity, SysdateArithmetic)
     const QString check = QStringLiteral(
         "CASE WHEN SYSDATE - (SYSDATE - 1) = 1 AND TRUNC(SYSDATE) <= SYSDATE AND SYSDATE - TRUNC(SYSDATE) < 1"
         " THEN 'ok' END");
-    EXPECT_EQ(evaluate(*s_conn, check), QStringLiteral("ok"));
-    const QDate before = QDate::currentDate();
-    db::Query q(s_conn);
-    q.setSql(QStringLiteral("SELECT TRUNC(SYSDATE) - 1 Ontem FROM DUAL"));
-    q.open();
-    const QDateTime yesterday = q.fieldByName(QStringLiteral("ONTEM")).asDateTime();
-    EXPECT_EQ(yesterday.time(), QTime(0, 0));
-    EXPECT_TRUE(yesterday.date() == before.addDays(-1) || yesterday.date() == QDate::currentDate().addDays(-1));
+    for (Plant *plant : {s_file, s_server}) {
+        EXPECT_EQ(evaluate(plant->connection, check), QStringLiteral("ok"));
+        const QDate before = QDate::currentDate();
+        db::Query q(&plant->connection);
+        q.setSql(QStringLiteral("SELECT TRUNC(SYSDATE) - 1 Ontem FROM DUAL"));
+        q.open();
+        const QDateTime yesterday = q.fieldByName(QStringLiteral("ONTEM")).asDateTime();
+        EXPECT_EQ(yesterday.time(), QTime(0, 0));
+        EXPECT_TRUE(yesterday.date() == before.addDays(-1) || yesterday.date() == QDate::currentDate().addDays(-1));
+    }
 }
 
 // A batch answers each parameter set as the statement alone does, in order (the
@@ -281,7 +295,9 @@ TEST_F(SqlFidelity, BatchAnswersEachSetAsAlone)
             cells << (q.field(i).isNull() ? QStringLiteral("<null>") : q.field(i).asString());
         return QStringLiteral("%1 row(s): ").arg(q.recordCount()) + cells.join(QLatin1Char('|'));
     };
-    db::Query alone(s_conn), batch(s_conn);
+    for (Plant *plant : {s_file, s_server}) {
+    SCOPED_TRACE(plant->fixture.onServer() ? "on the server" : "on the file");
+    db::Query alone(&plant->connection), batch(&plant->connection);
     alone.setSql(sql);
     batch.setSql(sql);
     const std::vector<QVariant> ns{4.0, 2.0, QVariant(), -3.0, 1.0};
@@ -315,6 +331,7 @@ TEST_F(SqlFidelity, BatchAnswersEachSetAsAlone)
     bind(batch, 5.0);
     batch.open();
     EXPECT_EQ(rowText(batch).toStdString(), "1 row(s): 2|2024-03-10 10:30:00|ef");
+    }
 }
 
 }  // namespace
@@ -326,15 +343,17 @@ namespace {
 // empty text.
 TEST(StoredValues, AnEmptyTextIsNullWhicheverServerStoresIt)
 {
-    fixtures::PlantFixture plant;
-    plant.addChamber(1, 1, QStringLiteral("Câmara 1"));
-    plant.setEveryRow("ZARKO_MAT", "CAMARA", QStringLiteral("DESCRICAO"), QString(QLatin1String("")));
-    db::Connection conn;
-    plant.configure(conn);
-    db::Query q(&conn);
-    q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZARKO_MAT.CAMARA WHERE DESCRICAO IS NULL"));
-    q.open();
-    EXPECT_EQ(q.field(0).asInteger(), 1);
+    for (const fixtures::PlantServer server : {fixtures::PlantServer::File, fixtures::PlantServer::Postgres}) {
+        fixtures::PlantFixture plant(server);
+        plant.addChamber(1, 1, QStringLiteral("Câmara 1"));
+        plant.setEveryRow("ZARKO_MAT", "CAMARA", QStringLiteral("DESCRICAO"), QString(QLatin1String("")));
+        db::Connection conn;
+        plant.configure(conn);
+        db::Query q(&conn);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM ZARKO_MAT.CAMARA WHERE DESCRICAO IS NULL"));
+        q.open();
+        EXPECT_EQ(q.field(0).asInteger(), 1) << (plant.onServer() ? "on the server" : "on the file");
+    }
 }
 
 }  // namespace

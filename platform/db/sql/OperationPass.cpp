@@ -177,6 +177,54 @@ private:
 
 }  // namespace
 
-void buildOperations(Seq &seq) { ChainPass().run(seq); }
+namespace {
+
+bool isComparison(const Node &n)
+{
+    for (const char *op : {"=", "<>", "!=", "<", ">", "<=", ">="})
+        if (isOperator(n, op))
+            return true;
+    return false;
+}
+
+bool isLiteral(const Node &n, TokenKind kind) { return n.kind == Node::Kind::Token && n.tok.kind == kind; }
+
+// A number compared with a text literal: the server converts the text to a
+// number (ORA-01722 when it is none), where the engine would compare a number
+// with a text and find them unequal. The text becomes text + 0, the server's
+// arithmetic, which converts it the server's way on every engine.
+void convertComparedTexts(Seq &seq)
+{
+    for (size_t i = 0; i < seq.size(); ++i) {
+        if (!isComparison(seq[i]))
+            continue;
+        size_t left = i;
+        while (left > 0 && isTrivia(seq[left - 1]))
+            --left;
+        const size_t right = nextSignificant(seq, i + 1);
+        if (left == 0 || right >= seq.size())
+            continue;
+        --left;
+        Node *text = nullptr;
+        if (isLiteral(seq[left], TokenKind::Number) && isLiteral(seq[right], TokenKind::String))
+            text = &seq[right];
+        else if (isLiteral(seq[left], TokenKind::String) && isLiteral(seq[right], TokenKind::Number))
+            text = &seq[left];
+        if (!text)
+            continue;
+        Node plusZero = Node::of(Node::Kind::Operation);
+        plusZero.name = QStringLiteral("+");
+        plusZero.args = {Seq{*text}, Seq{Node::token(Token{TokenKind::Number, QStringLiteral("0"), text->tok.offset})}};
+        *text = std::move(plusZero);
+    }
+}
+
+}  // namespace
+
+void buildOperations(Seq &seq)
+{
+    ChainPass().run(seq);
+    convertComparedTexts(seq);
+}
 
 }  // namespace db::sql

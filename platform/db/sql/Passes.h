@@ -12,6 +12,8 @@
 //   2. operations (OperationPass.cpp): "a || b", with + and - on the same
 //      level, left to right, * and / tighter, becomes nested Operation nodes.
 //      Relies on: calls are single nodes, so an operand is [sign] primary.
+//      Then a text literal compared with a number literal becomes text + 0,
+//      the server's conversion of the text.
 //   3. null ordering (ClausePasses.cpp): an ORDER BY item without NULLS gets
 //      a NullOrdering node. Relies on: MINUS is a Minus node, so it ends the
 //      list.

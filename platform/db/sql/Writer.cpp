@@ -69,6 +69,10 @@ QString Writer::write(const Seq &seq)
         if (piece.startsWith(QLatin1Char('('))
             && ((rewritten && (afterName || afterWrittenName)) || (n.kind == Node::Kind::Group && afterWrittenName)))
             throw ora::error(ora::SqlCommandNotProperlyEnded);
+        // DUAL right after a name ("FROM DUAL DUAL") is no table of the
+        // statement, whatever the dialect writes for it.
+        if (n.kind == Node::Kind::Dual && (afterName || afterWrittenName))
+            throw ora::error(ora::SqlCommandNotProperlyEnded);
         if (!s.isEmpty() && !piece.isEmpty() && wouldFuse(s.back(), piece.front()))
             s += QLatin1Char(' ');
         s += piece;

@@ -111,7 +111,10 @@ Operand operand(sqlite3_value *v)
     return o;
 }
 
-// Checks that both operands are numbers; reports the error otherwise.
+// Checks that both operands are numbers; reports the error otherwise. A date
+// or a binary operand is ORA-00932 with the code's text alone, as the
+// PostgreSQL server's refusal reads (its operand types are only in the words
+// of its message).
 bool numbers(sqlite3_context *ctx, const Operand &a, const Operand &b)
 {
     for (const Operand *o : {&a, &b}) {
@@ -119,12 +122,8 @@ bool numbers(sqlite3_context *ctx, const Operand &a, const Operand &b)
             invalidNumber(ctx);
             return false;
         }
-        if (o->kind == Operand::Kind::Blob) {
-            inconsistent(ctx, "NUMBER", "BINARY");
-            return false;
-        }
-        if (o->kind == Operand::Kind::Date) {
-            inconsistent(ctx, "NUMBER", "DATE");
+        if (o->kind == Operand::Kind::Blob || o->kind == Operand::Kind::Date) {
+            fail(ctx, ora::InconsistentDatatypes);
             return false;
         }
     }

@@ -2,6 +2,8 @@
 
 #include "platform/db/ServerErrors.h"
 
+#include <QRegularExpression>
+
 #include <sqlite3.h>
 
 namespace db::sqlite {
@@ -60,6 +62,11 @@ DbError sqliteError(int rc, const QString &msg, Denial denial)
         return ora::error(ora::InvalidIdentifier, afterPrefix(msg, noColumn).toUpper());
     if (msg.startsWith(noFunction))
         return ora::error(ora::InvalidIdentifier, afterPrefix(msg, noFunction).toUpper());
+    // SQLite's "near "X": syntax error" in the words the PostgreSQL server
+    // uses, so a statement the engines cannot parse reads alike on both.
+    static const QRegularExpression nearToken(QStringLiteral("^near (\".*\"): syntax error$"));
+    if (const QRegularExpressionMatch m = nearToken.match(msg); m.hasMatch())
+        return ora::error(ora::InvalidSqlStatement, QStringLiteral("syntax error at or near ") + m.captured(1));
     if (msg.contains(QStringLiteral("syntax error")) || msg.contains(QStringLiteral("incomplete input")))
         return ora::error(ora::InvalidSqlStatement, msg);
     if (msg.contains(QStringLiteral("wrong number of arguments")))
