@@ -4,7 +4,7 @@
 #include "plantdb/Secrets.h"
 #include "plantdb/ServerObjects.h"
 #include "plantsession/PlantSession.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/DateText.h"
 #include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <QDir>

@@ -17,7 +17,7 @@
 #include "bench/ServerDay.h"
 #include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/QuotedName.h"
 #include "platform/db/postgres/PgUtil.h"
 #include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/dbadmin/postgres/PgLogins.h"

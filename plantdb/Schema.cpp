@@ -1,6 +1,6 @@
 #include "plantdb/Schema.h"
 
-#include "platform/db/ServerValues.h"
+#include "platform/db/QuotedName.h"
 #include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 namespace plantdb {

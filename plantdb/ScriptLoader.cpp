@@ -2,7 +2,7 @@
 
 #include "plantdb/PreparedInsert.h"
 #include "plantdb/Schema.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/DateText.h"
 #include "platform/db/sql/SqlTokenizer.h"
 #include "platform/dbadmin/sqlite/SqliteAdmin.h"
 

@@ -1,7 +1,7 @@
 #include "plantdb/SqlOutput.h"
 
 #include "platform/db/Query.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/DateText.h"
 #include "platform/db/sql/SqlTokenizer.h"
 #include "platform/text/TextRules.h"
 

@@ -1,7 +1,7 @@
 #include "search/SearchStatement.h"
 
 #include "platform/db/Query.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/QuotedName.h"
 #include "platform/text/TextRules.h"
 
 namespace search {

@@ -1,6 +1,6 @@
 #include "platform/db/ServerErrors.h"
 #include "platform/db/Driver.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/ConnectParameters.h"
 
 #include <QMutex>
 #include <QRegularExpression>

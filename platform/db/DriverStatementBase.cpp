@@ -1,7 +1,7 @@
 #include "platform/db/DriverStatementBase.h"
 
 #include "platform/db/ServerErrors.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/BoundValues.h"
 
 #include <algorithm>
 

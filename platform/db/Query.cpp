@@ -1,7 +1,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerErrors.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/DateText.h"
 #include "platform/db/sql/SqlTokenizer.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "fixtures/PgCluster.h"
 #include "plantdb/PgPlant.h"
 #include "plantdb/Secrets.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/QuotedName.h"
 #include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/dbadmin/postgres/PgLogins.h"
 #include "platform/dbadmin/postgres/PgRoleGate.h"

@@ -1,7 +1,8 @@
 #include "platform/db/postgres/PgDialect.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/DateText.h"
+#include "platform/db/QuotedName.h"
 #include "platform/db/postgres/PgSession.h"
 #include "platform/db/sql/SqlTokenizer.h"
 #include "platform/db/sql/Translation.h"

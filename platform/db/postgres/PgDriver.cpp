@@ -2,7 +2,7 @@
 
 #include "platform/db/DriverStatementBase.h"
 #include "platform/db/ServerErrors.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/ConnectParameters.h"
 #include "platform/db/postgres/PgDialect.h"
 #include "platform/db/postgres/PgLinkSettings.h"
 #include "platform/db/postgres/PgPipeline.h"

@@ -1,7 +1,7 @@
 #include "platform/db/postgres/PgLinkSettings.h"
 
 #include "platform/db/ServerErrors.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/ConnectParameters.h"
 
 #include <QStringList>
 #include <QUrl>

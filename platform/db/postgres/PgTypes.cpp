@@ -1,7 +1,8 @@
 #include "platform/db/postgres/PgTypes.h"
 
 #include "platform/db/ServerErrors.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/DateText.h"
+#include "platform/db/DeclaredTypes.h"
 
 #include <QDateTime>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "platform/db/ServerErrors.h"
 #include "platform/db/postgres/PgLinkSettings.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/BoundValues.h"
 #include "platform/text/TextRules.h"
 
 #include <QDateTime>

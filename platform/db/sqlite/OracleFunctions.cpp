@@ -4,7 +4,7 @@
 // TRUNC and ROUND take dates and numbers; the text functions treat '' as NULL
 // and count positions as the server does. A failure is the server's error.
 #include "platform/db/ServerErrors.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/DateText.h"
 #include "platform/db/sqlite/SessionCore.h"
 #include "platform/db/sqlite/SqliteUtil.h"
 #include "platform/text/TextRules.h"

@@ -1,7 +1,7 @@
 // SQL functions of a session: the server's clock and user, Oracle's string
 // concatenation and DECODE matching, case-sensitive LIKE, Unicode UPPER/LOWER,
 // and one function per function routine of the catalog.
-#include "platform/db/ServerValues.h"
+#include "platform/db/DateText.h"
 #include "platform/db/sqlite/SessionCore.h"
 #include "platform/db/sqlite/SqliteUtil.h"
 #include "platform/text/TextRules.h"

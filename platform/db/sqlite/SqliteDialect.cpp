@@ -1,6 +1,6 @@
 #include "platform/db/sqlite/SqliteDialect.h"
 #include "platform/db/ServerErrors.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/DateText.h"
 
 namespace db::sqlite {
 

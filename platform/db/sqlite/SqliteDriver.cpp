@@ -1,5 +1,5 @@
 #include "platform/db/sqlite/SqliteDriver.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/ConnectParameters.h"
 #include "platform/db/sqlite/Catalog.h"
 #include "platform/db/sqlite/SessionCore.h"
 #include "platform/db/sqlite/SqliteStatement.h"

@@ -1,5 +1,5 @@
 #include "platform/db/sqlite/SqliteUtil.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/BoundValues.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #include "platform/dbadmin/postgres/PgLogins.h"
 
 #include "platform/db/ServerErrors.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/QuotedName.h"
 #include "platform/dbadmin/postgres/PgAdmin.h"
 
 namespace db::postgres {

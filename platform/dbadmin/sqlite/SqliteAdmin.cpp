@@ -1,7 +1,7 @@
 #include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include "platform/db/ServerErrors.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/ConnectParameters.h"
 #include "platform/db/sqlite/Catalog.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/SqliteUtil.h"

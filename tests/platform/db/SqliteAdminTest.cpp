@@ -6,7 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/DateText.h"
 #include "platform/db/sqlite/Catalog.h"
 #include "platform/dbadmin/sqlite/SqliteAdmin.h"
 

@@ -1,6 +1,6 @@
 // Type-mapping rules of a connection, and the source types the driver
 // reports from declared column types.
-#include "platform/db/ServerValues.h"
+#include "platform/db/DeclaredTypes.h"
 #include "platform/db/TypeMapping.h"
 
 #include <climits>

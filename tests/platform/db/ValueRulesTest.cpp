@@ -1,8 +1,11 @@
-// The plant server's value rules that every driver follows (ServerValues,
-// ServerErrors): date text, bound parameters, declared types, quoted names,
-// and connect parameters.
+// The plant server's value rules that every driver follows: date text, bound
+// parameters, declared types, quoted names and connect parameters.
 #include "platform/db/ServerErrors.h"
-#include "platform/db/ServerValues.h"
+#include "platform/db/DateText.h"
+#include "platform/db/BoundValues.h"
+#include "platform/db/DeclaredTypes.h"
+#include "platform/db/QuotedName.h"
+#include "platform/db/ConnectParameters.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
