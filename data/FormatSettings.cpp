@@ -1,7 +1,7 @@
 #include "data/FormatSettings.h"
 
 #include "platform/dataset/DataSetModel.h"
-#include "platform/text/TextRules.h"
+#include "platform/text/LocaleSeparators.h"
 
 namespace data {
 

@@ -4,7 +4,7 @@
 // its value.
 #include "fuzz/FuzzSupport.h"
 #include "module/ParameterBlock.h"
-#include "platform/text/TextRules.h"
+#include "platform/text/Trimming.h"
 
 #include <QByteArray>
 #include <cstdint>

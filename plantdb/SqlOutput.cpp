@@ -3,7 +3,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/DateText.h"
 #include "platform/db/sql/SqlTokenizer.h"
-#include "platform/text/TextRules.h"
+#include "platform/text/NumberText.h"
+#include "platform/text/CsvField.h"
 
 namespace plantdb {
 

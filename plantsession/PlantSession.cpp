@@ -4,7 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ServerErrors.h"
 #include "platform/db/Query.h"
-#include "platform/text/TextRules.h"
+#include "platform/text/Trimming.h"
 
 #include <QLocale>
 

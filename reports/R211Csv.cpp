@@ -1,7 +1,8 @@
 #include "R211Csv.h"
 
 #include "platform/dataset/ClientDataSet.h"
-#include "platform/text/TextRules.h"
+#include "platform/text/NumberText.h"
+#include "platform/text/CsvField.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/text/TextRules.h"
+#include "platform/text/CsvField.h"
 
 namespace dataset { class ClientDataSet; }
 

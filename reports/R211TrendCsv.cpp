@@ -2,7 +2,7 @@
 
 #include "reports/R211Csv.h"
 
-#include "platform/text/TextRules.h"
+#include "platform/text/NumberText.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // output path (whole or not at all).
 #include "platform/report/Devices.h"
 #include "platform/report/OutputTarget.h"
-#include "platform/text/TextRules.h"
+#include "platform/text/XmlText.h"
 #include "reports/R211TrendChart.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSetModel.h"
 #include "platform/db/Query.h"
-#include "platform/text/TextRules.h"
+#include "platform/text/Trimming.h"
 #include "platform/ui/Dispatch.h"
 
 #include <QAction>

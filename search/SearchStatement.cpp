@@ -2,7 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/QuotedName.h"
-#include "platform/text/TextRules.h"
+#include "platform/text/Trimming.h"
 
 namespace search {
 

@@ -1,6 +1,6 @@
 #include "TrendPage.h"
 
-#include "platform/text/TextRules.h"
+#include "platform/text/XmlText.h"
 #include "reports/R211TrendChart.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "DataSetModel.h"
 
-#include "platform/text/TextRules.h"
+#include "platform/text/NumberText.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "platform/db/ConnectParameters.h"
 
-#include "platform/text/TextRules.h"
+#include "platform/text/Trimming.h"
 
 namespace db {
 

@@ -1,6 +1,6 @@
 #include "platform/report/DisplayFormat.h"
 
-#include "platform/text/TextRules.h"
+#include "platform/text/LocaleSeparators.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "platform/ui/NullableDateEdit.h"
 
-#include "platform/text/TextRules.h"
+#include "platform/text/LocaleSeparators.h"
 
 namespace ui {
 

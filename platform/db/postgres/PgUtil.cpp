@@ -3,7 +3,7 @@
 #include "platform/db/ServerErrors.h"
 #include "platform/db/postgres/PgLinkSettings.h"
 #include "platform/db/BoundValues.h"
-#include "platform/text/TextRules.h"
+#include "platform/text/NumberText.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

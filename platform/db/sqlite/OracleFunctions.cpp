@@ -7,7 +7,7 @@
 #include "platform/db/DateText.h"
 #include "platform/db/sqlite/SessionCore.h"
 #include "platform/db/sqlite/SqliteUtil.h"
-#include "platform/text/TextRules.h"
+#include "platform/text/NumberText.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -6,7 +6,7 @@
 #include "platform/db/sqlite/Catalog.h"
 #include "platform/db/sql/SqlTokenizer.h"
 #include "platform/db/sqlite/SqliteUtil.h"
-#include "platform/text/TextRules.h"
+#include "platform/text/NumberText.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -1,6 +1,10 @@
 // The text rules every layer shares: separators by locale, plain number text,
 // trimming.
-#include "platform/text/TextRules.h"
+#include "platform/text/Trimming.h"
+#include "platform/text/LocaleSeparators.h"
+#include "platform/text/NumberText.h"
+#include "platform/text/XmlText.h"
+#include "platform/text/CsvField.h"
 
 #include <cmath>
 #include <limits>
