@@ -5,7 +5,7 @@
 #include "plantsession/PlantSession.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "TinyPlant.h"
+#include "fixtures/TinyPlant.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "data/ModuleSession.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "TinyPlant.h"
+#include "fixtures/TinyPlant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // r211-host --smoke against a real plant database: connects, opens the report
 // without waiting, tears the module down and exits cleanly; refusals end it
 // with a message and a failure code, and no password reaches its output.
-#include "TinyPlant.h"
+#include "fixtures/TinyPlant.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The module core in process: load and unload, DBSyncXE and SetEmpresa on a
 // real plant database, and the report opening (non-modal, modal, clock warning).
 #include "fixtures/ModalHelpers.h"
-#include "TinyPlant.h"
+#include "fixtures/TinyPlant.h"
 #include "data/FormatSettings.h"
 #include "data/U_Global_Library.h"
 #include "plantsession/PlantSession.h"

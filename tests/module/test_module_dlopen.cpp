@@ -1,7 +1,7 @@
 // libr211.so as the plant's host uses it: dlopen, the four exports by name,
 // failures arriving as C++ exceptions, LibExit, dlclose, and a second cycle.
 #include "fixtures/ModalHelpers.h"
-#include "TinyPlant.h"
+#include "fixtures/TinyPlant.h"
 #include "module/r211_exports.h"
 
 #include <QApplication>

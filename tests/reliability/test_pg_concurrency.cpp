@@ -2,6 +2,7 @@
 // writer hangs halves in chamber openings, each in its own short transaction,
 // while eight r211-export processes run the day's report over and over. Every
 // report must succeed and no insert may wait on a report.
+#include "fixtures/DemoPlant.h"
 #include "fixtures/PgCluster.h"
 #include "fixtures/PgHalfWriter.h"
 #include "plantdb/PlantStore.h"
@@ -54,31 +55,18 @@ void writeHalves(const QString &target, const std::atomic<bool> &stop, WriterRes
 
 TEST(PgConcurrency, ReportsRunWhileTheLineWritesAndNoInsertWaitsOnThem)
 {
-    fixtures::PgScratchDatabase database(QStringLiteral("concurrency"));
-    const QString password = plantdb::generatePassword(), rolePassword = plantdb::generatePassword();
-    {
-        auto store = plantdb::PlantStore::create(database.target(), rolePassword, {}, true);
-        plantdb::DemoOptions demo;
-        demo.days = 2;
-        demo.end = kDay;
-        store->generateDemo(demo);
-        store->addUser(QStringLiteral("LEITOR_CONC"), password);
-        store->grantCompany(QStringLiteral("LEITOR_CONC"), 1);
-    }
-
+    const fixtures::DemoPlant plant({2, kDay, QStringLiteral("LEITOR_CONC"), {1}, fixtures::PlantServer::Postgres});
     QTemporaryDir out;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("R211_PASSWORD"), password);
-    env.insert(QStringLiteral("R211_ROLE_PASSWORD"), rolePassword);
+    const QProcessEnvironment env = plant.environment();
     const auto args = [&](int reader) {
-        return QStringList{"--server", database.target(), "--user", "leitor_conc", "--company", "1",
+        return QStringList{"--server", plant.path(), "--user", "leitor_conc", "--company", "1",
                            "--date", kDay.toString(Qt::ISODate), "--csv",
                            out.filePath(QStringLiteral("r%1.csv").arg(reader))};
     };
 
     std::atomic<bool> stop{false};
     WriterResult writer;
-    std::thread writerThread(writeHalves, database.target(), std::cref(stop), std::ref(writer));
+    std::thread writerThread(writeHalves, plant.path(), std::cref(stop), std::ref(writer));
 
     std::vector<std::unique_ptr<QProcess>> readers;
     int reports = 0;

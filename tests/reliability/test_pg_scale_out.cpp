@@ -2,6 +2,7 @@
 // while the line writes on the primary, and sessions go through pgbouncer.
 // The standby and the pooler are the real ones (scripts/pg.sh standby|pooler
 // in front of the test run's cluster).
+#include "fixtures/DemoPlant.h"
 #include "fixtures/PgCluster.h"
 #include "fixtures/PgHalfWriter.h"
 #include "plantdb/PlantStore.h"
@@ -63,26 +64,14 @@ private:
     QString m_error;
 };
 
-struct Plant {
-    fixtures::PgScratchDatabase database{QStringLiteral("scale")};
-    QString password = plantdb::generatePassword();
-    QString rolePassword = plantdb::generatePassword();
-
-    explicit Plant(int days)
-    {
-        auto store = plantdb::PlantStore::create(database.target(), rolePassword, {}, true);
-        plantdb::DemoOptions demo;
-        demo.days = days;
-        demo.end = kDay;
-        store->generateDemo(demo);
-        store->addUser(kUser, password);
-        store->grantCompany(kUser, 1);
-    }
+// The demo plant on the cluster, with the exporter run against it.
+struct Plant : fixtures::DemoPlant {
+    explicit Plant(int days) : DemoPlant({days, kDay, kUser, {1}, fixtures::PlantServer::Postgres}) {}
 
     // The plant database reached through the server (or pooler) listening in `dir`.
     QString serverAt(const QString &dir, int port = 5432) const
     {
-        return QStringLiteral("postgresql:///%1?host=%2&port=%3").arg(database.name(), dir).arg(port);
+        return QStringLiteral("postgresql:///%1?host=%2&port=%3").arg(databaseName(), dir).arg(port);
     }
 
     struct Run {
@@ -92,11 +81,8 @@ struct Plant {
     };
     Run report(const QString &server, const QString &csvPath) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("R211_PASSWORD"), password);
-        env.insert(QStringLiteral("R211_ROLE_PASSWORD"), rolePassword);
         QProcess p;
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(environment());
         p.start(QStringLiteral(R211_EXPORT_PATH), {"--server", server, "--user", kUser, "--company", "1", "--date",
                                                     kDay.toString(Qt::ISODate), "--csv", csvPath});
         p.waitForFinished(180000);
@@ -129,9 +115,9 @@ TEST(PgScaleOut, AStandbyServesTheReportAndShowsThePrimarysWritesOnceReplayed)
     const QString onStandby = plant.serverAt(standby.dir());
     const QString primaryLsn = QStringLiteral("SELECT pg_current_wal_lsn()::text");
     const auto waitForReplay = [&] {
-        const QString lsn = PgAdmin(plant.database.target()).select(primaryLsn)[0][0].toString();
+        const QString lsn = PgAdmin(plant.path()).select(primaryLsn)[0][0].toString();
         PgAdmin reader(db::postgres::withDatabase(QStringLiteral("host=%1 user=postgres").arg(standby.dir()),
-                                                  plant.database.name()));
+                                                  plant.databaseName()));
         for (int i = 0; i < 600; ++i) {
             if (reader.select(QStringLiteral("SELECT pg_last_wal_replay_lsn() >= $1::pg_lsn"), {lsn})[0][0].toString()
                 == QLatin1String("t"))
@@ -149,7 +135,7 @@ TEST(PgScaleOut, AStandbyServesTheReportAndShowsThePrimarysWritesOnceReplayed)
     // The line writes on the primary while reports run on the standby; no
     // insert waits on them (the writer's lock timeout would fail it).
     QString writerFailure;
-    std::thread writer(hangHalves, plant.database.target(), 300, std::ref(writerFailure));
+    std::thread writer(hangHalves, plant.path(), 300, std::ref(writerFailure));
     for (int i = 0; i < 3; ++i) {
         const auto during = plant.report(onStandby, out.filePath(QStringLiteral("during%1.csv").arg(i)));
         EXPECT_EQ(during.exitCode, 0) << during.err.toStdString();
@@ -178,7 +164,7 @@ TEST(PgScaleOut, AStandbyServesTheReportAndShowsThePrimarysWritesOnceReplayed)
 
     // A write on the standby is told as a read-only server, not as missing privileges.
     PgAdmin onStandbyAdmin(db::postgres::withDatabase(QStringLiteral("host=%1 user=postgres").arg(standby.dir()),
-                                                      plant.database.name()));
+                                                      plant.databaseName()));
     try {
         onStandbyAdmin.exec(QStringLiteral("DELETE FROM sys_data.\"ZARKO_PEC.REGISTRO_ABATE\""));
         ADD_FAILURE() << "the standby took a write";
@@ -204,10 +190,10 @@ TEST(PgScaleOut, ThroughASessionPoolerTheNextClientOfTheSameServerSessionReadsNo
 
     // A plain client of the same login, on the server session the report used.
     auto next = db::postgres::connectTo(
-        QStringLiteral("host=%1 port=6432 dbname=%2").arg(pooler.dir(), plant.database.name()), kUser, plant.password);
+        QStringLiteral("host=%1 port=6432 dbname=%2").arg(pooler.dir(), plant.databaseName()), kUser, plant.password());
     const QString pid = QString::fromUtf8(
         PQgetvalue(db::postgres::run(next.get(), QStringLiteral("SELECT pg_backend_pid()")).get(), 0, 0));
-    const auto sessions = PgAdmin(plant.database.target())
+    const auto sessions = PgAdmin(plant.path())
                               .select(QStringLiteral("SELECT pid::text FROM pg_stat_activity WHERE usename = $1"), {kUser});
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0][0].toString(), pid);
@@ -231,15 +217,15 @@ TEST(PgScaleOut, ATransactionPoolerIsRefusedWithAClearError)
     ASSERT_TRUE(pooler.started()) << pooler.error().toStdString();
     {
         // Two clients in open transactions at once make pgbouncer open its two server sessions.
-        const QString pooled = QStringLiteral("host=%1 port=6432 dbname=%2").arg(pooler.dir(), plant.database.name());
-        auto first = db::postgres::connectTo(pooled, kUser, plant.password);
-        auto second = db::postgres::connectTo(pooled, kUser, plant.password);
+        const QString pooled = QStringLiteral("host=%1 port=6432 dbname=%2").arg(pooler.dir(), plant.databaseName());
+        auto first = db::postgres::connectTo(pooled, kUser, plant.password());
+        auto second = db::postgres::connectTo(pooled, kUser, plant.password());
         db::postgres::run(first.get(), QStringLiteral("BEGIN"));
         db::postgres::run(second.get(), QStringLiteral("BEGIN"));
         db::postgres::run(first.get(), QStringLiteral("COMMIT"));
         db::postgres::run(second.get(), QStringLiteral("COMMIT"));
     }
-    PgAdmin admin(plant.database.target());
+    PgAdmin admin(plant.path());
     const auto serverSessions = [&] {
         return admin.select(QStringLiteral("SELECT count(*)::text FROM pg_stat_activity WHERE usename = $1"), {kUser})[0][0]
             .toString();

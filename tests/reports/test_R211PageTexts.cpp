@@ -1,7 +1,7 @@
 // The R211 page with texts longer than their columns: a 40-character chamber
 // description, a long place in the SIF line and a destination code of more
 // than four characters, as the plant's database may hold them.
-#include "R211Session.h"
+#include "fixtures/R211Session.h"
 #include "host/export/R211Workbook.h"
 #include "host/export/WorkbookReader.h"
 #include "platform/dbadmin/sqlite/SqliteAdmin.h"

@@ -1,6 +1,6 @@
 // The report's widget-free run against the window's own path: for every
 // hand-worked case the same rows, destinations and pages, and no widget made.
-#include "R211Session.h"
+#include "fixtures/R211Session.h"
 #include "data/ServerLookups.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/LookupComboBox.h"

@@ -3,12 +3,9 @@
 // totals of that day's report summary, with the report's destination
 // columns in its order; days without slaughter carry none; bad requests are
 // refused before any figure is read.
-#include "R211Session.h"
+#include "fixtures/R211Session.h"
 #include "data/ModuleSession.h"
-#include "fixtures/PgCluster.h"
-#include "fixtures/PlantFixture.h"
-#include "plantdb/PlantStore.h"
-#include "plantdb/Secrets.h"
+#include "fixtures/DemoPlant.h"
 #include "reports/R211ColumnLayout.h"
 #include "reports/R211Run.h"
 #include "reports/R211Trend.h"
@@ -72,36 +69,16 @@ class R211Trend : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        password = plantdb::generatePassword();
-        const QString rolePassword = plantdb::generatePassword();
-        QString target;
-        if (fixtures::testsOnServer()) {
-            server = new fixtures::PgScratchDatabase(QStringLiteral("trend"));
-            target = server->target();
-        } else {
-            folder = new QTemporaryDir();
-            target = folder->filePath(QStringLiteral("plant.db"));
-        }
-        {
-            auto store = plantdb::PlantStore::create(target, rolePassword, {}, true);
-            plantdb::DemoOptions demo;
-            demo.days = kDemoDays;
-            demo.end = kEnd;
-            store->generateDemo(demo);
-            store->addUser(kUser, password);
-            store->grantCompany(kUser, 1);
-            store->grantCompany(kUser, 2);
-        }
-        session = new data::ModuleSession({target, kUser, password, QStringLiteral("1"), rolePassword});
+        plant = new fixtures::DemoPlant({kDemoDays, kEnd, kUser, {1, 2}});
+        session = new data::ModuleSession(
+            {plant->path(), plant->user(), plant->password(), QStringLiteral("1"), plant->rolePassword()});
     }
     static void TearDownTestSuite()
     {
         delete session;
-        delete server;
-        delete folder;
+        delete plant;
         session = nullptr;
-        server = nullptr;
-        folder = nullptr;
+        plant = nullptr;
     }
 
     static db::Connection *connection() { return &session->connection(); }
@@ -116,10 +93,8 @@ protected:
         return found->second;
     }
 
-    static inline QTemporaryDir *folder = nullptr;
-    static inline fixtures::PgScratchDatabase *server = nullptr;
+    static inline fixtures::DemoPlant *plant = nullptr;
     static inline data::ModuleSession *session = nullptr;
-    static inline QString password;
     static inline std::map<std::pair<double, QDate>, ReportTotals> reports;
 };
 

@@ -1,4 +1,4 @@
-#include "R211Session.h"
+#include "fixtures/R211Session.h"
 #include "data/ServerLookups.h"
 #include "fixtures/ModalHelpers.h"
 #include "framework/U_Preview7.h"
