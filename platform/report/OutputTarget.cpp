@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace report {
@@ -13,6 +16,25 @@ namespace report {
 bool isStandardOutput(const QString &path)
 {
     return path == QLatin1String("-");
+}
+
+unsigned newFileMode()
+{
+    // Linux shows the umask in /proc without changing it; setting and
+    // restoring it is the fallback, as the programs' outputs are written
+    // from one thread.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            bool ok = false;
+            const unsigned mask = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                return 0666u & ~mask;
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666u & ~unsigned(mask);
 }
 
 OutputTarget::OutputTarget(const QString &path) : m_path(path)
@@ -42,6 +64,11 @@ OutputTarget::OutputTarget(const QString &path) : m_path(path)
     }
     if (!m_file->open(QIODevice::WriteOnly))
         fail();
+    // The save file copies the old file's mode onto its temporary file.
+    if (m_replacing && info.exists() && ::fchmod(m_file->handle(), mode_t(newFileMode())) != 0)
+        throw OutputError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)))
+                              .toStdString());
 }
 
 OutputTarget::~OutputTarget() = default;

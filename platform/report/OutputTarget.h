@@ -6,6 +6,8 @@
 // symbolic link points to) is written directly: renaming over it would put a
 // regular file in place of the node. "-" is the program's standard output.
 // Every write and the final flush are checked; a failure raises OutputError.
+// A replaced file takes the mode a new file gets now, never the old file's:
+// a changed umask reaches every file the program writes again.
 #include "platform/report/ReportError.h"
 
 #include <QByteArray>
@@ -26,6 +28,9 @@ public:
 
 // Whether a path names the standard output ("-").
 bool isStandardOutput(const QString &path);
+
+// The permission bits a file created now gets: 0666 less the process's umask.
+unsigned newFileMode();
 
 class OutputTarget {
 public:
