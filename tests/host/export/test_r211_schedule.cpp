@@ -409,3 +409,241 @@ TEST(R211DailyFolder, OptionsOfTheScheduledRun)
     EXPECT_TRUE(r211export::parseCommandLine(noFolder + QStringList{"--reset-modes", "--pdf", "/tmp/{line}.pdf"})
                     .text.contains("--reset-modes needs --output-dir"));
 }
+
+// Guards against a failed run leaving the folder as if nothing happened: the
+// status file beside the page says the run failed, with its status and
+// message, and the page that stays says when it was built and its last day.
+TEST_F(R211Schedule, FailedRunLeavesItsMark)
+{
+    for (const auto &r : runService(QDate::currentDate()))
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString statusFile = QDir(reports).filePath(QStringLiteral("status.txt"));
+    const QMap<QString, QString> good = statusOf(statusFile);
+    EXPECT_EQ(good.value("result").toStdString(), "written");
+    EXPECT_EQ(good.value("status").toStdString(), "0");
+    EXPECT_EQ(good.value("run").toStdString(), "trend") << "the index page's run comes last";
+    const QString indexPath = QDir(reports).filePath(QStringLiteral("index.html"));
+    const QString index = readText(indexPath);
+    // When the page was built and the last day it covers.
+    EXPECT_TRUE(index.contains(QStringLiteral("Emitido em %1 ").arg(QDate::currentDate().toString("dd/MM/yyyy"))));
+    EXPECT_TRUE(index.contains(QStringLiteral(" a %1</p>").arg(yesterday.toString("dd/MM/yyyy"))));
+
+    setCredential(QStringLiteral("password"), plant.password() + QStringLiteral("x"));
+    const auto outcomes = runService(QDate::currentDate());
+    ASSERT_EQ(outcomes.size(), 1) << "the index page is not written after a failed report";
+    EXPECT_EQ(outcomes.first().exitCode, 3) << outcomes.first().err.toStdString();
+    const QMap<QString, QString> failed = statusOf(statusFile);
+    EXPECT_EQ(failed.value("result").toStdString(), "failed");
+    EXPECT_EQ(failed.value("status").toStdString(), "3");
+    EXPECT_EQ(failed.value("run").toStdString(), "report");
+    EXPECT_TRUE(failed.value("message").startsWith(QLatin1String("ORA-01017"))) << failed.value("message").toStdString();
+    for (const char *key : {"started", "finished"})
+        EXPECT_TRUE(QDateTime::fromString(failed.value(key), Qt::ISODate).isValid()) << key;
+    EXPECT_FALSE(readText(statusFile).contains(plant.password()));
+    EXPECT_EQ(readText(indexPath), index) << "the page stays as the last good run left it";
+}
+
+namespace {
+
+// The status line of an HTTP GET of `path` on 127.0.0.1:`port`; empty when
+// nothing answers.
+QByteArray httpStatus(quint16 port, const QByteArray &path)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QByteArray answer;
+    if (::connect(s, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+        const QByteArray request = "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
+        if (::send(s, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size()) {
+            char buffer[4096];
+            for (ssize_t n; !answer.contains('\n') && (n = ::recv(s, buffer, sizeof buffer, 0)) > 0;)
+                answer.append(buffer, int(n));
+        }
+    }
+    ::close(s);
+    return answer.left(answer.indexOf('\r'));
+}
+
+// A port on the loopback that nothing listens on now.
+quint16 freePort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ::bind(s, reinterpret_cast<sockaddr *>(&address), size);
+    ::getsockname(s, reinterpret_cast<sockaddr *>(&address), &size);
+    ::close(s);
+    return ntohs(address.sin_port);
+}
+
+void setOwnerAndMode(const QString &path, uid_t uid, gid_t gid, mode_t mode)
+{
+    const QByteArray p = QFile::encodeName(path);
+    ASSERT_EQ(::chown(p.constData(), uid, gid), 0) << p.constData();
+    ASSERT_EQ(::chmod(p.constData(), mode), 0) << p.constData();
+}
+
+}  // namespace
+
+// Guards against the folder staying "403 Forbidden" after the publishing
+// settings: a replaced file kept the old file's mode 0640, and the earlier
+// days' files were never opened to others.
+TEST_F(R211Schedule, PublishedFolderIsServedWhole)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "runs the service's commands as another user and nginx's workers as www-data: needs root";
+    if (plant.onServer())
+        GTEST_SKIP() << "the folder's modes do not depend on the database; the plant file is enough";
+    QString nginx = QStandardPaths::findExecutable(QStringLiteral("nginx"));
+    if (nginx.isEmpty())
+        nginx = QStandardPaths::findExecutable(QStringLiteral("nginx"), {QStringLiteral("/usr/sbin")});
+    if (nginx.isEmpty())
+        GTEST_SKIP() << "nginx is not installed (Debian's package nginx)";
+    const passwd *web = ::getpwnam(kWebUser);
+    ASSERT_NE(web, nullptr) << "no user " << kWebUser;
+    ASSERT_EQ(::getpwuid(kServiceUser), nullptr) << "the service's user id is taken";
+
+    // What systemd does for the unit: the plant file, the credentials and a
+    // home of the service's user; the state folders its own with the
+    // unit's StateDirectoryMode.
+    const uid_t uid = kServiceUser;
+    const gid_t gid = kServiceUser;
+    setOwnerAndMode(plant.directory(), uid, gid, 0700);
+    setOwnerAndMode(plant.path(), uid, gid, 0600);
+    setOwnerAndMode(credentials.path(), uid, gid, 0500);
+    for (const char *name : {"password", "role-password"})
+        setOwnerAndMode(credentials.filePath(QString::fromLatin1(name)), uid, gid, 0400);
+    setOwnerAndMode(state.path(), 0, 0, 0755);
+    QTemporaryDir homeDir;
+    setOwnerAndMode(homeDir.path(), uid, gid, 0700);
+    home = homeDir.path();
+    const auto layOut = [&](const QString &unit) {
+        const mode_t mode = mode_t(unitSetting(unit, QStringLiteral("StateDirectoryMode")).toUInt(nullptr, 8));
+        setOwnerAndMode(state.filePath(QStringLiteral("r211")), uid, gid, mode);
+        setOwnerAndMode(reports, uid, gid, mode);
+    };
+    const auto asServiceUser = [&](const QString &unit) {
+        const mode_t mask = mode_t(unitSetting(unit, QStringLiteral("UMask")).toUInt(nullptr, 8));
+        return [mask, uid, gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(120);
+            ::umask(mask);
+        };
+    };
+    const QString publish = readText(QStringLiteral(R211_PUBLISH_DROPIN));
+    ASSERT_EQ(unitSetting(service, QStringLiteral("UMask")).toStdString(), "0027");
+    ASSERT_EQ(unitSetting(publish, QStringLiteral("UMask")).toStdString(), "0022");
+
+    // Three days ago, as installed; today, after the publishing drop-in.
+    const QDate earlier = QDate::currentDate().addDays(-3);
+    layOut(service);
+    for (const auto &r : runService(earlier, asServiceUser(service)))
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    layOut(publish);
+    for (const auto &r : runService(QDate::currentDate(), asServiceUser(publish)))
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (const QString &name : filesOf(reports)) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(QDir(reports).filePath(name)).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0644u) << name.toStdString();
+    }
+
+    // nginx as Debian runs it: a root master, workers as www-data.
+    QTemporaryDir nginxDir;
+    const quint16 port = freePort();
+    QFile conf(nginxDir.filePath(QStringLiteral("nginx.conf")));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral("user %1;\ndaemon off;\nworker_processes 1;\npid %2/nginx.pid;\n"
+                              "events { worker_connections 16; }\n"
+                              "http {\n  access_log off;\n  types { text/html html; application/pdf pdf; }\n"
+                              "  client_body_temp_path %2/body; proxy_temp_path %2/proxy;\n"
+                              "  fastcgi_temp_path %2/fastcgi; uwsgi_temp_path %2/uwsgi; scgi_temp_path %2/scgi;\n"
+                              "  server {\n    listen 127.0.0.1:%3;\n"
+                              "    location /r211/ { alias %4/; index index.html; limit_except GET { deny all; } }\n"
+                              "  }\n}\n")
+                   .arg(QLatin1String(kWebUser), nginxDir.path())
+                   .arg(port)
+                   .arg(reports)
+                   .toUtf8());
+    conf.close();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    server.start(nginx, {"-e", "stderr", "-p", nginxDir.path(), "-c", conf.fileName()});
+    ASSERT_TRUE(server.waitForStarted());
+    QByteArray index;
+    for (int i = 0; i < 100 && index.isEmpty() && server.state() == QProcess::Running; ++i) {
+        index = httpStatus(port, "/r211/index.html");
+        if (index.isEmpty())
+            ::usleep(100000);
+    }
+    const QByteArray pdf = httpStatus(port, "/r211/R211-1-" + dayName(earlier.addDays(-1)).toLatin1() + ".pdf");
+    const QByteArray missing = httpStatus(port, "/r211/R211-9-2000-01-01.pdf");
+    server.terminate();
+    server.waitForFinished();
+    EXPECT_EQ(index.toStdString(), "HTTP/1.1 200 OK") << server.readAll().toStdString();
+    EXPECT_EQ(pdf.toStdString(), "HTTP/1.1 200 OK") << "an earlier day's PDF";
+    EXPECT_EQ(missing.toStdString(), "HTTP/1.1 404 Not Found");
+}
+
+// The package's retention rule, as systemd-tmpfiles applies it: files last
+// written more than 400 days ago go, reading a file does not keep it, and a
+// plant's own rule in /etc takes the package's place.
+TEST(R211DailyFolder, RetentionRemovesOnlyOldFiles)
+{
+    if (qEnvironmentVariable("R211_TEST_SERVER") == QLatin1String("postgres"))
+        GTEST_SKIP() << "the retention does not depend on the database";
+    const QString tmpfiles = QStandardPaths::findExecutable(QStringLiteral("systemd-tmpfiles"));
+    if (tmpfiles.isEmpty())
+        GTEST_SKIP() << "systemd-tmpfiles is not installed (Debian's package systemd)";
+    QTemporaryDir root;
+    const QDir r(root.path());
+    ASSERT_TRUE(r.mkpath("usr/lib/tmpfiles.d") && r.mkpath("etc/tmpfiles.d") && r.mkpath("var/lib/private/r211/reports"));
+    // DynamicUser= keeps the state under private/, behind a link.
+    ASSERT_TRUE(QFile::link("private/r211", r.filePath("var/lib/r211")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(R211_TMPFILES_RULE), r.filePath("usr/lib/tmpfiles.d/r211.conf")));
+    const QString folder = r.filePath("var/lib/private/r211/reports");
+    const struct {
+        const char *name;
+        int writtenDaysAgo;
+        bool keptByPackage;
+        bool keptByPlant;  // the plant's rule: 30 days
+    } files[] = {
+        {"index.html", 0, true, true},
+        {"R211-1-recent.pdf", 29, true, true},
+        {"R211-1-last-year.pdf", 399, true, false},
+        {"R211-1-old.pdf", 401, false, false},
+    };
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const auto &f : files) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(f.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        // Read just now (the web server served it), written long ago.
+        const utimbuf times{time_t(now), time_t(now - qint64(f.writtenDaysAgo) * 86400)};
+        ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
+    }
+    const auto clean = [&] {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(tmpfiles, {"--clean", "--root=" + root.path()});
+        EXPECT_TRUE(p.waitForFinished());
+        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    };
+    clean();
+    for (const auto &f : files)
+        EXPECT_EQ(QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(f.name))), f.keptByPackage) << f.name;
+
+    QFile plantRule(r.filePath("etc/tmpfiles.d/r211.conf"));
+    ASSERT_TRUE(plantRule.open(QIODevice::WriteOnly));
+    plantRule.write("e /var/lib/r211/reports - - - m:30d\n");
+    plantRule.close();
+    clean();
+    for (const auto &f : files)
+        EXPECT_EQ(QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(f.name))), f.keptByPlant) << f.name;
+}
