@@ -114,19 +114,18 @@ QStringList dailyFilesOf(const QList<int> &lines, const QList<QDate> &days)
     return names;
 }
 
-// The days the index page links to files, each with its links.
+// The days of the index page's table (each day's row, id "dia-<date>") that
+// link to files, each with the files its row links to.
 QMap<QString, QStringList> linksOf(const QString &index, int *rowCount = nullptr)
 {
     const QRegularExpression row(QStringLiteral("<tr id=\"dia-([0-9-]+)\"[^>]*>(.*?)</tr>"),
                                  QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpression link(QStringLiteral("<td class=\"arquivos\">(.*)</td>"));
-    static const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"#][^\"]*)\""));
     QMap<QString, QStringList> linked;
     int rows = 0;
     for (auto it = row.globalMatch(index); it.hasNext(); ++rows) {
         const auto m = it.next();
-        const QString files = link.match(m.captured(2)).captured(1);
-        for (auto h = href.globalMatch(files); h.hasNext();)
+        for (auto h = href.globalMatch(m.captured(2)); h.hasNext();)
             linked[m.captured(1)] << h.next().captured(1);
     }
     if (rowCount)
@@ -426,7 +425,8 @@ TEST_F(R211Schedule, FailedRunLeavesItsMark)
     const QString index = readText(indexPath);
     // When the page was built and the last day it covers.
     EXPECT_TRUE(index.contains(QStringLiteral("Emitido em %1 ").arg(QDate::currentDate().toString("dd/MM/yyyy"))));
-    EXPECT_TRUE(index.contains(QStringLiteral(" a %1</p>").arg(yesterday.toString("dd/MM/yyyy"))));
+    EXPECT_TRUE(index.contains(QRegularExpression(
+        QStringLiteral("Período: [0-9/]+ a %1\\b").arg(QRegularExpression::escape(yesterday.toString("dd/MM/yyyy"))))));
 
     setCredential(QStringLiteral("password"), plant.password() + QStringLiteral("x"));
     const auto outcomes = runService(QDate::currentDate());
