@@ -10,6 +10,7 @@
 #include "fixtures/PlantFixture.h"
 #include "host/export/DailyFolder.h"
 #include "host/export/ExportOptions.h"
+#include "plantdb/DemoData.h"
 
 #include <QDir>
 #include <QFile>
@@ -646,4 +647,20 @@ TEST(R211DailyFolder, RetentionRemovesOnlyOldFiles)
     clean();
     for (const auto &f : files)
         EXPECT_EQ(QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(f.name))), f.keptByPlant) << f.name;
+}
+
+// Guards against an example settings file that names a company the demo plant
+// lacks (the README's steps then write nothing): its company is the demo's,
+// at every size.
+TEST(R211DailyFolder, ExampleSettingsNameACompanyOfTheDemoPlant)
+{
+    const QMap<QString, QString> example = settingsOf(readText(QStringLiteral(R211_SETTINGS_EXAMPLE)));
+    bool whole = false;
+    const qint64 company = example.value(QStringLiteral("R211_COMPANY")).toLongLong(&whole);
+    ASSERT_TRUE(whole) << example.value(QStringLiteral("R211_COMPANY")).toStdString();
+    for (const plantdb::DemoSize size : {plantdb::DemoSize::Small, plantdb::DemoSize::Large}) {
+        const std::vector<qint64> companies = plantdb::demoCompanies(size);
+        EXPECT_NE(std::find(companies.begin(), companies.end(), company), companies.end()) << company;
+    }
+    EXPECT_EQ(example.value(QStringLiteral("R211_USER")), QStringLiteral("OPERADOR")) << "the demo's login";
 }
