@@ -23,6 +23,7 @@
 #include <grp.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -663,4 +664,26 @@ TEST(R211DailyFolder, ExampleSettingsNameACompanyOfTheDemoPlant)
         EXPECT_NE(std::find(companies.begin(), companies.end(), company), companies.end()) << company;
     }
     EXPECT_EQ(example.value(QStringLiteral("R211_USER")), QStringLiteral("OPERADOR")) << "the demo's login";
+}
+
+// Guards against a month's catch-up failing with "Too many open files": every
+// file of a run stays open until the run's end puts them in place, 180 here,
+// beyond a soft limit the program may raise.
+TEST_F(R211Schedule, MonthMissedIsWrittenWithinTheDescriptorLimit)
+{
+    // The last run wrote a day 40 days back.
+    for (const auto &r : runService(QDate::currentDate().addDays(-40)))
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const auto outcomes = runService(QDate::currentDate(), [] {
+        const rlimit files{64, 4096};
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    });
+    ASSERT_FALSE(outcomes.isEmpty());
+    EXPECT_EQ(outcomes.first().exitCode, 0) << outcomes.first().err.toStdString();
+    QList<QDate> month;
+    for (int back = 29; back >= 0; --back)
+        month << yesterday.addDays(-back);
+    EXPECT_EQ(outcomes.first().out.count(QLatin1String("\n")), 1 + 2 * 30 * 3) << "the summary, then each file";
+    for (const QString &name : dailyFilesOf({1, 2}, month))
+        EXPECT_TRUE(QFileInfo::exists(QDir(reports).filePath(name))) << name.toStdString();
 }
