@@ -52,10 +52,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A reader that goes away is a failed write (status 4), not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
-    // Every file of a run stays open until the run's end puts them all in
-    // place: a month of daily files of every line needs more descriptors
-    // than the usual soft limit of 1,024, and the hard limit is there to be
-    // taken (systemd sets it far higher for services).
+    // A run's files stay open, complete, until they are put in place together
+    // (ReportExport.cpp): many lines and days need more than the usual 1,024.
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
         files.rlim_cur = files.rlim_max;
