@@ -7,19 +7,29 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace r211 {
 namespace {
 
-// One line's report totals on one day, and its halves per destination.
+// One chamber's totals on one day of a line.
+struct ChamberDay {
+    double number = 0;
+    qint64 enabled = 0;
+    qint64 ph = 0;
+    qint64 maturation = 0;
+};
+
+// One line's report totals on one day, its halves per destination and its chambers.
 struct LineDay {
     qint64 enabled = 0;
     qint64 ph = 0;
     qint64 maturation = 0;
     qint64 domestic = 0;
     std::map<double, qint64> halvesByDestination;
-    QList<TrendDestinationCount> columns;  // the report's columns, halves filled in
+    std::map<double, ChamberDay> chambers;  // by ID_CAMARA
+    QList<TrendDestinationCount> columns;  // every destination in the report's order, halves filled in
 };
 
 using DayLine = std::pair<QDate, double>;
@@ -89,10 +99,17 @@ std::map<DayLine, LineDay> readFigures(db::Connection *connection, const TrendRe
         const DayLine key{q.fieldByName(QStringLiteral("DATA_ABATE")).asDateTime().date(),
                           q.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat()};
         LineDay &day = figures[key];
-        day.enabled += count(q, "TOTAL_HABILITADO_ABATE");
-        day.ph += count(q, "TOTAL_PH_FORA_FAIXA");
-        day.maturation += count(q, "TOTAL_TEMPO_MATURACAO");
+        const qint64 enabled = count(q, "TOTAL_HABILITADO_ABATE"), ph = count(q, "TOTAL_PH_FORA_FAIXA"),
+                     maturation = count(q, "TOTAL_TEMPO_MATURACAO");
+        day.enabled += enabled;
+        day.ph += ph;
+        day.maturation += maturation;
         day.domestic += count(q, "TOTAL_MERCADO_INTERNO");
+        ChamberDay &chamber = day.chambers[q.fieldByName(QStringLiteral("ID_CAMARA")).asFloat()];
+        chamber.number = q.fieldByName(QStringLiteral("NUMERO_CAMARA")).asFloat();
+        chamber.enabled += enabled;
+        chamber.ph += ph;
+        chamber.maturation += maturation;
         const db::Field &destination = q.fieldByName(QStringLiteral("ID_DESTINO_ABATE"));
         if (!destination.isNull())
             day.halvesByDestination[destination.asFloat()] += count(q, "TOTAL_DESTINO") * count(q, "ABERTURAS");
@@ -100,8 +117,9 @@ std::map<DayLine, LineDay> readFigures(db::Connection *connection, const TrendRe
     return figures;
 }
 
-// The destination columns of each slaughter day's report: the report's own
-// destination statement, for every day and line at once.
+// The destinations of each slaughter day's report in the report's order
+// (the first six are its columns): the report's own destination statement,
+// for every day and line at once.
 void readColumns(db::Connection *connection, std::map<DayLine, LineDay> &figures)
 {
     if (figures.empty())
@@ -118,7 +136,7 @@ void readColumns(db::Connection *connection, std::map<DayLine, LineDay> &figures
     for (auto &[key, day] : figures) {
         q.openBatchResult(set++);
         q.first();
-        for (int k = 0; k < maxDestinationColumns && !q.eof(); ++k, q.next()) {
+        for (; !q.eof(); q.next()) {
             const double id = q.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asFloat();
             const auto halves = day.halvesByDestination.find(id);
             day.columns.append({id, q.fieldByName(QStringLiteral("SIGLA")).asString(),
@@ -175,7 +193,9 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request)
     h.to = request.to;
     h.companyName = companyName(connection, h.company);
 
-    std::map<DayLine, LineDay> figures = readFigures(connection, request, h.company);
+    TrendRequest read = request;
+    read.from = request.from.addDays(-std::max(0, request.lookBackDays));
+    std::map<DayLine, LineDay> figures = readFigures(connection, read, h.company);
     // Lines of the company that the login may not report (inactive, another
     // process, no permission) have no report, so no figures here either.
     for (auto it = figures.begin(); it != figures.end();) {
@@ -185,16 +205,32 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request)
     }
     readColumns(connection, figures);
 
-    for (QDate d = request.from; d <= request.to; d = d.addDays(1)) {
+    if (h.allLines)
+        for (const TrendLine &line : h.lines)
+            data.lineDays.append({line, {}});
+    for (QDate d = read.from; d <= request.to; d = d.addDays(1)) {
         TrendDay day;
         day.date = d;
-        for (const TrendLine &line : h.lines) {
+        for (qsizetype k = 0; k < h.lines.size(); ++k) {
+            const TrendLine &line = h.lines[k];
+            TrendDay lineDay;
+            lineDay.date = d;
             const auto found = figures.find({d, line.id});
-            if (found != figures.end())
+            if (found != figures.end()) {
                 addLineDay(day, found->second);
+                addLineDay(lineDay, found->second);
+                if (d >= request.from)
+                    for (const auto &[id, c] : found->second.chambers)
+                        data.chambers.append({d, line.id, id, c.number, c.enabled, c.ph, c.maturation});
+            }
+            if (h.allLines && d >= request.from)
+                data.lineDays[k].days.append(lineDay);
         }
-        data.days.append(day);
+        (d < request.from ? data.daysBefore : data.days).append(day);
     }
+    std::stable_sort(data.chambers.begin(), data.chambers.end(), [](const TrendChamberDay &a, const TrendChamberDay &b) {
+        return std::tie(a.date, a.line, a.number) < std::tie(b.date, b.line, b.number);
+    });
     return data;
 }
 

@@ -30,6 +30,9 @@ struct TrendRequest {
     std::optional<double> line;  // none: every line of `company` the login may report
     QDate from;
     QDate to;
+    // Days before `from` also read (TrendData::daysBefore), so that an
+    // average over the range's first days looks back as on any other day.
+    int lookBackDays = 0;
 };
 
 // A request the trend refuses before reading any figure (bad dates, a range

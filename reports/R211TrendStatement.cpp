@@ -21,6 +21,7 @@ QStringList sqlTrendFigures()
         QStringLiteral("SELECT H.DATA_ABATE ,"),
         QStringLiteral("       H.ID_LINHA_PRODUCAO ,"),
         QStringLiteral("       H.ID_CAMARA ,"),
+        QStringLiteral("       C.NUMERO_CAMARA ,"),
         QStringLiteral("       HI.BANDA ,"),
         QStringLiteral("       DF.ID_DESTINO_ABATE ,"),
         QStringLiteral("       SUM(CASE WHEN DA.ID_DESTINO_ABATE IS NULL THEN 0 ELSE 1 END"),
@@ -80,7 +81,7 @@ QStringList sqlTrendFigures()
         QStringLiteral("   AND LP.ID_LINHA_PRODUCAO = NVL(:ID_LINHA_PRODUCAO, LP.ID_LINHA_PRODUCAO)"),
         QStringLiteral("   AND H.DATA_ABATE BETWEEN :DATA_INICIAL AND :DATA_FINAL"),
         QStringLiteral("   AND H.DATA_ABATE         = TRUNC(H.DATA_ABATE)"),
-        QStringLiteral(" GROUP BY H.DATA_ABATE , H.ID_LINHA_PRODUCAO , H.ID_CAMARA , HI.BANDA , DF.ID_DESTINO_ABATE"),
+        QStringLiteral(" GROUP BY H.DATA_ABATE , H.ID_LINHA_PRODUCAO , H.ID_CAMARA , C.NUMERO_CAMARA , HI.BANDA , DF.ID_DESTINO_ABATE"),
     };
 }
 

@@ -31,7 +31,8 @@ const QString kUser = QStringLiteral("LEITOR_TENDENCIA");
 struct ReportTotals {
     bool rows = false;
     qint64 enabled = 0, ph = 0, maturation = 0, domestic = 0;
-    QList<r211::TrendDestinationCount> columns;
+    QList<r211::TrendDestinationCount> columns;  // the page's columns with their halves
+    QList<double> destinations;                   // every destination of the report, in its order
 };
 
 qint64 sumOf(dataset::ClientDataSet &ds, const QString &field)
@@ -55,6 +56,8 @@ ReportTotals reportTotals(db::Connection *connection, double line, const QDate &
     t.maturation = sumOf(ds, QStringLiteral("TOTAL_TEMPO_MATURACAO"));
     t.domestic = sumOf(ds, QStringLiteral("TOTAL_MERCADO_INTERNO"));
     const auto &all = run.destinations();
+    for (const auto &d : all)
+        t.destinations << d.id;
     for (int k = 1; k <= std::min<int>(int(all.size()), r211::maxDestinationColumns); ++k)
         t.columns.append({all[k - 1].id, all[k - 1].sigla, sumOf(ds, QStringLiteral("TOTAL%1").arg(k))});
     return t;
@@ -131,7 +134,12 @@ void expectDay(const r211::TrendDay &day, const ReportTotals &r, const QString &
     EXPECT_EQ(day.disqualifiedPh, r.ph);
     EXPECT_EQ(day.disqualifiedMaturation, r.maturation);
     EXPECT_EQ(day.domesticMarket, r.domestic);
-    EXPECT_EQ(describe(day.destinations).toStdString(), describe(r.columns).toStdString());
+    // The report's columns first, with their halves, then every other destination of the report.
+    EXPECT_EQ(describe(day.destinations.mid(0, r.columns.size())).toStdString(), describe(r.columns).toStdString());
+    QList<double> ids;
+    for (const auto &d : day.destinations)
+        ids << d.id;
+    EXPECT_EQ(ids, r.destinations);
     if (r.enabled > 0) {
         ASSERT_TRUE(day.phShare() && day.maturationShare());
         EXPECT_DOUBLE_EQ(*day.phShare(), double(r.ph) / double(r.enabled));
@@ -175,7 +183,11 @@ TEST_F(R211Trend, AllLinesAreTheSumOfTheirLinesReports)
     EXPECT_TRUE(trend.heading.allLines);
     ASSERT_EQ(trend.heading.lines.size(), 2);
     ASSERT_EQ(trend.days.size(), kDemoDays);
-    for (const r211::TrendDay &day : trend.days) {
+    std::map<double, r211::TrendData> single;
+    for (const double line : {1.0, 2.0})
+        single[line] = r211::readTrend(connection(), {1, line, kFirst, kEnd});
+    for (int index = 0; index < trend.days.size(); ++index) {
+        const r211::TrendDay &day = trend.days[index];
         ReportTotals sum;
         for (const double line : {1.0, 2.0}) {
             const ReportTotals &r = report(line, day.date);
@@ -184,14 +196,21 @@ TEST_F(R211Trend, AllLinesAreTheSumOfTheirLinesReports)
             sum.ph += r.ph;
             sum.maturation += r.maturation;
             sum.domestic += r.domestic;
-            for (const auto &c : r.columns) {
-                auto it = std::find_if(sum.columns.begin(), sum.columns.end(),
-                                       [&](const auto &s) { return s.id == c.id; });
-                if (it == sum.columns.end())
-                    sum.columns.append(c);
-                else
-                    it->halves += c.halves;
-            }
+            for (const double id : r.destinations)
+                if (!sum.destinations.contains(id))
+                    sum.destinations << id;
+        }
+        // Each destination's halves: the sum of the lines' own (each checked against its report above).
+        for (const double id : sum.destinations) {
+            r211::TrendDestinationCount total{id, {}, 0};
+            for (const double line : {1.0, 2.0})
+                for (const auto &d : single[line].days[index].destinations)
+                    if (d.id == id) {
+                        total.sigla = d.sigla;
+                        total.halves += d.halves;
+                    }
+            if (sum.columns.size() < r211::maxDestinationColumns)
+                sum.columns << total;
         }
         expectDay(day, sum, QStringLiteral("all lines on %1").arg(day.date.toString(Qt::ISODate)));
     }
@@ -241,9 +260,10 @@ TEST(R211TrendHandWorked, EveryDayIsThatDaysReport)
             expectDay(day, reportTotals(connection, line, day.date),
                       QStringLiteral("line %1 on %2").arg(line).arg(day.date.toString(Qt::ISODate)));
     }
-    // Six columns of seven destinations, as the page shows them.
+    // Seven destinations where the page has six columns: the seventh is there too.
     const r211::TrendData seven = r211::readTrend(connection, {0, 100.0, QDate(2026, 3, 11), QDate(2026, 3, 11)});
-    EXPECT_EQ(seven.days[0].destinations.size(), r211::maxDestinationColumns);
+    ASSERT_EQ(seven.days[0].destinations.size(), r211::maxDestinationColumns + 1);
+    EXPECT_GT(seven.days[0].destinations.last().halves, 0);
 }
 
 // Guards against a table that loses, repeats or reorders days across pages.
