@@ -108,8 +108,9 @@ struct TrendData {
 // halves over the range.
 QList<TrendDestinationCount> trendDestinationColumns(const TrendData &data);
 
-// The moving average of `values` over `window` days ending at each day, of
-// the days in it that have a value; none on a day without a value (a gap).
-QList<std::optional<double>> movingAverage(const QList<std::optional<double>> &values, int window = 7);
+// The moving average of `values` over `window` periods ending at each one,
+// of the periods in it that have a value; none on a period without a value
+// (a gap). The window's length is the model's (averageWindow, R211TrendModel.h).
+QList<std::optional<double>> movingAverage(const QList<std::optional<double>> &values, int window);
 
 }  // namespace r211

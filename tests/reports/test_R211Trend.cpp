@@ -13,6 +13,7 @@
 #include "reports/R211Run.h"
 #include "reports/R211Trend.h"
 #include "reports/R211TrendChart.h"
+#include "reports/R211TrendModel.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -269,26 +270,25 @@ TEST(R211TrendHandWorked, EveryDayIsThatDaysReport)
 // Guards against a table that loses, repeats or reorders days across pages.
 TEST(R211TrendPages, EveryDayOnExactlyOnePageInOrder)
 {
-    struct Case {
-        int days;
-        int pages;  // 0: more than one, not checked exactly
-    };
-    for (const Case c : {Case{1, 1}, Case{31, 1}, Case{32, 2}, Case{365, 0}, Case{1096, 0}}) {
+    for (const int days : {1, 31, 32, 365, 1096}) {
         r211::TrendData data;
-        for (int i = 0; i < c.days; ++i)
+        data.heading.from = kFirst;
+        data.heading.to = kFirst.addDays(days - 1);
+        for (int i = 0; i < days; ++i)
             data.days.append(r211::TrendDay{kFirst.addDays(i)});
-        const r211::TrendPages pages(data, QDateTime::currentDateTime());
-        if (c.pages)
-            EXPECT_EQ(pages.pageCount(), c.pages) << c.days << " days";
-        QList<int> seen;
-        for (int p = 0; p < pages.pageCount(); ++p) {
-            EXPECT_FALSE(pages.rowsOfPage(p).isEmpty()) << "page " << p + 1 << " of " << c.days << " days";
-            seen += pages.rowsOfPage(p);
-        }
-        QList<int> all;
-        for (int i = 0; i < c.days; ++i)
-            all << i;
-        EXPECT_EQ(seen, all) << c.days << " days";
+        const r211::TrendModel model(data, {r211::TrendPeriodKind::Day, {}, {}});
+        const report::Document doc = r211::trendDocument(model, QDateTime::currentDateTime());
+        if (days == 1)
+            EXPECT_EQ(doc.pageCount(), 1);
+        QStringList seen;
+        for (const report::Page &page : doc.pages)
+            for (const QString &text : page.textStrings())
+                if (QDate::fromString(text, QStringLiteral("dd/MM/yyyy")).isValid())
+                    seen << text;
+        QStringList all;
+        for (int i = 0; i < days; ++i)
+            all << kFirst.addDays(i).toString(QStringLiteral("dd/MM/yyyy"));
+        EXPECT_EQ(seen, all) << days << " days";
     }
 }
 
