@@ -94,7 +94,7 @@ void breakdown(OpenTrend &trend, int rounds, BenchClock clock)
     const r211::TrendRequest &r = trend.request;
     const double statement = median([&] {
         db::Query q(&trend.session.connection());
-        q.setSql(r211::sqlTrendFigures());
+        q.setSql(r211::sqlTrendHalves());
         q.param(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(r.company);
         q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(*r.line);
         q.param(QStringLiteral("DATA_INICIAL")).setAsDate(r.from);
@@ -194,7 +194,7 @@ void printServerPlan(const QString &target, const ReportDay &day)
                               "ZARKO_PEC.HISTORICO_ANOMALIA"})
         names.tables.insert(QString::fromLatin1(table));
     const db::sql::Translation t =
-        db::postgres::translate(r211::sqlTrendFigures().join(QLatin1Char('\n')), names);
+        db::postgres::translate(r211::sqlTrendHalves().join(QLatin1Char('\n')), names);
     static const QRegularExpression view(QStringLiteral("\"(ZARKO\\w*)\"\\.\"(\\w+)\""));
     QString sql = t.sql;
     sql.replace(view, QStringLiteral("sys_data.\"\\1.\\2\""));
@@ -222,7 +222,7 @@ int onFile()
     const QString yearPath = cachedDemoDatabase(folder, demoOptions(365));
     const PlantLogin login = freshLogin(yearPath);
     out(QStringLiteral("EXPLAIN QUERY PLAN of the figures statement (as the driver translates it):\n%1\n")
-            .arg(queryPlan(yearPath, r211::sqlTrendFigures())));
+            .arg(queryPlan(yearPath, r211::sqlTrendHalves())));
     measure(login, busiestLine(yearPath, kLastDay), BenchClock::ThreadCpu);
     if (!qEnvironmentVariableIsEmpty("R211_BENCH_THREE_YEARS")) {
         const QString path = cachedDemoDatabase(folder, demoOptions(3 * 365));
