@@ -1,5 +1,6 @@
 #include "TrendPage.h"
 
+#include "platform/text/TextRules.h"
 #include "reports/R211TrendChart.h"
 
 #include <QDir>
@@ -20,7 +21,11 @@ constexpr double kWidth = 800, kHeight = 380;
 constexpr double kLeft = 64, kRight = kWidth - 72, kTop = 16, kBottom = kHeight - 44;
 constexpr int kMostDateLabels = 12;
 
-QString esc(const QString &text) { return text.toHtmlEscaped(); }
+
+QString esc(const QString &text)
+{
+    return textrules::xmlEscaped(text);
+}
 
 QString num(double v) { return QString::number(v, 'f', 1); }
 
