@@ -217,6 +217,23 @@ TEST_F(R211Trend, AllLinesAreTheSumOfTheirLinesReports)
         }
         expectDay(day, sum, QStringLiteral("all lines on %1").arg(day.date.toString(Qt::ISODate)));
     }
+    // Each line's own series beside the total: that line's trend, period by period.
+    const r211::TrendModel model(trend, {r211::TrendPeriodKind::Week, {}, {}});
+    ASSERT_EQ(model.lines().size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const double line = trend.heading.lines[k].id;
+        const r211::TrendModel alone(single[line], {r211::TrendPeriodKind::Week, {}, {}});
+        ASSERT_EQ(model.lines()[k].line->id, line);
+        ASSERT_EQ(model.lines()[k].points.size(), alone.total().points.size());
+        for (int p = 0; p < alone.periodCount(); ++p) {
+            const r211::TrendDay &a = model.lines()[k].points[p].figures, &b = alone.total().points[p].figures;
+            EXPECT_EQ(a.date, b.date);
+            EXPECT_EQ(a.enabled, b.enabled) << "line " << line << " period " << p;
+            EXPECT_EQ(a.disqualifiedPh, b.disqualifiedPh) << "line " << line << " period " << p;
+            EXPECT_EQ(a.disqualifiedMaturation, b.disqualifiedMaturation) << "line " << line << " period " << p;
+            EXPECT_EQ(model.lines()[k].points[p].ph.share, alone.total().points[p].ph.share);
+        }
+    }
 }
 
 // Guards against a bad request that reads (or half-reads) figures instead of refusing.
