@@ -412,7 +412,8 @@ QString cellText(const r211::TrendCell &cell)
 QString firstCell(const r211::TrendModel &model, const r211::TrendPoint &p, int period, const DayFiles &files)
 {
     const QString target = periodTarget(p, files);
-    QString date = esc(model.kind() == r211::TrendPeriodKind::Day ? dayText(p.figures.date) : model.periodText(period));
+    // The period's first day (its month, by month); the caption names the period.
+    QString date = esc(model.kind() == r211::TrendPeriodKind::Month ? model.periodText(period) : dayText(p.figures.date));
     if (!target.isEmpty() && !target.startsWith(u'#'))
         date = QStringLiteral("<a href=\"%1\">%2</a>").arg(target, date);
     QString links;
