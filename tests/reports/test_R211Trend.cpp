@@ -571,7 +571,17 @@ TEST_F(R211Trend, DestinationColumnsAreInTheOrderTheReportsFirstShowThem)
     QStringList sorted = codes;
     sorted.sort();
     EXPECT_NE(codes, sorted) << "the demo's order differs from the codes' order, or this proves nothing";
-    // And the CSV's columns follow it.
-    const QStringList header = csvRows(r211::trendAsCsv(model)).first();
-    EXPECT_EQ(header.mid(header.indexOf(codes.first()), codes.size()), codes);
+    // And the CSV's columns follow it; no destination's field of a day with
+    // slaughter is blank (a destination without halves that day reads 0).
+    const QList<QStringList> csv = csvRows(r211::trendAsCsv(model));
+    const QStringList header = csv.first();
+    const int firstDestination = int(header.indexOf(codes.first()));
+    EXPECT_EQ(header.mid(firstDestination, codes.size()), codes);
+    int zeros = 0;
+    for (const QStringList &row : csv.mid(1))
+        for (int c = firstDestination; c < firstDestination + codes.size(); ++c) {
+            EXPECT_FALSE(row[c].isEmpty()) << row[0].toStdString() << " " << header[c].toStdString();
+            zeros += row[c] == u"0" ? 1 : 0;
+        }
+    EXPECT_GT(zeros, 0) << "some destination had no halves on some day, or this proves nothing";
 }
