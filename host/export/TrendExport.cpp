@@ -1,5 +1,6 @@
 #include "TrendExport.h"
 
+#include "ProgressLine.h"
 #include "ReportExport.h"
 #include "RoleEnd.h"
 #include "TrendPage.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <unistd.h>
 
 namespace r211export {
 namespace {
@@ -87,11 +89,18 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
     if (toStandardOutput > 1)
         throw RequestError("only one output may go to the standard output (-)");
 
+    // On a terminal, a run past a second tells how far it is.
+    ProgressLine progress(STDERR_FILENO);
     data::ModuleSession session({o.server, o.user, password, o.company, rolePassword});
     RoleEnd roleEnd(session.connection());
     r211::TrendData data;
     try {
-        data = r211::readTrend(&session.connection(), requestOf(o, session.connection()));
+        data = r211::readTrend(&session.connection(), requestOf(o, session.connection()), [&](int done, int total) {
+            progress.show(QStringLiteral("r211-export: reading the figures from %1 to %2: %3 of %4 parts read")
+                              .arg(o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate))
+                              .arg(done)
+                              .arg(total));
+        });
     } catch (const r211::TrendRequestError &e) {
         throw RequestError(e.text().toStdString());
     }
@@ -116,27 +125,41 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
         result.slaughterDays += day.slaughter ? 1 : 0;
     const QDateTime issued = QDateTime::currentDateTime();
     result.pages = r211::TrendPages(data, issued).pageCount();
+    // A file on standard output may be this very terminal: the line goes first.
+    const auto writing = [&](const QString &path) {
+        if (report::isStandardOutput(path))
+            progress.clear();
+        else
+            progress.show(QStringLiteral("r211-export: writing ") + path);
+    };
     if (!pdf.isEmpty()) {
+        writing(pdf);
         writeOutput([&] { r211::writeTrendPdf(data, pdf, issued); });
         result.written << pdf;
     }
-    if (!pngDir.isEmpty())
+    if (!pngDir.isEmpty()) {
+        writing(pngDir);
         writeOutput([&] { result.written << r211::writeTrendPngPages(data, pngDir, issued); });
+    }
     if (!svg.isEmpty()) {
+        writing(svg);
         writeOutput([&] { r211::writeTrendSvg(data, svg, issued); });
         result.written << svg;
     }
     if (!csv.isEmpty()) {
+        writing(csv);
         writeOutput([&] { report::writeOutput(csv, r211::trendAsCsv(data)); });
         result.written << csv;
     }
     if (!xlsx.isEmpty()) {
+        writing(xlsx);
         writeOutput([&] {
             report::writeOutputFromFile(xlsx, [&](const QString &scratch) { writeTrendWorkbook(data, scratch); });
         });
         result.written << xlsx;
     }
     if (!html.isEmpty()) {
+        writing(html);
         // Links only to the daily files that lie beside the page (none for a page on standard output).
         const DayFiles files = report::isStandardOutput(html)
                                    ? DayFiles()
@@ -144,6 +167,7 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
         writeOutput([&] { report::writeOutput(html, trendPageHtml(data, files, issued)); });
         result.written << html;
     }
+    progress.clear();
     roleEnd.end();
     return result;
 }
