@@ -20,6 +20,7 @@
 #include "plantdb/Secrets.h"
 #include "reports/R211Statements.h"
 #include "reports/R211Trend.h"
+#include "platform/report/PagePainter.h"
 #include "reports/R211TrendChart.h"
 
 #include "platform/db/Query.h"
@@ -62,7 +63,8 @@ struct OpenTrend {
     void pdf()
     {
         const r211::TrendData data = read();
-        r211::writeTrendPdf(data, dir.filePath(QStringLiteral("trend.pdf")), QDateTime::currentDateTime());
+        r211::writeTrendPdf(r211::TrendModel(data), dir.filePath(QStringLiteral("trend.pdf")),
+                            QDateTime::currentDateTime());
     }
     QTemporaryDir dir;
     data::ModuleSession session;
@@ -122,12 +124,16 @@ void breakdown(OpenTrend &trend, int rounds, BenchClock clock)
     });
     const double read = median([&] { data = trend.read(); });
     const double chart = median([&] {
-        QImage image(2480, 1754, QImage::Format_ARGB32_Premultiplied);
+        // The model worked out and the first page (heading, chart, table) laid out and painted.
+        const r211::TrendModel model(data);
+        const report::Document doc = r211::trendDocument(model, QDateTime::currentDateTime());
+        QImage image(2480, 3508, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
-        r211::drawTrendChart(painter, QRectF(0, 0, image.width(), image.height()), data);
+        report::paintPage(painter, doc, doc.pages.front(), QRectF(0, 0, image.width(), image.height()));
     });
     const double pdf = median([&] {
-        r211::writeTrendPdf(data, trend.dir.filePath(QStringLiteral("pieces.pdf")), QDateTime::currentDateTime());
+        r211::writeTrendPdf(r211::TrendModel(data), trend.dir.filePath(QStringLiteral("pieces.pdf")),
+                            QDateTime::currentDateTime());
     });
     out(QStringLiteral("\nA year's trend in pieces (%7, medians of %1 rounds):\n"
                        "  figures statement alone: %2 ms\n"

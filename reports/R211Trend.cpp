@@ -14,20 +14,9 @@
 namespace r211 {
 namespace {
 
-// One line's report totals on one day, and its halves per destination.
-struct LineDay {
-    qint64 enabled = 0;
-    qint64 ph = 0;
-    qint64 maturation = 0;
-    qint64 domestic = 0;
-    std::map<double, qint64> halvesByDestination;
-    QList<TrendDestinationCount> columns;  // the report's columns, halves filled in
-};
-
-using DayLine = std::pair<QDate, double>;
-
 // One chamber's openings of a day on a line, and their halves.
 struct ChamberDay {
+    double number = 0;  // NUMERO_CAMARA
     qint64 openings = 0;
     qint64 enabled = 0;
     qint64 ph = 0;
@@ -36,6 +25,18 @@ struct ChamberDay {
     std::map<double, qint64> halvesByDestination;
 };
 
+// One line's report totals on one day, its halves per destination and its chambers.
+struct LineDay {
+    qint64 enabled = 0;
+    qint64 ph = 0;
+    qint64 maturation = 0;
+    qint64 domestic = 0;
+    std::map<double, qint64> halvesByDestination;
+    std::map<double, ChamberDay> chambers;  // by ID_CAMARA
+    QList<TrendDestinationCount> columns;  // every destination in the report's order, halves filled in
+};
+
+using DayLine = std::pair<QDate, double>;
 using ChamberKey = std::tuple<QDate, double, double>;  // day, line, chamber
 
 // The lines the trend covers, in the list's order, and the company they belong to.
@@ -127,6 +128,7 @@ public:
             // for each of its openings that day (one report row each).
             for (const auto &[destination, halves] : chamber.halvesByDestination)
                 day.halvesByDestination[destination] += halves * chamber.openings;
+            day.chambers.emplace(std::get<2>(key), chamber);
         }
         return figures;
     }
@@ -143,13 +145,16 @@ private:
         const db::Field &date = m_openings.fieldByName(QStringLiteral("DATA_ABATE"));
         const db::Field &line = m_openings.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO"));
         const db::Field &chamber = m_openings.fieldByName(QStringLiteral("ID_CAMARA"));
+        const db::Field &number = m_openings.fieldByName(QStringLiteral("NUMERO_CAMARA"));
         for (m_openings.first(); !m_openings.eof(); m_openings.next()) {
             const QDateTime at = date.asDateTime();
             if (at.time() != QTime(0, 0) || !m_lines.count(line.asFloat()))
                 continue;
             const ChamberKey key{at.date(), line.asFloat(), chamber.asFloat()};
             openings.emplace(id.asInteger(), key);
-            ++chambers[key].openings;
+            ChamberDay &day = chambers[key];
+            day.number = number.asFloat();
+            ++day.openings;
         }
         m_openings.close();
     }
@@ -191,8 +196,9 @@ private:
     db::Query m_halves;
 };
 
-// The destination columns of each slaughter day's report: the report's own
-// destination statement, for every day and line of a part at once.
+// The destinations of each slaughter day's report in the report's order
+// (the first six are its columns): the report's own destination statement,
+// for every day and line of a part at once.
 void readColumns(db::Query &q, std::map<DayLine, LineDay> &figures)
 {
     if (figures.empty())
@@ -210,7 +216,7 @@ void readColumns(db::Query &q, std::map<DayLine, LineDay> &figures)
         const db::Field &id = q.fieldByName(QStringLiteral("ID_DESTINO_ABATE"));
         const db::Field &sigla = q.fieldByName(QStringLiteral("SIGLA"));
         q.first();
-        for (int k = 0; k < maxDestinationColumns && !q.eof(); ++k, q.next()) {
+        for (; !q.eof(); q.next()) {
             const auto halves = day.halvesByDestination.find(id.asFloat());
             day.columns.append({id.asFloat(), sigla.asString(),
                                 halves == day.halvesByDestination.end() ? 0 : halves->second});
@@ -267,16 +273,18 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
     h.to = request.to;
     h.companyName = companyName(connection, h.company);
 
+    TrendRequest read = request;
+    read.from = request.from.addDays(-std::max(0, request.lookBackDays));
     // The range in parts, each read whole (its halves, then its days'
-    // destination columns) before the next.
+    // destinations) before the next.
     std::map<DayLine, LineDay> figures;
-    FigureReader reader(connection, request, h.company, h.lines);
+    FigureReader reader(connection, read, h.company, h.lines);
     db::Query columns(connection);
     columns.setSql(sqlSiglasCabecalho());
-    const int parts = int((request.from.daysTo(request.to) + kDaysPerPart) / kDaysPerPart);
+    const int parts = int((read.from.daysTo(read.to) + kDaysPerPart) / kDaysPerPart);
     for (int part = 0; part < parts; ++part) {
-        const QDate from = request.from.addDays(qint64(part) * kDaysPerPart);
-        const QDate to = std::min(request.to, from.addDays(kDaysPerPart - 1));
+        const QDate from = read.from.addDays(qint64(part) * kDaysPerPart);
+        const QDate to = std::min(read.to, from.addDays(kDaysPerPart - 1));
         std::map<DayLine, LineDay> days = reader.read(from, to);
         readColumns(columns, days);
         figures.merge(days);
@@ -284,16 +292,32 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
             progress(part + 1, parts);
     }
 
-    for (QDate d = request.from; d <= request.to; d = d.addDays(1)) {
+    if (h.allLines)
+        for (const TrendLine &line : h.lines)
+            data.lineDays.append({line, {}});
+    for (QDate d = read.from; d <= request.to; d = d.addDays(1)) {
         TrendDay day;
         day.date = d;
-        for (const TrendLine &line : h.lines) {
+        for (qsizetype k = 0; k < h.lines.size(); ++k) {
+            const TrendLine &line = h.lines[k];
+            TrendDay lineDay;
+            lineDay.date = d;
             const auto found = figures.find({d, line.id});
-            if (found != figures.end())
+            if (found != figures.end()) {
                 addLineDay(day, found->second);
+                addLineDay(lineDay, found->second);
+                if (d >= request.from)
+                    for (const auto &[id, c] : found->second.chambers)
+                        data.chambers.append({d, line.id, id, c.number, c.enabled, c.ph, c.maturation});
+            }
+            if (h.allLines && d >= request.from)
+                data.lineDays[k].days.append(lineDay);
         }
-        data.days.append(day);
+        (d < request.from ? data.daysBefore : data.days).append(day);
     }
+    std::stable_sort(data.chambers.begin(), data.chambers.end(), [](const TrendChamberDay &a, const TrendChamberDay &b) {
+        return std::tie(a.date, a.line, a.number) < std::tie(b.date, b.line, b.number);
+    });
     return data;
 }
 

@@ -34,6 +34,9 @@ struct TrendRequest {
     std::optional<double> line;  // none: every line of `company` the login may report
     QDate from;
     QDate to;
+    // Days before `from` also read (TrendData::daysBefore), so that an
+    // average over the range's first days looks back as on any other day.
+    int lookBackDays = 0;
 };
 
 // A request the trend refuses before reading any figure (bad dates, a range
@@ -61,7 +64,7 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
 // The statements. Parameters :DATA_INICIAL, :DATA_FINAL, :CODIGO_EMPRESA and
 // :ID_LINHA_PRODUCAO (empty: every line of the company).
 // Each opening of the range: ID_HISTORICO_ABERTURA_CAMARA, DATA_ABATE,
-// ID_LINHA_PRODUCAO, ID_CAMARA.
+// ID_LINHA_PRODUCAO, ID_CAMARA, NUMERO_CAMARA.
 QStringList sqlTrendOpenings();
 // The range's halves by opening (ID_HISTORICO_ABERTURA_CAMARA), destination
 // of the report's columns (ID_DESTINO_ABATE, empty for none) and

@@ -84,7 +84,8 @@ TEST_F(R211ExportTrend, WritesTheChartTheTableAndTheCsv)
     EXPECT_EQ(day10[2].toInt(), ph);
     EXPECT_EQ(day10[4].toInt(), maturation);
     EXPECT_EQ(day10.last().toInt(), domestic);
-    EXPECT_EQ(day10[3], QString::number(double(ph) / enabled, 'f', 4));
+    // A share with a decimal comma, as a Brazilian-Portuguese spreadsheet reads a number.
+    EXPECT_EQ(day10[3], QString::number(double(ph) / enabled, 'f', 4).replace(u'.', u','));
     // 2026-03-12 has no opening: its date and empty fields, never zeros.
     EXPECT_EQ(lines[5], "12/03/2026" + QString(fields - 1, u';'));
 
@@ -118,8 +119,14 @@ TEST_F(R211ExportTrend, AllLinesOfTheCompanyTogether)
         for (const auto &row : c->rows)
             enabled += row.habilitadoAbate;
     const QStringList lines = read(dir.filePath("t-todas.csv")).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2) << r.out.toStdString();
-    EXPECT_EQ(lines[1].split(';').value(1).toInt(), enabled);
+    // The company's total, then each line's own row.
+    ASSERT_EQ(lines.size(), 4) << r.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("DATA_ABATE;LINHA_PRODUCAO;HABILITADOS;"));
+    EXPECT_EQ(lines[1].split(';').value(1), "Todas");
+    EXPECT_EQ(lines[1].split(';').value(2).toInt(), enabled);
+    EXPECT_EQ(lines[2].split(';').value(1), "100");
+    EXPECT_EQ(lines[3].split(';').value(1), "101");
+    EXPECT_EQ(lines[2].split(';').value(2).toInt() + lines[3].split(';').value(2).toInt(), enabled);
     EXPECT_TRUE(read(dir.filePath("t-todas.svg"))
                     .contains(QString::fromUtf8("Linhas de Produção (todas): 100 - ABATE BOVINO A, 101 - ABATE BOVINO B")));
 }

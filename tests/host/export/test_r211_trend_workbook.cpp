@@ -9,6 +9,7 @@
 #include "data/ModuleSession.h"
 #include "host/export/TrendWorkbook.h"
 #include "reports/R211Trend.h"
+#include "reports/R211TrendModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,44 +111,75 @@ TEST(R211TrendWorkbook, TableIsTheCsvAndTheChartsAreDrawnWhenOpened)
 
     using namespace r211export::trendbook;
     const QList<QStringList> csv = readCsv(csvPath);
-    ASSERT_EQ(csv.size(), 1 + kFrom.daysTo(kTo) + 1);
+    const int days = int(kFrom.daysTo(kTo)) + 1;
+    constexpr int series = 3;  // the total and the two lines
+    ASSERT_EQ(csv.size(), 1 + days * series);
     const QStringList header = csv.first();
     const exporttest::Sheet sheet = exporttest::readWorkbook(xlsx);
     EXPECT_EQ(sheet.name.toStdString(), sheetName);
     EXPECT_EQ(sheet.cells.value(cellName(titleRow, 0)).text.toStdString(), "Tendência Rebaixamento PH e Maturação");
     EXPECT_EQ(sheet.cells.value(cellName(firstHeadingRow, 0)).text.left(10).toStdString(), "Empresa: 1");
-    // The destination columns are the CSV's, in its order.
-    const int columns = int(header.size());
-    for (int c = firstDestinationColumn; c < columns - 1; ++c)
-        EXPECT_EQ(sheet.cells.value(cellName(headRow, c)).text.toStdString(), header[c].toStdString()) << c;
-    EXPECT_EQ(sheet.cells.value(cellName(headRow, columns - 1)).text.toStdString(), "MI");
+
+    // The sheet's columns, as the model orders them for it, each found in the CSV by its name.
+    r211::TrendRequest request{1, std::nullopt, kFrom, kTo};
+    request.lookBackDays = r211::lookBackDays(r211::TrendPeriodKind::Day, kFrom);
+    r211::TrendData data;
+    {
+        data::ModuleSession session({plant.path(), plant.user(), plant.password(), QStringLiteral("1"), plant.rolePassword()});
+        data = r211::readTrend(&session.connection(), request);
+    }
+    const r211::TrendModel model(data);
+    const QList<r211::TrendColumn> columns = r211export::trendWorkbookColumns(model);
+    ASSERT_EQ(columns.size(), header.size());
+    QList<int> csvColumn;
+    for (int c = 0; c < columns.size(); ++c) {
+        csvColumn << int(header.indexOf(columns[c].csvName));
+        ASSERT_GE(csvColumn.last(), 0) << columns[c].csvName.toStdString();
+        EXPECT_EQ(sheet.cells.value(cellName(headRow, c)).text.toStdString(), columns[c].heading.toStdString()) << c;
+    }
+    // The domestic market's total is never headed like a destination code.
+    EXPECT_TRUE(header.contains("MERCADO_INTERNO"));
+    for (const r211::TrendColumn &c : columns)
+        if (c.kind == r211::TrendColumn::Kind::DomesticMarket)
+            EXPECT_EQ(c.heading.toStdString(), "Total mercado interno");
 
     int slaughterDays = 0;
+    const int lineColumn = int(header.indexOf("LINHA_PRODUCAO"));
+    ASSERT_GE(lineColumn, 0);
     for (int d = 1; d < csv.size(); ++d) {
         const QStringList &day = csv[d];
-        const int row = firstDayRow + d - 1;
-        SCOPED_TRACE(day[0].toStdString());
-        const exporttest::Cell date = sheet.cells.value(cellName(row, dateColumn));
+        // CSV: each period's total, then its lines; the sheet: the total's periods, then each line's.
+        const int period = (d - 1) / series, serie = (d - 1) % series;
+        EXPECT_EQ(day[lineColumn].toStdString(), serie == 0 ? "Todas" : std::to_string(serie));
+        const int row = firstDayRow + serie * days + period;
+        SCOPED_TRACE((day[0] + " " + day[lineColumn]).toStdString());
+        const exporttest::Cell date = sheet.cells.value(cellName(row, 0));
         EXPECT_FALSE(date.isText());
         EXPECT_EQ(date.number.toDouble(), dateSerial(day[0]));
         EXPECT_EQ(date.format.toStdString(), "dd/mm/yyyy");
-        const bool slaughter = !day[enabledColumn].isEmpty();
-        slaughterDays += slaughter ? 1 : 0;
-        for (int c = 1; c < columns; ++c) {
+        if (serie == 0)
+            slaughterDays += day[header.indexOf("HABILITADOS")].isEmpty() ? 0 : 1;
+        for (int c = 1; c < columns.size(); ++c) {
             const QString reference = cellName(row, c);
-            if (day[c].isEmpty()) {
+            const QString value = day[csvColumn[c]];
+            if (value.isEmpty()) {
                 // Nothing, not a zero: a gap in the charts.
                 EXPECT_FALSE(sheet.cells.contains(reference)) << reference.toStdString();
                 continue;
             }
-            ASSERT_TRUE(sheet.cells.contains(reference)) << reference.toStdString();
+            ASSERT_TRUE(sheet.cells.contains(reference)) << reference.toStdString() << " " << header[csvColumn[c]].toStdString();
             const exporttest::Cell cell = sheet.cells.value(reference);
+            if (c == lineColumn) {
+                EXPECT_EQ(cell.text.toStdString(), value.toStdString());
+                continue;
+            }
             EXPECT_FALSE(cell.isText()) << reference.toStdString();
-            if (c == phShareColumn || c == maturationShareColumn) {
-                EXPECT_NEAR(cell.number.toDouble(), day[c].toDouble(), 0.00005) << reference.toStdString();
+            if (value.contains(u',')) {
+                EXPECT_NEAR(cell.number.toDouble(), QString(value).replace(u',', u'.').toDouble(), 0.00005)
+                    << reference.toStdString();
                 EXPECT_EQ(cell.format.toStdString(), "0.00%");
             } else {
-                EXPECT_EQ(cell.number.toStdString(), day[c].toStdString()) << reference.toStdString();
+                EXPECT_EQ(cell.number.toStdString(), value.toStdString()) << reference.toStdString();
             }
         }
     }
@@ -155,10 +187,7 @@ TEST(R211TrendWorkbook, TableIsTheCsvAndTheChartsAreDrawnWhenOpened)
 
     // The same figures without the charts, to tell the charts' ink from the table's.
     const QString bare = dir.filePath("sem-graficos.xlsx");
-    {
-        data::ModuleSession session({plant.path(), plant.user(), plant.password(), QStringLiteral("1"), plant.rolePassword()});
-        r211export::writeTrendWorkbook(r211::readTrend(&session.connection(), {1, std::nullopt, kFrom, kTo}), bare, false);
-    }
+    r211export::writeTrendWorkbook(model, bare, false);
     printBySpreadsheet({xlsx, bare}, dir.path());
     const QString printed = pdfText(dir.filePath("tendencia.pdf")), printedBare = pdfText(dir.filePath("sem-graficos.pdf"));
     ASSERT_FALSE(printedBare.isEmpty());
