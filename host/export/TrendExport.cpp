@@ -104,7 +104,7 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
         r211::TrendRequest request = requestOf(o, session.connection());
         request.lookBackDays = r211::lookBackDays(kind, o.from);
         data = r211::readTrend(&session.connection(), request, [&](int done, int total) {
-            progress.show(QStringLiteral("r211-export: reading the figures from %1 to %2: %3 of %4 parts read")
+            progress.show(QStringLiteral("r211-export: reading the figures from %1 to %2 (%3 of %4)")
                               .arg(o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate))
                               .arg(done)
                               .arg(total));
