@@ -14,6 +14,27 @@
 namespace r211 {
 namespace {
 
+// One chamber's totals on one day of a line, as the trend keeps them.
+struct ChamberTotals {
+    double number = 0;  // NUMERO_CAMARA
+    qint64 enabled = 0;
+    qint64 ph = 0;
+    qint64 maturation = 0;
+};
+
+// One line's report totals on one day, its halves per destination and its chambers.
+struct LineDay {
+    qint64 enabled = 0;
+    qint64 ph = 0;
+    qint64 maturation = 0;
+    qint64 domestic = 0;
+    std::map<double, qint64> halvesByDestination;
+    std::map<double, ChamberTotals> chambers;  // by ID_CAMARA
+    QList<TrendDestinationCount> columns;  // every destination in the report's order, halves filled in
+};
+
+using DayLine = std::pair<QDate, double>;
+
 // One chamber's openings of a day on a line, and their halves.
 struct ChamberDay {
     double number = 0;  // NUMERO_CAMARA
@@ -25,18 +46,6 @@ struct ChamberDay {
     std::map<double, qint64> halvesByDestination;
 };
 
-// One line's report totals on one day, its halves per destination and its chambers.
-struct LineDay {
-    qint64 enabled = 0;
-    qint64 ph = 0;
-    qint64 maturation = 0;
-    qint64 domestic = 0;
-    std::map<double, qint64> halvesByDestination;
-    std::map<double, ChamberDay> chambers;  // by ID_CAMARA
-    QList<TrendDestinationCount> columns;  // every destination in the report's order, halves filled in
-};
-
-using DayLine = std::pair<QDate, double>;
 using ChamberKey = std::tuple<QDate, double, double>;  // day, line, chamber
 
 // The lines the trend covers, in the list's order, and the company they belong to.
@@ -126,11 +135,11 @@ public:
             day.ph += chamber.ph;
             day.maturation += chamber.maturation;
             day.domestic += chamber.domestic;
+            day.chambers[std::get<2>(key)] = {chamber.number, chamber.enabled, chamber.ph, chamber.maturation};
             // The report's destination columns count a chamber's halves once
             // for each of its openings that day (one report row each).
             for (const auto &[destination, halves] : chamber.halvesByDestination)
                 day.halvesByDestination[destination] += halves * chamber.openings;
-            day.chambers.emplace(std::get<2>(key), chamber);
         }
         return figures;
     }
@@ -154,9 +163,8 @@ private:
                 continue;
             const ChamberKey key{at.date(), line.asFloat(), chamber.asFloat()};
             openings.emplace(id.asInteger(), key);
-            ChamberDay &day = chambers[key];
-            day.number = number.asFloat();
-            ++day.openings;
+            ++chambers[key].openings;
+            chambers[key].number = number.asFloat();
         }
         m_openings.close();
     }
@@ -275,18 +283,18 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
     h.to = request.to;
     h.companyName = companyName(connection, h.company);
 
-    TrendRequest read = request;
-    read.from = request.from.addDays(-std::max(0, request.lookBackDays));
     // The range in parts, each read whole (its halves, then its days'
-    // destinations) before the next.
+    // destination columns) before the next.
+    // The look-back days before the range are read with it.
+    const QDate first = request.from.addDays(-std::max(0, request.lookBackDays));
     std::map<DayLine, LineDay> figures;
-    FigureReader reader(connection, read, h.company, h.lines);
+    FigureReader reader(connection, request, h.company, h.lines);
     db::Query columns(connection);
     columns.setSql(sqlSiglasCabecalho());
-    const int parts = int((read.from.daysTo(read.to) + kDaysPerPart) / kDaysPerPart);
+    const int parts = int((first.daysTo(request.to) + kDaysPerPart) / kDaysPerPart);
     for (int part = 0; part < parts; ++part) {
-        const QDate from = read.from.addDays(qint64(part) * kDaysPerPart);
-        const QDate to = std::min(read.to, from.addDays(kDaysPerPart - 1));
+        const QDate from = first.addDays(qint64(part) * kDaysPerPart);
+        const QDate to = std::min(request.to, from.addDays(kDaysPerPart - 1));
         std::map<DayLine, LineDay> days = reader.read(from, to);
         if (progress)
             progress(2 * part + 1, 2 * parts);
@@ -299,7 +307,7 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
     if (h.allLines)
         for (const TrendLine &line : h.lines)
             data.lineDays.append({line, {}});
-    for (QDate d = read.from; d <= request.to; d = d.addDays(1)) {
+    for (QDate d = first; d <= request.to; d = d.addDays(1)) {
         TrendDay day;
         day.date = d;
         for (qsizetype k = 0; k < h.lines.size(); ++k) {

@@ -170,6 +170,19 @@ void polyline(Canvas &c, const TrendChartGeometry &g, const TrendScale &scale, i
     }
 }
 
+// The periods of a series that stand out, ringed in the mark's colour.
+void ring(Canvas &c, const TrendChartGeometry &g, const TrendScale &scale, int periods, const TrendSeries &series)
+{
+    for (const TrendShare s : {TrendShare::Ph, TrendShare::Maturation})
+        for (int i = 0; i < periods; ++i) {
+            const TrendShareStat &stat = series.points[i].stat(s);
+            if (!(stat.aboveLimit || stat.aboveTarget))
+                continue;
+            const QPointF at(g.x(i, periods), g.yShare(std::min(*stat.share * 100, scale.top), scale));
+            c.rect(QRectF(at - QPointF(1.3, 1.3), QSizeF(2.6, 2.6)), trendcolour::mark, true, trendcolour::mark, 1.0, false);
+        }
+}
+
 // A legend's swatch: the stroke as the chart draws it, or a bar.
 void swatch(Canvas &c, const QRectF &r, const QColor &colour, std::optional<Stroke> stroke, double widthPt = 0.9)
 {
@@ -350,16 +363,8 @@ TrendChartGeometry drawTrendChart(report::Document &doc, report::Page &page, con
         for (const TrendShare s : {TrendShare::Ph, TrendShare::Maturation}) {
             polyline(c, g, shares, n, valuesOf(total, s, &TrendShareStat::share), colourOf(s), 1.2, Stroke::Solid,
                      band > 2.0);
-            // A period that stands out: ringed in the mark's colour.
-            for (int i = 0; i < n; ++i) {
-                const TrendShareStat &stat = total.points[i].stat(s);
-                if (!(stat.aboveLimit || stat.aboveTarget))
-                    continue;
-                const QPointF at(g.x(i, n), g.yShare(std::min(*stat.share * 100, shares.top), shares));
-                c.rect(QRectF(at - QPointF(1.3, 1.3), QSizeF(2.6, 2.6)), trendcolour::mark, true, trendcolour::mark, 1.0,
-                       false);
-            }
         }
+        ring(c, g, shares, n, total);
     } else {
         for (int k = 0; k < model.lines().size(); ++k) {
             const TrendSeries &s = model.lines()[k];
@@ -368,6 +373,8 @@ TrendChartGeometry drawTrendChart(report::Document &doc, report::Page &page, con
             polyline(c, g, shares, n, valuesOf(s, TrendShare::Maturation, &TrendShareStat::share),
                      trendcolour::ofLine(k), 1.0, Stroke::Dotted, false);
         }
+        for (const TrendSeries &s : model.lines())
+            ring(c, g, shares, n, s);
     }
     const QColor axis(0x60, 0x60, 0x60);
     c.line(plot.bottomLeft(), plot.bottomRight(), axis, 0.5);

@@ -4,6 +4,7 @@
 #include "platform/report/Devices.h"
 #include "platform/report/OutputTarget.h"
 #include "platform/report/PagePainter.h"
+#include "platform/text/TextRules.h"
 #include "reports/R211TrendChart.h"
 
 #include <QDir>
@@ -26,7 +27,11 @@ QStringList writeTrendPngPages(const TrendModel &model, const QString &folder, c
 void writeTrendSvg(const TrendModel &model, const QString &path, const QDateTime &issued)
 {
     constexpr int dpi = 96;
-    const report::Document doc = trendChartDocument(model, issued);
+    report::Document doc = trendChartDocument(model, issued);
+    // The database's texts without the characters an XML document cannot hold.
+    for (report::PageItem &item : doc.pages.front().items)
+        if (auto *t = std::get_if<report::TextRun>(&item))
+            t->text = textrules::xmlSafe(t->text);
     const QSizeF size = doc.paperMm * (dpi / 25.4);
     report::writeOutput(path, [&](QIODevice &device) {
         QSvgGenerator svg;
@@ -34,8 +39,10 @@ void writeTrendSvg(const TrendModel &model, const QString &path, const QDateTime
         svg.setResolution(dpi);
         svg.setSize(size.toSize());
         svg.setViewBox(QRectF(QPointF(0, 0), size));
-        svg.setTitle(trendtext::title);
-        svg.setDescription(trendHeadingLines(model).join(QStringLiteral("; ")));
+        // The generator writes title and description as given, and escapes
+        // the painted texts but keeps characters XML does not allow.
+        svg.setTitle(textrules::xmlEscaped(trendtext::title));
+        svg.setDescription(textrules::xmlEscaped(trendHeadingLines(model).join(QStringLiteral("; "))));
         QPainter painter;
         if (!painter.begin(&svg))
             throw report::OutputError(QStringLiteral("cannot paint %1").arg(path).toStdString());

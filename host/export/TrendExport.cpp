@@ -1,5 +1,6 @@
 #include "TrendExport.h"
 
+#include "OutputFiles.h"
 #include "ProgressLine.h"
 #include "ReportExport.h"
 #include "RoleEnd.h"
@@ -20,24 +21,6 @@
 
 namespace r211export {
 namespace {
-
-void requireFolder(const QString &folder)
-{
-    if (!QFileInfo(folder).isDir())
-        throw OutputError(QStringLiteral("folder does not exist: %1").arg(folder).toStdString());
-}
-
-template <class Write>
-void writeOutput(Write &&write)
-{
-    try {
-        write();
-    } catch (const report::OutputError &) {
-        throw;
-    } catch (const report::ReportError &e) {
-        throw OutputError(e.what());
-    }
-}
 
 // The trend's request: the line given, every line of the company, or the
 // line the report would take (the company's first, else the list's first).
@@ -122,11 +105,13 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
     const QString xlsx = path(o.xlsx), html = path(o.html), chamberCsv = path(o.chamberCsv);
     // Every folder is checked before the first file is written.
     for (const QString *file : {&pdf, &svg, &csv, &xlsx, &html, &chamberCsv})
-        if (!file->isEmpty() && !report::isStandardOutput(*file))
-            requireFolder(QFileInfo(*file).absolutePath());
+        if (!file->isEmpty())
+            requireFolderOf(*file);
     if (!pngDir.isEmpty())
         requireFolder(pngDir);
 
+    // As the report's: every file waits beside its target until the role is ended.
+    report::OutputBatch outputs;
     TrendResult result;
     result.days = int(data.days.size());
     for (const r211::TrendDay &day : data.days)
@@ -186,6 +171,7 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
     }
     progress.clear();
     roleEnd.end();
+    outputs.commit();
     return result;
 }
 

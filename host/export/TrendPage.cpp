@@ -1,5 +1,6 @@
 #include "TrendPage.h"
 
+#include "platform/text/TextRules.h"
 #include "reports/R211TrendChart.h"
 
 #include <QDir>
@@ -20,7 +21,11 @@ constexpr double kWidth = 800, kHeight = 380;
 constexpr double kLeft = 64, kRight = kWidth - 72, kTop = 16, kBottom = kHeight - 44;
 constexpr int kMostDateLabels = 12;
 
-QString esc(const QString &text) { return text.toHtmlEscaped(); }
+
+QString esc(const QString &text)
+{
+    return textrules::xmlEscaped(text);
+}
 
 QString num(double v) { return QString::number(v, 'f', 1); }
 
@@ -407,7 +412,8 @@ QString cellText(const r211::TrendCell &cell)
 QString firstCell(const r211::TrendModel &model, const r211::TrendPoint &p, int period, const DayFiles &files)
 {
     const QString target = periodTarget(p, files);
-    QString date = esc(model.kind() == r211::TrendPeriodKind::Day ? dayText(p.figures.date) : model.periodText(period));
+    // The period's first day (its month, by month); the caption names the period.
+    QString date = esc(model.kind() == r211::TrendPeriodKind::Month ? model.periodText(period) : dayText(p.figures.date));
     if (!target.isEmpty() && !target.startsWith(u'#'))
         date = QStringLiteral("<a href=\"%1\">%2</a>").arg(target, date);
     QString links;

@@ -75,7 +75,7 @@ double widthFor(const QString &heading, double least)
     qsizetype longest = 0;
     for (const QString &word : heading.split(u' ', Qt::SkipEmptyParts))
         longest = std::max(longest, word.size());
-    return std::max(least, double(longest) * 1.15 + 2);
+    return std::max(least, double(longest) * 1.05 + 1.5);
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void writeTrendWorkbook(const r211::TrendModel &model, const QString &path, bool
         printed += c.inTable ? 1 : 0;
     for (int c = 0; c < columns.size(); ++c) {
         write(headRow, c, columns[c].heading, heading);
-        book.check(worksheet_set_column(sheet, c, c, widthFor(columns[c].heading, c == 0 ? 12 : 9), nullptr));
+        book.check(worksheet_set_column(sheet, c, c, widthFor(columns[c].heading, c == 0 ? 11 : 7.5), nullptr));
     }
 
     int row = firstDayRow;
@@ -230,6 +230,7 @@ void writeTrendWorkbook(const r211::TrendModel &model, const QString &path, bool
     worksheet_set_paper(sheet, kPaperA4);
     worksheet_set_landscape(sheet);
     worksheet_fit_to_pages(sheet, 1, 0);
+    worksheet_set_margins(sheet, 0.4, 0.4, 0.5, 0.5);
     book.check(worksheet_print_area(sheet, 0, 0, firstDayRow + int(model.rows().size()), std::max(0, printed - 1)));
     book.check(worksheet_repeat_rows(sheet, headRow, headRow));
     book.close();

@@ -73,6 +73,12 @@ int main(int argc, char **argv)
         QString password = qEnvironmentVariable("R211_PASSWORD");
         if (!options.passwordFile.isEmpty())
             password = firstLineOf(options.passwordFile);
+        // No password is a request to fix, not a login the server refuses.
+        if (password.isEmpty())
+            throw r211export::RequestError(
+                options.passwordFile.isEmpty()
+                    ? std::string("no password given: set R211_PASSWORD or use --password-file")
+                    : QStringLiteral("no password in %1").arg(options.passwordFile).toStdString());
         // A value for the session's set-up, never this process's environment.
         QString rolePassword;
         if (!options.rolePasswordFile.isEmpty()) {

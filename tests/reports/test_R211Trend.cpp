@@ -236,6 +236,23 @@ TEST_F(R211Trend, AllLinesAreTheSumOfTheirLinesReports)
         }
         expectDay(day, sum, QStringLiteral("all lines on %1").arg(day.date.toString(Qt::ISODate)));
     }
+    // Each line's own series beside the total: that line's trend, period by period.
+    const r211::TrendModel model(trend, {r211::TrendPeriodKind::Week, {}, {}});
+    ASSERT_EQ(model.lines().size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const double line = trend.heading.lines[k].id;
+        const r211::TrendModel alone(single[line], {r211::TrendPeriodKind::Week, {}, {}});
+        ASSERT_EQ(model.lines()[k].line->id, line);
+        ASSERT_EQ(model.lines()[k].points.size(), alone.total().points.size());
+        for (int p = 0; p < alone.periodCount(); ++p) {
+            const r211::TrendDay &a = model.lines()[k].points[p].figures, &b = alone.total().points[p].figures;
+            EXPECT_EQ(a.date, b.date);
+            EXPECT_EQ(a.enabled, b.enabled) << "line " << line << " period " << p;
+            EXPECT_EQ(a.disqualifiedPh, b.disqualifiedPh) << "line " << line << " period " << p;
+            EXPECT_EQ(a.disqualifiedMaturation, b.disqualifiedMaturation) << "line " << line << " period " << p;
+            EXPECT_EQ(model.lines()[k].points[p].ph.share, alone.total().points[p].ph.share);
+        }
+    }
 }
 
 // Guards against a bad request that reads (or half-reads) figures instead of refusing.
@@ -573,7 +590,17 @@ TEST_F(R211Trend, DestinationColumnsAreInTheOrderTheReportsFirstShowThem)
     QStringList sorted = codes;
     sorted.sort();
     EXPECT_NE(codes, sorted) << "the demo's order differs from the codes' order, or this proves nothing";
-    // And the CSV's columns follow it.
-    const QStringList header = csvRows(r211::trendAsCsv(model)).first();
-    EXPECT_EQ(header.mid(header.indexOf(codes.first()), codes.size()), codes);
+    // And the CSV's columns follow it; no destination's field of a day with
+    // slaughter is blank (a destination without halves that day reads 0).
+    const QList<QStringList> csv = csvRows(r211::trendAsCsv(model));
+    const QStringList header = csv.first();
+    const int firstDestination = int(header.indexOf(codes.first()));
+    EXPECT_EQ(header.mid(firstDestination, codes.size()), codes);
+    int zeros = 0;
+    for (const QStringList &row : csv.mid(1))
+        for (int c = firstDestination; c < firstDestination + codes.size(); ++c) {
+            EXPECT_FALSE(row[c].isEmpty()) << row[0].toStdString() << " " << header[c].toStdString();
+            zeros += row[c] == u"0" ? 1 : 0;
+        }
+    EXPECT_GT(zeros, 0) << "some destination had no halves on some day, or this proves nothing";
 }

@@ -471,3 +471,41 @@ TEST(R211TrendPage, DatabaseTextsAreEscaped)
         << dom.toStdString();
     EXPECT_TRUE(dom.contains(QStringLiteral("data-coluna=\"&lt;i&gt;UE\">&lt;i&gt;UE</th>"))) << dom.toStdString();
 }
+
+// Guards against a page that does not say what stands out: the period above
+// its control limit or the target neither listed before the chart, nor
+// ringed on it, nor highlighted in the table.
+TEST(R211TrendPage, APeriodThatStandsOutIsListedFirstRingedAndHighlighted)
+{
+    r211::TrendData data;
+    data.heading.company = 1;
+    data.heading.lines = {{1, QStringLiteral("Linha")}};
+    data.heading.from = QDate(2026, 3, 1);
+    data.heading.to = QDate(2026, 3, 10);
+    for (int k = 0; k < 10; ++k) {
+        r211::TrendDay day;
+        day.date = data.heading.from.addDays(k);
+        day.slaughter = true;
+        day.enabled = 100;
+        day.disqualifiedPh = k == 6 ? 20 : 2;
+        day.disqualifiedMaturation = 1;
+        data.days << day;
+    }
+    const r211::TrendModel model(data, {std::nullopt, std::nullopt, 0.05});
+    ASSERT_EQ(model.alerts().size(), 1);
+    const QString html = QString::fromUtf8(r211export::trendPageHtml(model, {}, QDateTime(QDate(2026, 3, 11), QTime(6, 0))));
+    const QString bad = QStringLiteral("2026-03-07");
+    const qsizetype listed = html.indexOf(QStringLiteral("<li data-date=\"%1\"><a href=\"#dia-%1\">07/03/2026: PH 20,00%").arg(bad));
+    ASSERT_GE(listed, 0) << html.toStdString();
+    EXPECT_LT(listed, html.indexOf(QStringLiteral("<figure"))) << "listed before the chart";
+    EXPECT_EQ(html.count(QStringLiteral("<li data-date=")), 1);
+    EXPECT_EQ(html.count(QStringLiteral("class=\"marca\"")), 1);
+    EXPECT_TRUE(html.contains(QStringLiteral("<circle class=\"marca\" data-marca=\"%1\"").arg(bad)));
+    EXPECT_EQ(html.count(QStringLiteral("<td class=\"marcado\"")), 1);
+    const QRegularExpression row(QStringLiteral("<tr id=\"dia-%1\"[^>]*>(.*?)</tr>").arg(bad));
+    EXPECT_TRUE(row.match(html).captured(1).contains(QStringLiteral("<td class=\"marcado\" title=\"acima do limite de controle")));
+    // The maturation target at 5% marks nothing here (1%), and is drawn.
+    EXPECT_TRUE(html.contains(QStringLiteral("data-serie=\"maturacao-meta\" data-value=\"0.050000\"")));
+    // Newest first.
+    EXPECT_LT(html.indexOf(QStringLiteral("id=\"dia-2026-03-10\"")), html.indexOf(QStringLiteral("id=\"dia-2026-03-01\"")));
+}

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -202,4 +203,71 @@ TEST(R211TrendWorkbook, TableIsTheCsvAndTheChartsAreDrawnWhenOpened)
     EXPECT_GT(charts.phRed, 100);
     EXPECT_GT(charts.maturationBlue, 100);
     EXPECT_LT(table.phRed + table.maturationBlue, 20);
+
+    // Printed readable at A4: the table's words at least 8 points high (text
+    // of about 7 points), and its headings broken between words only.
+    QProcess boxes;
+    boxes.start("pdftotext", {"-bbox", dir.filePath("sem-graficos.pdf"), "-"});
+    ASSERT_TRUE(boxes.waitForFinished(60000));
+    const QString words = QString::fromUtf8(boxes.readAllStandardOutput());
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    int dates = 0, headingWords = 0;
+    for (auto it = word.globalMatch(words); it.hasNext();) {
+        const auto m = it.next();
+        const QString text = m.captured(5);
+        if (QDate::fromString(text, "dd/MM/yyyy").isValid()) {
+            ++dates;
+            EXPECT_GE(m.captured(4).toDouble() - m.captured(2).toDouble(), 8.0) << text.toStdString() << " printed too small";
+        }
+        if (text.startsWith(QStringLiteral("Desclassifica"))) {
+            ++headingWords;
+            EXPECT_EQ(text.toStdString(), "Desclassificados") << "a heading broken inside a word";
+        }
+    }
+    EXPECT_GT(dates, kDemoDays);
+    EXPECT_GE(headingWords, 2);
+}
+
+// Guards against charts whose series miss the last period (a range one row
+// short) or run into the lines' rows, and charts without the averages and limits.
+TEST(R211TrendWorkbook, ChartsRunOverEveryPeriodOfTheTotalWithAveragesAndLimits)
+{
+    exporttest::TrendPlant plant(kDemoDays, kEnd);
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath("tendencia.xlsx");
+    r211::TrendRequest request{1, std::nullopt, kFrom, kTo};
+    request.lookBackDays = r211::lookBackDays(r211::TrendPeriodKind::Day, kFrom);
+    r211::TrendData data;
+    {
+        data::ModuleSession session({plant.path(), plant.user(), plant.password(), QStringLiteral("1"), plant.rolePassword()});
+        data = r211::readTrend(&session.connection(), request);
+    }
+    const r211::TrendModel model(data, {std::nullopt, 0.02, std::nullopt});
+    r211export::writeTrendWorkbook(model, xlsx);
+    using namespace r211export::trendbook;
+    const QString first = QString::number(firstDayRow + 1), last = QString::number(firstDayRow + model.periodCount());
+    // The last period has slaughter, so a range that stops short loses a day of the chart.
+    ASSERT_TRUE(model.total().points.last().figures.slaughter || model.total().points[model.periodCount() - 2].figures.slaughter);
+    QStringList names;
+    for (const char *part : {"xl/charts/chart1.xml", "xl/charts/chart2.xml"}) {
+        QProcess unzip;
+        unzip.start("unzip", {"-p", xlsx, part});
+        ASSERT_TRUE(unzip.waitForFinished(30000));
+        const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+        const QRegularExpression range(QStringLiteral("<c:f>[^<]*!\\$[A-Z]+\\$(\\d+):\\$[A-Z]+\\$(\\d+)</c:f>"));
+        int ranges = 0;
+        for (auto it = range.globalMatch(xml); it.hasNext(); ++ranges) {
+            const auto m = it.next();
+            EXPECT_EQ(m.captured(1).toStdString(), first.toStdString()) << part;
+            EXPECT_EQ(m.captured(2).toStdString(), last.toStdString()) << part;
+        }
+        EXPECT_GE(ranges, 2) << part;
+        const QRegularExpression name(QStringLiteral("<c:tx><c:v>([^<]*)</c:v></c:tx>"));
+        for (auto it = name.globalMatch(xml); it.hasNext();)
+            names << it.next().captured(1);
+    }
+    for (const QString &expected : {model.averageName(r211::TrendShare::Ph), model.averageName(r211::TrendShare::Maturation),
+                                    QStringLiteral("Limite superior PH"), QStringLiteral("Limite superior Maturação"),
+                                    QStringLiteral("Meta PH")})
+        EXPECT_TRUE(names.contains(expected)) << expected.toStdString() << " in " << names.join(", ").toStdString();
 }
