@@ -14,7 +14,6 @@
 namespace r211 {
 namespace {
 
-// One line's report totals on one day, and its halves per destination.
 // One chamber's totals on one day of a line, as the trend keeps them.
 struct ChamberTotals {
     double number = 0;  // NUMERO_CAMARA
@@ -23,6 +22,7 @@ struct ChamberTotals {
     qint64 maturation = 0;
 };
 
+// One line's report totals on one day, its halves per destination and its chambers.
 struct LineDay {
     qint64 enabled = 0;
     qint64 ph = 0;
@@ -90,10 +90,12 @@ QString companyName(db::Connection *connection, double company)
     return q.eof() ? QString() : q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString();
 }
 
-// The days read with one execution of each statement: a range is read in
-// parts of this many days, so that a long range tells its progress and no
-// part's rows grow with the range.
-constexpr int kDaysPerPart = 92;
+// The days read with one execution of each statement: a range longer than
+// a year is read a year at a time, so that its progress can be told and no
+// part's rows grow with the range. Not shorter: a server that reads a part by
+// scanning whole tables (its best plan for a year of halves) would scan them
+// once for every part.
+constexpr int kDaysPerPart = 366;
 
 void bindRange(db::Query &q, const TrendRequest &request, double company, const QDate &from, const QDate &to)
 {
@@ -294,10 +296,12 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
         const QDate from = first.addDays(qint64(part) * kDaysPerPart);
         const QDate to = std::min(request.to, from.addDays(kDaysPerPart - 1));
         std::map<DayLine, LineDay> days = reader.read(from, to);
+        if (progress)
+            progress(2 * part + 1, 2 * parts);
         readColumns(columns, days);
         figures.merge(days);
         if (progress)
-            progress(part + 1, parts);
+            progress(2 * part + 2, 2 * parts);
     }
 
     if (h.allLines)

@@ -6,8 +6,8 @@
 // sqlTrendHalves), written in the plant server's SQL and run through the
 // same translation as the report's statements, on the same connection: the
 // range's openings, then its halves in one pass grouped by opening, added up
-// here by day, line and chamber. A long range is read in parts of about three
-// months, each part's statements prepared once and run again.
+// here by day, line and chamber. A range longer than a year is read a year
+// at a time, each part's statements prepared once and run again.
 // The report's destination list has no order of its own (its statement has
 // no ORDER BY), so which destinations a day's report shows as columns, and in
 // which order, is the engine's answer to that very statement: the trend runs
@@ -54,7 +54,8 @@ private:
 // Returns the problem, or an empty string.
 QString trendRangeProblem(const QDate &from, const QDate &to);
 
-// Told after each part of the range is read: parts read, parts in all.
+// Told as the range is read: steps done, steps in all (two a part: its
+// halves, then its days' destinations).
 using TrendProgress = std::function<void(int done, int total)>;
 
 // Reads the trend. Throws TrendRequestError for a bad request, db::DbError
@@ -64,7 +65,7 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
 // The statements. Parameters :DATA_INICIAL, :DATA_FINAL, :CODIGO_EMPRESA and
 // :ID_LINHA_PRODUCAO (empty: every line of the company).
 // Each opening of the range: ID_HISTORICO_ABERTURA_CAMARA, DATA_ABATE,
-// ID_LINHA_PRODUCAO, ID_CAMARA.
+// ID_LINHA_PRODUCAO, ID_CAMARA, NUMERO_CAMARA.
 QStringList sqlTrendOpenings();
 // The range's halves by opening (ID_HISTORICO_ABERTURA_CAMARA), destination
 // of the report's columns (ID_DESTINO_ABATE, empty for none) and

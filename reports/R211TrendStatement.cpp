@@ -32,7 +32,8 @@ const QStringList &rangeConditions()
 
 }  // namespace
 
-// Every opening of the range with its day, line and chamber. Openings at
+// Every opening of the range with its day, line and chamber (and the
+// chamber's number). Openings at
 // another time than midnight are left to the reader to drop (the report
 // compares the slaughter date itself, so they are in no day's report): a
 // condition like DATA_ABATE = TRUNC(DATA_ABATE) is one a planner cannot

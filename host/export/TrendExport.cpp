@@ -1,6 +1,7 @@
 #include "TrendExport.h"
 
 #include "OutputFiles.h"
+#include "ProgressLine.h"
 #include "ReportExport.h"
 #include "RoleEnd.h"
 #include "TrendPage.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <unistd.h>
 
 namespace r211export {
 namespace {
@@ -71,6 +73,8 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
     if (toStandardOutput > 1)
         throw RequestError("only one output may go to the standard output (-)");
 
+    // On a terminal, a run past a second tells how far it is.
+    ProgressLine progress(STDERR_FILENO);
     data::ModuleSession session({o.server, o.user, password, o.company, rolePassword});
     RoleEnd roleEnd(session.connection());
     r211::TrendOptions trendOptions;
@@ -82,7 +86,12 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
     try {
         r211::TrendRequest request = requestOf(o, session.connection());
         request.lookBackDays = r211::lookBackDays(kind, o.from);
-        data = r211::readTrend(&session.connection(), request);
+        data = r211::readTrend(&session.connection(), request, [&](int done, int total) {
+            progress.show(QStringLiteral("r211-export: reading the figures from %1 to %2 (%3 of %4)")
+                              .arg(o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate))
+                              .arg(done)
+                              .arg(total));
+        });
     } catch (const r211::TrendRequestError &e) {
         throw RequestError(e.text().toStdString());
     }
@@ -113,31 +122,46 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
     result.alerts = int(model.alerts().size());
     if (!pdf.isEmpty() || !pngDir.isEmpty())
         result.pages = r211::trendDocument(model, issued).pageCount();
+    // A file on standard output may be this very terminal: the line goes first.
+    const auto writing = [&](const QString &path) {
+        if (report::isStandardOutput(path))
+            progress.clear();
+        else
+            progress.show(QStringLiteral("r211-export: writing ") + path);
+    };
     if (!pdf.isEmpty()) {
+        writing(pdf);
         writeOutput([&] { r211::writeTrendPdf(model, pdf, issued); });
         result.written << pdf;
     }
-    if (!pngDir.isEmpty())
+    if (!pngDir.isEmpty()) {
+        writing(pngDir);
         writeOutput([&] { result.written << r211::writeTrendPngPages(model, pngDir, issued); });
+    }
     if (!svg.isEmpty()) {
+        writing(svg);
         writeOutput([&] { r211::writeTrendSvg(model, svg, issued); });
         result.written << svg;
     }
     if (!csv.isEmpty()) {
+        writing(csv);
         writeOutput([&] { report::writeOutput(csv, r211::trendAsCsv(model)); });
         result.written << csv;
     }
     if (!chamberCsv.isEmpty()) {
+        writing(chamberCsv);
         writeOutput([&] { report::writeOutput(chamberCsv, r211::trendChambersAsCsv(model)); });
         result.written << chamberCsv;
     }
     if (!xlsx.isEmpty()) {
+        writing(xlsx);
         writeOutput([&] {
             report::writeOutputFromFile(xlsx, [&](const QString &scratch) { writeTrendWorkbook(model, scratch); });
         });
         result.written << xlsx;
     }
     if (!html.isEmpty()) {
+        writing(html);
         // Links only to the daily files that lie beside the page (none for a page on standard output).
         const DayFiles files = report::isStandardOutput(html)
                                    ? DayFiles()
@@ -145,6 +169,7 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
         writeOutput([&] { report::writeOutput(html, trendPageHtml(model, files, issued)); });
         result.written << html;
     }
+    progress.clear();
     roleEnd.end();
     outputs.commit();
     return result;

@@ -179,6 +179,25 @@ TEST_F(R211Trend, EveryDayOfEveryLineIsThatDaysReport)
     }
 }
 
+// Guards against a long range whose parts leave out, repeat or split a day
+// (a range is read a year at a time).
+TEST_F(R211Trend, ALongRangeReadInPartsIsEveryDaysReport)
+{
+    // 390 days: the first part ends on the demo's sixth day.
+    const QDate from = kFirst.addDays(-360);
+    QList<std::pair<int, int>> told;
+    const r211::TrendData trend = r211::readTrend(connection(), {1, 1.0, from, kEnd}, [&](int done, int total) {
+        told.append({done, total});
+    });
+    EXPECT_EQ(told, (QList<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    ASSERT_EQ(trend.days.size(), from.daysTo(kEnd) + 1);
+    for (const r211::TrendDay &day : trend.days)
+        if (day.date >= kFirst.addDays(3) && day.date <= kFirst.addDays(8))
+            expectDay(day, report(1, day.date), QStringLiteral("line 1 on %1").arg(day.date.toString(Qt::ISODate)));
+        else
+            EXPECT_EQ(day.slaughter, day.date >= kFirst) << day.date.toString(Qt::ISODate).toStdString();
+}
+
 // Guards against all lines read as one line's figures, or a line counted twice.
 TEST_F(R211Trend, AllLinesAreTheSumOfTheirLinesReports)
 {
