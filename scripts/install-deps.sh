@@ -8,12 +8,11 @@ set -eu
 
 # To configure the project and build and run the module and its programs.
 # The test and benchmark libraries are here because the one build folder is
-# configured with them; they are small. Qt Charts and Qt SVG draw the trend;
-# Qt Charts' CMake package needs Qt OpenGL's, which Debian ships apart. Qt's
-# own translations put its dialogs (print, buttons) in the windows' language.
+# configured with them; they are small. Qt SVG writes the trend's chart as
+# SVG. Qt's own translations put its dialogs (print, buttons) in the windows' language.
 MAIN="
 cmake ninja-build g++
-qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-translations-l10n
+qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-translations-l10n
 libsqlite3-dev libxlsxwriter-dev pkgconf libsodium-dev
 libpq-dev
 googletest libgtest-dev libbenchmark-dev

@@ -1,5 +1,6 @@
 #include "ExportOptions.h"
 #include "reports/R211Trend.h"
+#include "reports/R211TrendModel.h"
 
 #include "platform/report/OutputTarget.h"
 
@@ -89,6 +90,21 @@ struct Parser {
     QCommandLineOption statusFile{QStringLiteral("status-file"),
                                   QStringLiteral("Record how the run went in FILE (running, written or failed)."),
                                   QStringLiteral("FILE")};
+    QCommandLineOption chamberCsv{QStringLiteral("chamber-csv"),
+                                  QStringLiteral("Write the chambers by period as CSV (first day, line, chamber, "
+                                                 "halves enabled, disqualified for pH and for maturation)."),
+                                  QStringLiteral("FILE")};
+    QCommandLineOption by{QStringLiteral("by"),
+                          QStringLiteral("The trend's periods: day, week (ISO) or month (default: by the range's "
+                                         "length, days up to about two months, weeks up to about a year)."),
+                          QStringLiteral("PERIOD")};
+    QCommandLineOption targetPh{QStringLiteral("target-ph"),
+                                QStringLiteral("The plant's target share disqualified for pH, in per cent."),
+                                QStringLiteral("PERCENT")};
+    QCommandLineOption targetMaturation{
+        QStringLiteral("target-maturation"),
+        QStringLiteral("The plant's target share disqualified for maturation time, in per cent."),
+        QStringLiteral("PERCENT")};
     // Known only to be refused with the reason.
     QCommandLineOption password{QStringLiteral("password"), QString(), QStringLiteral("SECRET")};
     QCommandLineOption rolePassword{QStringLiteral("role-password"), QString(), QStringLiteral("SECRET")};
@@ -101,7 +117,7 @@ struct Parser {
         rolePassword.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOptions({help, version, server, user, company, line, allLines, date, outputDir, pdf, pngDir, csv,
                            xlsx, locale, passwordFile, rolePasswordFile, password, rolePassword});
-        parser.addOptions({trend, from, to, days, svg, html, dayFiles});
+        parser.addOptions({trend, from, to, days, svg, html, dayFiles, chamberCsv, by, targetPh, targetMaturation});
         parser.addOptions({sinceLast, resetModes, statusFile});
     }
 };
@@ -163,7 +179,9 @@ QString usage()
         "       r211-export --trend --server PATH --user NAME [--company N] [--line ID | --all-lines]\n"
         "                   (--from DATE --to DATE | --days N [--date DATE]) [--output-dir DIR]\n"
         "                   [--pdf FILE] [--png-dir DIR] [--svg FILE] [--csv FILE] [--xlsx FILE]\n"
-        "                   [--html FILE [--day-files PATTERN]] [--reset-modes] [--status-file FILE]\n"
+        "                   [--html FILE [--day-files PATTERN]] [--chamber-csv FILE]\n"
+        "                   [--by day|week|month] [--target-ph PERCENT] [--target-maturation PERCENT]\n"
+        "                   [--reset-modes] [--status-file FILE]\n"
         "The figures across days, at most three years; output names may hold {from}, {to} and {line}\n"
         "(\"todas\" with --all-lines). --date defaults to yesterday with --days. The web page links a\n"
         "day to the files PATTERN.pdf, .xlsx and .csv ({line}, {date}) that lie beside it.\n");
@@ -190,6 +208,18 @@ CommandLine parseTrend(const Parser &p, CommandLine c)
     o.svg = p.parser.value(p.svg);
     o.html = p.parser.value(p.html);
     o.dayFiles = p.parser.value(p.dayFiles);
+    o.chamberCsv = p.parser.value(p.chamberCsv);
+    o.by = p.parser.value(p.by);
+    if (p.parser.isSet(p.by) && !r211::parsePeriodKind(o.by))
+        return failure(QStringLiteral("not a period: %1 (day, week or month)").arg(o.by));
+    for (const auto &[option, target] : {std::pair{&p.targetPh, &o.targetPh}, std::pair{&p.targetMaturation, &o.targetMaturation}})
+        if (p.parser.isSet(*option)) {
+            bool ok = false;
+            const double percent = p.parser.value(*option).replace(u',', u'.').toDouble(&ok);
+            if (!ok || !(percent >= 0 && percent <= 100))
+                return failure(QStringLiteral("not a share in per cent: %1 (0 to 100)").arg(p.parser.value(*option)));
+            *target = percent / 100.0;
+        }
     if (p.parser.isSet(p.dayFiles) && o.html.isEmpty())
         return failure(QStringLiteral("--day-files goes with --html"));
     if (!o.dayFiles.contains(QLatin1String("{date}")) || o.dayFiles.contains(u'/'))
@@ -225,8 +255,8 @@ CommandLine parseTrend(const Parser &p, CommandLine c)
     if (o.server.isEmpty() || o.user.isEmpty())
         return failure(QStringLiteral("--server and --user are required"));
     if (o.pdf.isEmpty() && o.pngDir.isEmpty() && o.csv.isEmpty() && o.svg.isEmpty() && o.xlsx.isEmpty()
-        && o.html.isEmpty())
-        return failure(QStringLiteral("nothing to write: give --pdf, --png-dir, --svg, --csv, --xlsx or --html"));
+        && o.html.isEmpty() && o.chamberCsv.isEmpty())
+        return failure(QStringLiteral("nothing to write: give --pdf, --png-dir, --svg, --csv, --xlsx, --html or --chamber-csv"));
     if (o.allLines) {
         if (o.line)
             return failure(QStringLiteral("--line and --all-lines exclude each other"));
@@ -300,7 +330,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                .arg(p.parser.value(p.sinceLast))
                                .arg(kMostDaysSinceLast));
     }
-    for (const QCommandLineOption *trendOnly : {&p.from, &p.to, &p.days, &p.svg, &p.html, &p.dayFiles})
+    for (const QCommandLineOption *trendOnly : {&p.from, &p.to, &p.days, &p.svg, &p.html, &p.dayFiles, &p.chamberCsv,
+                                               &p.by, &p.targetPh, &p.targetMaturation})
         if (p.parser.isSet(*trendOnly))
             return failure(QStringLiteral("--%1 belongs to --trend").arg(trendOnly->names().constFirst()));
     if (p.parser.isSet(p.date)) {

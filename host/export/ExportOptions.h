@@ -45,6 +45,9 @@ struct Options {
     // The web page links each day to the daily files named by this pattern
     // ("{line}", "{date}"; ".pdf", ".xlsx" and ".csv" added) that lie beside it.
     QString dayFiles = QStringLiteral("R211-{line}-{date}");
+    QString chamberCsv;           // --chamber-csv: the chambers by period
+    QString by;                   // --by: "day", "week", "month"; empty: by the range
+    std::optional<double> targetPh, targetMaturation;  // --target-ph / --target-maturation, in per cent
 };
 
 struct CommandLine {

@@ -112,9 +112,12 @@ int main(int argc, char **argv)
             const auto trend = r211export::runTrendExport(options, password, rolePassword);
             if (status)
                 status->finish(r211export::Written);
-            say(summary, QStringLiteral("R211 trend: %1 days, %2 with slaughter, %3 pages")
+            say(summary, QStringLiteral("R211 trend: %1 days, %2 with slaughter, %3 periods, %4 out of control or "
+                                        "above target, %5 pages")
                              .arg(trend.days)
                              .arg(trend.slaughterDays)
+                             .arg(trend.periods)
+                             .arg(trend.alerts)
                              .arg(trend.pages));
             for (const QString &path : trend.written)
                 say(summary, path);
