@@ -440,7 +440,7 @@ TEST(R211TrendControl, AKnownBadDayIsMarkedOnEveryOutput)
         rings += !r->filled && r->outlined && r->penColor == r211::trendcolour::mark.rgba() ? 1 : 0;
     }
     EXPECT_EQ(highlighted, 1) << "the bad day's share alone";
-    EXPECT_EQ(rings, 1);
+    EXPECT_EQ(rings, 2) << "the bad day, and the legend's sample";
 
     // The chamber's map: its one chamber (number 7) by day, the bad day's 20,0 among its cells; then its ranking.
     QStringList all;
