@@ -440,7 +440,19 @@ TEST(R211TrendControl, AKnownBadDayIsMarkedOnEveryOutput)
         rings += !r->filled && r->outlined && r->penColor == r211::trendcolour::mark.rgba() ? 1 : 0;
     }
     EXPECT_EQ(highlighted, 1) << "the bad day's share alone";
-    EXPECT_EQ(rings, 1);
+    EXPECT_EQ(rings, 2) << "the bad day, and the legend's sample";
+
+    // The chamber's map: its one chamber (number 7) by day, the bad day's 20,0 among its cells; then its ranking.
+    QStringList all;
+    for (const report::Page &p : doc.pages)
+        all += p.textStrings();
+    const qsizetype map = all.indexOf(r211::trendtext::chambersTitle + QStringLiteral(" (escala até 20,0%)"));
+    ASSERT_GE(map, 0) << all.join(u'|').toStdString();
+    const QStringList after = all.mid(map);
+    EXPECT_EQ(after.value(after.indexOf(QStringLiteral("Câmara")) + BadDayPlant::days + 1), QStringLiteral("7"));
+    EXPECT_EQ(after.count(QStringLiteral("2,0")), BadDayPlant::days - 1);
+    EXPECT_EQ(after.count(QStringLiteral("20,0")), 1);
+    EXPECT_GE(after.indexOf(r211::trendtext::rankingTitle), 0);
 }
 
 // Guards against a period whose figures are not the sum of its days'
