@@ -196,7 +196,8 @@ void swatch(Canvas &c, const QRectF &r, const QColor &colour, std::optional<Stro
 struct LegendItem {
     QString text;
     QColor colour;
-    std::optional<Stroke> stroke;
+    std::optional<Stroke> stroke;  // none: a bar
+    bool ring = false;             // a ring, as the chart marks a period
 };
 
 void legend(Canvas &c, const QRectF &area, const QList<LegendItem> &items)
@@ -210,7 +211,12 @@ void legend(Canvas &c, const QRectF &area, const QList<LegendItem> &items)
             x = area.left();
             y += h;
         }
-        swatch(c, QRectF(x, y, sample, h), item.colour, item.stroke);
+        if (item.ring) {
+            const QPointF centre(x + sample / 2, y + h / 2);
+            c.rect(QRectF(centre - QPointF(1.3, 1.3), QSizeF(2.6, 2.6)), item.colour, true, item.colour, 1.0, false);
+        } else {
+            swatch(c, QRectF(x, y, sample, h), item.colour, item.stroke);
+        }
         c.text(QRectF(x + sample + 1.2, y, w - sample - 1.2, h), item.text, points, report::TextAlign::Left);
         x += w;
     }
@@ -277,7 +283,7 @@ TrendChartGeometry drawTrendChart(report::Document &doc, report::Page &page, con
                                              trendtext::target, trendShareText(*t, 1)),
                                     s == TrendShare::Ph ? trendcolour::target : trendcolour::target.darker(140),
                                     Stroke::Dashed};
-        items << LegendItem{QStringLiteral("Fora de controle / acima da meta"), trendcolour::mark, std::nullopt}
+        items << LegendItem{QStringLiteral("Fora de controle / acima da meta"), trendcolour::mark, std::nullopt, true}
               << LegendItem{trendtext::enabled + QStringLiteral(" (eixo da direita)"), trendcolour::enabled, std::nullopt};
     } else {
         for (int k = 0; k < model.lines().size(); ++k) {
@@ -508,7 +514,7 @@ QList<QList<TableColumn>> tableGroups(const TrendModel &model, double width)
     return groups;
 }
 
-QString cellText(const TrendModel &model, const TrendCell &cell)
+QString cellText(const TrendCell &cell)
 {
     switch (cell.type) {
     case TrendCell::Type::Date:
@@ -524,7 +530,6 @@ QString cellText(const TrendModel &model, const TrendCell &cell)
     case TrendCell::Type::Empty:
         break;
     }
-    Q_UNUSED(model);
     return {};
 }
 
@@ -607,7 +612,7 @@ void table(PageFlow &flow, const TrendModel &model)
                 if (cell.marked)
                     c.rect(QRectF(x, flow.y, col.width, kRowHeight), QColor(0xFF, 0xE0, 0xB0));
                 if (!repeatDate)
-                    c.text(QRectF(x + 0.5, flow.y, col.width - 1, kRowHeight), cellText(model, cell), kTablePoints,
+                    c.text(QRectF(x + 0.5, flow.y, col.width - 1, kRowHeight), cellText(cell), kTablePoints,
                            x == kMargin ? report::TextAlign::Left : report::TextAlign::Right,
                            cell.marked || (row.series == 0 && model.seriesCount() > 1));
                 x += col.width;

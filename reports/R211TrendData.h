@@ -88,7 +88,8 @@ struct TrendChamberDay {
 // One line's own days (for all lines).
 struct TrendLineDays {
     TrendLine line;
-    QList<TrendDay> days;  // as TrendData::days
+    QList<TrendDay> days;        // as TrendData::days
+    QList<TrendDay> daysBefore;  // as TrendData::daysBefore
 };
 
 struct TrendData {

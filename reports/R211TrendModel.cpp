@@ -258,7 +258,7 @@ void TrendModel::build(const TrendData &data)
 {
     m_total = seriesOf(m_kind, data.daysBefore, data.days, m_options);
     for (const TrendLineDays &line : data.lineDays) {
-        TrendSeries s = seriesOf(m_kind, {}, line.days, m_options);
+        TrendSeries s = seriesOf(m_kind, line.daysBefore, line.days, m_options);
         s.line = line.line;
         m_lines << s;
     }
@@ -336,6 +336,7 @@ void TrendModel::build(const TrendData &data)
     });
     double hottest = 0;
     for (const auto &[key, p] : periods) {
+        m_chamberPeriodIndex[{p.line, p.number, p.first}] = int(m_chamberPeriods.size());
         m_chamberPeriods << p;
         hottest = std::max(hottest, p.phShare().value_or(0));
     }
@@ -371,11 +372,10 @@ void TrendModel::build(const TrendData &data)
 
 std::optional<TrendChamberPeriod> TrendModel::chamberPeriod(const TrendChamber &chamber, int period) const
 {
-    const QDate first = m_total.points[period].figures.date;
-    for (const TrendChamberPeriod &p : m_chamberPeriods)
-        if (p.line == chamber.line && p.number == chamber.number && p.first == first)
-            return p;
-    return std::nullopt;
+    const auto found = m_chamberPeriodIndex.find({chamber.line, chamber.number, m_total.points[period].figures.date});
+    if (found == m_chamberPeriodIndex.end())
+        return std::nullopt;
+    return m_chamberPeriods[found->second];
 }
 
 TrendCell TrendModel::cell(const TrendRow &row, const TrendColumn &column) const

@@ -19,7 +19,9 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace r211 {
 
@@ -239,6 +241,7 @@ private:
     QList<TrendRow> m_rows;
     QList<TrendChamber> m_chambers;
     QList<TrendChamberPeriod> m_chamberPeriods;
+    std::map<std::tuple<double, double, QDate>, int> m_chamberPeriodIndex;  // (line, number, first) -> index
     double m_heatTop = 1;
     QList<TrendAlert> m_alerts;
     TrendScale m_shareScale, m_enabledScale;

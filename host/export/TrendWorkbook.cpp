@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace r211export {
 
@@ -76,6 +77,85 @@ double widthFor(const QString &heading, double least)
     for (const QString &word : heading.split(u' ', Qt::SkipEmptyParts))
         longest = std::max(longest, word.size());
     return std::max(least, double(longest) * 1.05 + 1.5);
+}
+
+// The chambers' sheet: the map by period, then the ranking over the range.
+void writeChambers(XlsxBook &book, const r211::TrendModel &model, lxw_format *title, lxw_format *heading,
+                   lxw_format *count, lxw_format *share)
+{
+    lxw_worksheet *sheet = workbook_add_worksheet(book.get(), chambersSheetName);
+    if (!sheet)
+        throw OutputError("cannot add the XLSX chambers' sheet");
+    const auto write = [&](int row, int column, const QString &text, lxw_format *f) {
+        book.check(worksheet_write_string(sheet, row, column, utf8(text).constData(), f));
+    };
+    write(0, 0, r211::trendtext::chambersTitle, title);
+    write(chambersHeadRow, 0, QStringLiteral("Câmara"), heading);
+    write(chambersHeadRow, 1, QStringLiteral("Linha"), heading);
+    lxw_format *date = book.format();
+    format_set_num_format(date, model.kind() == r211::TrendPeriodKind::Month ? "mm/yyyy" : "dd/mm/yyyy");
+    format_set_bold(date);
+    format_set_border(date, LXW_BORDER_THIN);
+    for (int p = 0; p < model.periodCount(); ++p) {
+        const QDate d = model.total().points[p].figures.date;
+        lxw_datetime when = {d.year(), d.month(), d.day(), 0, 0, 0};
+        book.check(worksheet_write_datetime(sheet, chambersHeadRow, firstPeriodColumn + p, &when, date));
+    }
+    // The map's colours in ten steps, from white to the pH colour.
+    constexpr int steps = 10;
+    QList<lxw_format *> shades;
+    for (int k = 0; k <= steps; ++k) {
+        lxw_format *f = book.format();
+        format_set_num_format(f, "0.0%");
+        const QColor c = r211::trendcolour::heat(double(k) / steps, 1.0);
+        format_set_bg_color(f, colourOf(c));
+        format_set_font_color(f, c.lightness() < 128 ? 0xFFFFFF : 0x000000);
+        shades << f;
+    }
+    int row = firstChamberRow;
+    for (const r211::TrendChamber &c : model.chambers()) {
+        book.check(worksheet_write_number(sheet, row, 0, c.number, nullptr));
+        book.check(worksheet_write_number(sheet, row, 1, c.line, nullptr));
+        for (int p = 0; p < model.periodCount(); ++p) {
+            const auto cp = model.chamberPeriod(c, p);
+            if (!cp || !cp->phShare())
+                continue;
+            const int shade = int(std::lround(std::clamp(*cp->phShare() / model.chamberHeatTop(), 0.0, 1.0) * steps));
+            book.check(worksheet_write_number(sheet, row, firstPeriodColumn + p, *cp->phShare(), shades[shade]));
+        }
+        ++row;
+    }
+    row += 1;
+    write(row++, 0, r211::trendtext::rankingTitle, title);
+    const QStringList headings{QStringLiteral("Câmara"), QStringLiteral("Linha"), r211::trendtext::enabled,
+                               r211::trendtext::ph, QStringLiteral("% PH"), r211::trendtext::maturation,
+                               QStringLiteral("% Maturação")};
+    for (int k = 0; k < headings.size(); ++k)
+        write(row, k, headings[k], heading);
+    ++row;
+    for (const r211::TrendChamber &c : model.chambers()) {
+        const r211::TrendChamberPeriod &t = c.total;
+        book.check(worksheet_write_number(sheet, row, 0, c.number, nullptr));
+        book.check(worksheet_write_number(sheet, row, 1, c.line, nullptr));
+        book.check(worksheet_write_number(sheet, row, 2, double(t.enabled), count));
+        book.check(worksheet_write_number(sheet, row, 3, double(t.disqualifiedPh), count));
+        if (const auto s = t.phShare())
+            book.check(worksheet_write_number(sheet, row, 4, *s, share));
+        book.check(worksheet_write_number(sheet, row, 5, double(t.disqualifiedMaturation), count));
+        if (const auto s = t.maturationShare())
+            book.check(worksheet_write_number(sheet, row, 6, *s, share));
+        ++row;
+    }
+    // Wide enough for the ranking's headings' words and the map's dates.
+    for (int k = 0; k < headings.size(); ++k)
+        book.check(worksheet_set_column(sheet, k, k, widthFor(headings[k], k < firstPeriodColumn ? 9 : 11), nullptr));
+    if (model.periodCount() > int(headings.size()) - firstPeriodColumn)
+        book.check(worksheet_set_column(sheet, int(headings.size()), firstPeriodColumn + model.periodCount() - 1, 11,
+                                        nullptr));
+    worksheet_set_paper(sheet, kPaperA4);
+    worksheet_set_landscape(sheet);
+    // At its own size, the chamber and line on every page across.
+    book.check(worksheet_repeat_columns(sheet, 0, 1));
 }
 
 }  // namespace
@@ -221,6 +301,8 @@ void writeTrendWorkbook(const r211::TrendModel &model, const QString &path, bool
         place.y_scale = 0.75;
         book.check(worksheet_insert_chart_opt(sheet, enabledChartRow, 0, enabled, &place));
     }
+
+    writeChambers(book, model, title, heading, count, share);
 
     // Printed on A4 landscape, fitted to the page's width (as many pages
     // down as the rows need, the table's heading on each): the columns the

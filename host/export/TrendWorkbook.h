@@ -8,7 +8,8 @@
 // with their moving averages (dashed), upper control limits (dotted) and
 // targets, and the halves enabled as columns under it on the same periods.
 // (The Debian library has no combined chart with a second axis, so the
-// columns are a chart of their own.) Colours are the model's.
+// columns are a chart of their own.) A second sheet holds the chambers.
+// Colours are the model's.
 #include "reports/R211TrendModel.h"
 
 #include <QString>
@@ -29,6 +30,12 @@ inline const char *enabledChartTitle = "Habilitados por período";
 inline const char *dateAxis = "Data do Abate";
 inline const char *shareAxis = "% dos habilitados";
 inline const char *enabledAxis = "Meias-carcaças";
+// The second sheet: the chambers' map (a row per chamber, a column per
+// period, each cell its pH share coloured as on paper), then their ranking.
+inline const char *chambersSheetName = "Câmaras";
+constexpr int chambersHeadRow = 2;  // "Câmara", "Linha", then each period's first day
+constexpr int firstChamberRow = 3;
+constexpr int firstPeriodColumn = 2;
 }  // namespace trendbook
 
 // Writes the workbook as the file `path`, which the library creates itself

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -47,6 +48,13 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A reader that goes away is a failed write (status 4), not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
+    // A run's files stay open, complete, until they are put in place together
+    // (ReportExport.cpp): many lines and days need more than the usual 1,024.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     QApplication app(argc, argv);
     db::registerBuiltInDrivers();
 

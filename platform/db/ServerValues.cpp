@@ -3,6 +3,7 @@
 #include "platform/db/ServerErrors.h"
 #include "platform/text/TextRules.h"
 
+#include <QMutex>
 #include <QRegularExpression>
 
 namespace db {
@@ -69,8 +70,10 @@ QDateTime parseDateTextUncached(const QString &text, DayAlone day)
 
 // A local date-time costs the C library's time-zone conversion (which checks
 // the zone file on every call), and a result's rows repeat the same few dates
-// (a day's rows, a range's days): the last text read on this thread is kept
-// with its value.
+// (a day's rows, a range's days): the last text read is kept with its value.
+// Kept in a static under a lock, never per thread: a thread-local object
+// with a destructor pins a loaded module in memory after its unload and is
+// destroyed at the thread's end, after Qt's own data is gone.
 QDateTime parseDateText(const QString &text, DayAlone day)
 {
     struct Last {
@@ -79,7 +82,9 @@ QDateTime parseDateText(const QString &text, DayAlone day)
         QDateTime value;
         bool set = false;
     };
-    thread_local Last last;
+    static QMutex lock;
+    static Last last;
+    const QMutexLocker locked(&lock);
     if (last.set && last.day == day && last.text == text)
         return last.value;
     last.value = parseDateTextUncached(text, day);

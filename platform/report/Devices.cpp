@@ -88,10 +88,12 @@ QStringList writePngPageFiles(const QString &path, const std::vector<QByteArray>
         writeOutput(paths[i], pages[size_t(i)]);
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
-    const QRegularExpression name(QStringLiteral("^%1-([1-9]\\d*)\\.png$").arg(QRegularExpression::escape(info.completeBaseName())));
+    const QRegularExpression name(
+        QStringLiteral("^%1-([1-9]\\d*)\\.png$").arg(QRegularExpression::escape(info.completeBaseName())));
     const int count = int(pages.size());
     OutputBatch::whenCommitted([folder, name, count] {
-        for (const QFileInfo &page : QDir(folder).entryInfoList({QStringLiteral("*.png")}, QDir::Files | QDir::System)) {
+        const QDir dir(folder);
+        for (const QFileInfo &page : dir.entryInfoList({QStringLiteral("*.png")}, QDir::Files | QDir::System)) {
             const QRegularExpressionMatch m = name.match(page.fileName());
             // Only the caller's own regular files: a link of that name, or
             // another user's file in a shared folder, is not an earlier page.

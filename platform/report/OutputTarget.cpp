@@ -281,7 +281,8 @@ void writeOutputFromFile(const QString &path, const std::function<void(const QSt
 {
     const QString folder = scratchFolderFor(path);
     reclaimScratchFolders(folder);
-    const QTemporaryDir scratch(QDir(folder).filePath(kScratchPrefix + QString::number(getpid()) + QStringLiteral("-XXXXXX")));
+    const QTemporaryDir scratch(
+        QDir(folder).filePath(kScratchPrefix + QString::number(getpid()) + QStringLiteral("-XXXXXX")));
     if (!scratch.isValid())
         throw OutputError(QStringLiteral("Não foi possível criar a pasta temporária para \"%1\": %2")
                               .arg(shown(path), scratch.errorString())

@@ -108,6 +108,14 @@ TEST_F(PlantDbCli, DemoThenSqlThroughTheDriver)
     EXPECT_EQ(sql.exitCode, 0) << sql.err.toStdString();
     EXPECT_EQ(sql.out.toUpper(), QStringLiteral("CODIGO_EMPRESA,P,E\n1,1,2\n2,1,2\n"));
 
+    // The programs' one CSV field rule, with ',' between cells: quoted when
+    // needed, a formula-like text neutralised, a number kept.
+    const Outcome cells = run({QStringLiteral("sql"), m_db, QStringLiteral("operador"),
+                               QStringLiteral("SELECT '=1+1' F, 'a,b' S, -2 N FROM DUAL")},
+                              env);
+    EXPECT_EQ(cells.exitCode, 0) << cells.err.toStdString();
+    EXPECT_EQ(cells.out, QStringLiteral("F,S,N\n\"'=1+1\",\"a,b\",-2\n"));
+
     // The README's steps as written: source the file, run the exporter.
     QProcess shell;
     shell.setProcessEnvironment(QProcessEnvironment::systemEnvironment());

@@ -253,6 +253,21 @@ TEST_F(R211Trend, AllLinesAreTheSumOfTheirLinesReports)
             EXPECT_EQ(model.lines()[k].points[p].ph.share, alone.total().points[p].ph.share);
         }
     }
+    // Each line's averages look back before the range as the line's own trend's do.
+    const QDate from = kFirst.addDays(10);
+    r211::TrendRequest request{1, std::nullopt, from, kEnd};
+    request.lookBackDays = r211::lookBackDays(r211::TrendPeriodKind::Day, from);
+    const r211::TrendModel byDay(r211::readTrend(connection(), request));
+    for (int k = 0; k < 2; ++k) {
+        request.line = trend.heading.lines[k].id;
+        const r211::TrendModel alone(r211::readTrend(connection(), request));
+        ASSERT_EQ(byDay.lines()[k].points.size(), alone.total().points.size());
+        ASSERT_TRUE(alone.total().points.first().ph.average);
+        for (int p = 0; p < alone.periodCount(); ++p)
+            EXPECT_EQ(byDay.lines()[k].points[p].ph.average, alone.total().points[p].ph.average) << "line " << k << " day " << p;
+    }
+    // The first day's average spans the week before it, not the day alone.
+    EXPECT_NE(byDay.lines()[0].points.first().ph.average, byDay.lines()[0].points.first().ph.share);
 }
 
 // Guards against a bad request that reads (or half-reads) figures instead of refusing.
@@ -440,7 +455,19 @@ TEST(R211TrendControl, AKnownBadDayIsMarkedOnEveryOutput)
         rings += !r->filled && r->outlined && r->penColor == r211::trendcolour::mark.rgba() ? 1 : 0;
     }
     EXPECT_EQ(highlighted, 1) << "the bad day's share alone";
-    EXPECT_EQ(rings, 1);
+    EXPECT_EQ(rings, 2) << "the bad day, and the legend's sample";
+
+    // The chamber's map: its one chamber (number 7) by day, the bad day's 20,0 among its cells; then its ranking.
+    QStringList all;
+    for (const report::Page &p : doc.pages)
+        all += p.textStrings();
+    const qsizetype map = all.indexOf(r211::trendtext::chambersTitle + QStringLiteral(" (escala até 20,0%)"));
+    ASSERT_GE(map, 0) << all.join(u'|').toStdString();
+    const QStringList after = all.mid(map);
+    EXPECT_EQ(after.value(after.indexOf(QStringLiteral("Câmara")) + BadDayPlant::days + 1), QStringLiteral("7"));
+    EXPECT_EQ(after.count(QStringLiteral("2,0")), BadDayPlant::days - 1);
+    EXPECT_EQ(after.count(QStringLiteral("20,0")), 1);
+    EXPECT_GE(after.indexOf(r211::trendtext::rankingTitle), 0);
 }
 
 // Guards against a period whose figures are not the sum of its days'

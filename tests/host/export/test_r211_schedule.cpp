@@ -151,7 +151,8 @@ TEST(R211Schedule, ServiceWritesYesterdaysFilesForEveryLineOfTheCompany)
     const QString index = readText(QDir(outPath).filePath(QStringLiteral("index.html")));
     const QRegularExpression row(QStringLiteral("<tr id=\"dia-([0-9-]+)\"[^>]*>(.*?)</tr>"),
                                  QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpression link(QStringLiteral("<td class=\"arquivos\">(.*)</td>"));
+    // A day's files are listed in its first cell.
+    const QRegularExpression link(QStringLiteral("<span class=\"arquivos\">(.*?)</span>"));
     QMap<QString, QStringList> linked;
     int rows = 0;
     for (auto it = row.globalMatch(index); it.hasNext(); ++rows) {

@@ -186,6 +186,31 @@ TEST(R211TrendWorkbook, TableIsTheCsvAndTheChartsAreDrawnWhenOpened)
     }
     EXPECT_EQ(slaughterDays, kDemoDays);
 
+    // The chambers' sheet: each chamber's row of pH shares by period, as the model has them.
+    const exporttest::Sheet chambers = exporttest::readWorkbook(xlsx, 2);
+    EXPECT_EQ(chambers.name.toStdString(), chambersSheetName);
+    ASSERT_FALSE(model.chambers().isEmpty());
+    for (int p = 0; p < model.periodCount(); ++p)
+        EXPECT_EQ(chambers.cells.value(cellName(chambersHeadRow, firstPeriodColumn + p)).number.toDouble(),
+                  dateSerial(model.total().points[p].figures.date.toString("dd/MM/yyyy")));
+    int filled = 0;
+    for (int k = 0; k < model.chambers().size(); ++k) {
+        const r211::TrendChamber &c = model.chambers()[k];
+        EXPECT_EQ(chambers.cells.value(cellName(firstChamberRow + k, 0)).number.toDouble(), c.number);
+        EXPECT_EQ(chambers.cells.value(cellName(firstChamberRow + k, 1)).number.toDouble(), c.line);
+        for (int p = 0; p < model.periodCount(); ++p) {
+            const auto cp = model.chamberPeriod(c, p);
+            const QString reference = cellName(firstChamberRow + k, firstPeriodColumn + p);
+            if (!cp || !cp->phShare()) {
+                EXPECT_FALSE(chambers.cells.contains(reference)) << reference.toStdString();
+                continue;
+            }
+            ++filled;
+            EXPECT_NEAR(chambers.cells.value(reference).number.toDouble(), *cp->phShare(), 1e-9) << reference.toStdString();
+        }
+    }
+    EXPECT_GT(filled, model.periodCount());
+
     // The same figures without the charts, to tell the charts' ink from the table's.
     const QString bare = dir.filePath("sem-graficos.xlsx");
     r211export::writeTrendWorkbook(model, bare, false);
