@@ -41,11 +41,11 @@ public:
     {
         throw std::runtime_error("harden-estimates applies to a plant database on a PostgreSQL server");
     }
-    void setPassword(const QString &user, const QString &password) override
+    void storePassword(const QString &user, const QString &password) override
     {
         m_admin.setPassword(normalUserName(user), password);
     }
-    void setRolePassword(const QString &password) override { m_admin.setRolePassword(plantsession::roleName(), password); }
+    void storeRolePassword(const QString &password) override { m_admin.setRolePassword(plantsession::roleName(), password); }
     void grantCompany(const QString &user, qint64 company) override { plantdb::grantCompany(m_admin, user, company); }
     RowCounts generateDemo(const DemoOptions &options) override { return plantdb::generateDemo(m_admin, options); }
     LoadResult loadScriptFile(const QString &path, const ProgressFn &progress) override
@@ -71,14 +71,12 @@ public:
         PgLogins(m_admin).setConnectionLimit(normalUserName(user), limit);
     }
     void hardenEstimates() override { hardenPgEstimates(m_admin); }
-    void setPassword(const QString &user, const QString &password) override
+    void storePassword(const QString &user, const QString &password) override
     {
-        checkPassword(password);
         PgLogins(m_admin).setPassword(normalUserName(user), password);
     }
-    void setRolePassword(const QString &password) override
+    void storeRolePassword(const QString &password) override
     {
-        checkPassword(password);
         PgRoleGate(m_admin).setRolePassword(plantsession::roleName(), password);
     }
     void grantCompany(const QString &user, qint64 company) override { grantPgCompany(m_admin, user, company); }
@@ -179,6 +177,18 @@ std::unique_ptr<PlantStore> PlantStore::create(const QString &database, const QS
     createPgSchema(store->admin(), !forBulkLoad);
     installPgServerObjects(store->admin(), rolePassword);
     return store;
+}
+
+void PlantStore::setPassword(const QString &user, const QString &password)
+{
+    checkPassword(password);
+    storePassword(user, password);
+}
+
+void PlantStore::setRolePassword(const QString &password)
+{
+    checkPassword(password);
+    storeRolePassword(password);
 }
 
 }  // namespace plantdb

@@ -56,19 +56,14 @@ TEST(PgServerSqlFiles, EachFileLoadsWithPsqlAndInstallsWhatPlantdbInstalls)
     db::postgres::PgRoleGate(plant).grantRole(role, login);
 
     fixtures::PgScratchDatabase byPsql(QStringLiteral("sqlfiles_psql"));
-    // The gate's texts as plantdb wrote them in, given to psql as variables.
-    QStringList variables;
-    for (const auto &row : plant.select(QStringLiteral("SELECT name, value FROM sys_catalog.gate_texts ORDER BY name")))
-        variables << row[0].toString() + QLatin1Char('=') + row[1].toString();
-    EXPECT_EQ(variables.size(), 6);
     const QString dir = QStringLiteral(R211_SERVER_SQL_DIR "/");
     QStringList files;
-    for (const char *name : {"gate.sql", "gate_texts.sql", "planner_settings.sql", "hardening.sql", "database_limits.sql",
-                             "value_text.sql", "server_functions.sql", "catalog_version.sql"})
+    for (const char *name : {"gate.sql", "planner_settings.sql", "hardening.sql", "database_limits.sql", "value_text.sql",
+                             "server_functions.sql", "catalog_version.sql"})
         files << QStringLiteral("-f") << dir + QLatin1String(name);
-    runPsql(byPsql.target(), QStringList{QStringLiteral("-1")} + files, variables);
+    runPsql(byPsql.target(), QStringList{QStringLiteral("-1")} + files);
     // Every script may run again (an upgrade re-applies them all).
-    runPsql(byPsql.target(), QStringList{QStringLiteral("-1")} + files, variables);
+    runPsql(byPsql.target(), QStringList{QStringLiteral("-1")} + files);
     PgAdmin(byPsql.target()).exec(kPermissions);
     // psql alone: the plant's routines, the role with a verifier made on the
     // client, the table's gated view and the grant.
@@ -84,6 +79,8 @@ TEST(PgServerSqlFiles, EachFileLoadsWithPsqlAndInstallsWhatPlantdbInstalls)
     const std::string expected = fixtures::pgCatalogPicture(plant);
     EXPECT_GE(std::count(expected.begin(), expected.end(), '\n'), 100);
     EXPECT_EQ(fixtures::pgCatalogPicture(loaded), expected);
+    // No error text is stored in the database: the driver's table writes them.
+    EXPECT_EQ(expected.find("does not exist"), std::string::npos);
 }
 
 }  // namespace

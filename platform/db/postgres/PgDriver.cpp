@@ -49,9 +49,9 @@ void PgSessionCore::fail(const PGresult *result, StatementKind kind)
         lost();
     // The gate finds no role in a server session where this connection
     // enabled it: the statement reached another server session.
-    const char *detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
-    if (roleEnabled && detail && QByteArray(detail) == kNoRoleEnabledDetail)
-        throw ora::sessionChanged(ora::EndOfFileOnChannel);
+    const char *hint = PQresultErrorField(result, PG_DIAG_MESSAGE_HINT);
+    if (roleEnabled && hint && QByteArray(hint) == kNoRoleEnabledHint)
+        throw ora::sessionChanged(ora::error(ora::EndOfFileOnChannel));
     throw serverError(conn.get(), result, kind);
 }
 
@@ -74,31 +74,21 @@ public:
             m_core->unusedStatements.push_back(m_prepared);
     }
 
-    std::vector<BatchResult> executeBatch(const std::vector<BindingSet> &sets) override
+    // A batch of reads goes to the server in one pipeline (one round trip).
+    std::vector<BatchResult> runBatch(const std::vector<BoundSet> &sets) override
     {
         // A batch shares one implicit transaction: only reads go together.
         if (m_sql.kind != ServerSql::Kind::Query || !m_sql.reads || sets.empty())
-            return DriverStatement::executeBatch(sets);
+            return DriverStatementBase::runBatch(sets);
         std::vector<Execution> executions;
         executions.reserve(sets.size());
-        for (const BindingSet &set : sets) {
-            std::map<QString, BoundValue> bound;
-            for (const Binding &b : set) {
-                requireParameter(b.name);
-                bound[b.name] = {b.type, db::boundValue(b.type, b.value)};
-            }
-            executions.push_back(executionOf([&bound](const QString &name) {
-                const auto it = bound.find(name);
-                if (it == bound.end())
-                    throw ora::error(ora::NotAllVariablesBound);
-                return it->second;
-            }));
+        for (const BoundSet &set : sets) {
+            executions.push_back(executionOf([&set](const QString &name) { return set.at(name); }));
             // One prepared statement serves one list of parameter types.
             if (executions.back().types != executions.front().types)
-                return DriverStatement::executeBatch(sets);
+                return DriverStatementBase::runBatch(sets);
         }
         PGconn *c = m_core->live();
-        reset();
         std::vector<BatchResult> batch;
         batch.reserve(sets.size());
         for (const ResultPtr &r : runPipelined(c, executions)) {
@@ -271,14 +261,11 @@ private:
             if (!password.isNull())
                 proof = roleProof(QString::fromUtf8(PQgetvalue(challenge.get(), 0, 0)), password.toString());
         }
-        call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof}, [c, &role](const PGresult *r) {
+        call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof}, [&role](const PGresult *r) {
             // The challenge went to one server session and the proof to another.
-            const char *detail = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
-            if (detail && QByteArray(detail) == kNoChallengeOpenDetail)
-                throw ora::sessionChanged(ora::MissingOrInvalidRolePassword);
-            // A refused proof names the role, as the file's refusal does.
-            if (serverError(c, r).code() == ora::MissingOrInvalidRolePassword)
-                throw ora::invalidRolePassword(role.toString());
+            const char *hint = PQresultErrorField(r, PG_DIAG_MESSAGE_HINT);
+            if (hint && QByteArray(hint) == kNoChallengeOpenHint)
+                throw ora::sessionChanged(ora::error(ora::MissingOrInvalidRolePassword, role.toString()));
         });
         m_core->roleEnabled = !role.isNull();
     }
@@ -366,8 +353,9 @@ void setUpSession(PgSessionCore &core)
 {
     PGconn *c = core.conn.get();
     Pipeline pipeline(c, core.callTimeout);
-    // The plant's planner settings for the module's own statements (empty
-    // unless its estimates were hardened; PgAdmin's catalog says why).
+    // The plant's planner settings for the module's own statements (JIT off
+    // and random_page_cost, more once its estimates were hardened; the role
+    // gate's SQL says why).
     const int steps[] = {pipeline.query("SET DateStyle = ISO"), pipeline.query("SET client_min_messages = warning"),
                          pipeline.query(kSessionSettingsSql), pipeline.query(kCatalogSql)};
     if (!core.finish(pipeline))

@@ -134,10 +134,15 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind)
         return endOfFileOnChannel();
     const QString state = field(result, PG_DIAG_SQLSTATE);
     const QString message = field(result, PG_DIAG_MESSAGE_PRIMARY);
-    // The server's own routines raise the plant server's errors as they are (PgAdmin).
-    if (state == QLatin1String(kPlantErrorState))
-        if (const std::optional<DbError> raised = DbError::fromMessage(message))
-            return *raised;
+    // The plant's routines raise the plant server's errors by code alone
+    // ("ORA-01924"), with the error's subject as the detail: the text is this
+    // table's, whichever version of the routines raised it.
+    if (state == QLatin1String(kPlantErrorState) && message.startsWith(QLatin1String("ORA-")))
+        if (const ora::Code *code = ora::find(message.mid(4, 5).toInt())) {
+            const QString subject = field(result, PG_DIAG_MESSAGE_DETAIL);
+            const bool aboutSomething = ora::text(*code).contains(QLatin1String("%1"));
+            return subject.isEmpty() && !aboutSomething ? ora::error(*code) : ora::error(*code, subject);
+        }
     const QString cls = state.left(2);
     if (state == QLatin1String("42P01") || state == QLatin1String("3F000"))
         return ora::error(ora::TableOrViewDoesNotExist);
@@ -148,7 +153,7 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind)
     // A statement prepared in this session that the server does not know: the
     // connection reached another server session (a pooler in transaction mode).
     if (state == QLatin1String("26000"))
-        return ora::sessionChanged(ora::EndOfFileOnChannel);
+        return ora::sessionChanged(ora::error(ora::EndOfFileOnChannel));
     if (state == QLatin1String("42501") || state == QLatin1String("25006"))
         return kind == StatementKind::Read
             ? ora::error(ora::TableOrViewDoesNotExist)

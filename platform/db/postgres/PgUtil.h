@@ -54,14 +54,15 @@ ResultPtr run(PGconn *conn, const QString &sql, const std::vector<QVariant> &val
 // A quoted literal (a quoted name is db::quoteIdentifier).
 QString quoteLiteral(const QString &text);
 
-// What the catalog's routines (PgAdmin) raise and serverError() reads back:
-// the plant server's error under this SQLSTATE, its message written as
-// DbError::message() writes it ("ORA-00942: table or view does not exist").
+// What the role gate's routines (role_gate.sql) raise and serverError()
+// reads back: the plant server's error under this SQLSTATE, its message the
+// code alone ("ORA-00942"), its detail the error's subject (a role's name);
+// the text is the error table's.
 constexpr char kPlantErrorState[] = "OR000";
-// The details the role gate's routines add to a refusal, which tell a driver
+// The hints the role gate's routines add to a refusal, which tell a driver
 // that its statement reached another server session.
-constexpr char kNoRoleEnabledDetail[] = "no role enabled in this server session";
-constexpr char kNoChallengeOpenDetail[] = "no challenge open in this server session";
+constexpr char kNoRoleEnabledHint[] = "no role enabled in this server session";
+constexpr char kNoChallengeOpenHint[] = "no challenge open in this server session";
 
 // Errors with fixed texts (db::ora's table, as the SQLite driver gives them).
 DbError invalidLogon();

@@ -1,6 +1,5 @@
 #include "platform/dbadmin/postgres/PgCatalog.h"
 
-#include "platform/db/ServerErrors.h"
 #include "platform/db/postgres/PgUtil.h"
 #include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/dbadmin/postgres/PgServerSql.h"
@@ -12,8 +11,7 @@ namespace db::postgres {
 namespace {
 
 // The catalog's scripts in the order they run, on a fresh database and again
-// on every upgrade. gate_texts.sql is psql's way to the texts' rows; plantdb
-// binds them (writeGateTexts).
+// on every upgrade.
 const char *const kScripts[] = {
     "gate.sql",         "planner_settings.sql", "hardening.sql",    "database_limits.sql",
     "value_text.sql",   "server_functions.sql", "catalog_version.sql",
@@ -26,26 +24,6 @@ void runScript(PGconn *conn, const QByteArray &sql)
     const ExecStatusType st = PQresultStatus(r.get());
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
         throw serverError(conn, r.get(), StatementKind::Write);
-}
-
-// The errors the gate's routines raise: the SQLSTATE, the messages and the
-// details that serverError() and the driver read back, from the one error
-// table, written again on every upgrade.
-void writeGateTexts(PgAdmin &admin)
-{
-    const std::pair<const char *, QString> texts[] = {
-        {"plant_error_state", QString::fromLatin1(kPlantErrorState)},
-        // format() takes the role's name at %s.
-        {"role_not_granted", ora::error(ora::RoleNotGranted, QStringLiteral("%s")).message()},
-        {"role_password_refused", ora::error(ora::MissingOrInvalidRolePassword).message()},
-        {"table_does_not_exist", ora::error(ora::TableOrViewDoesNotExist).message()},
-        {"no_challenge_open", QString::fromLatin1(kNoChallengeOpenDetail)},
-        {"no_role_enabled", QString::fromLatin1(kNoRoleEnabledDetail)},
-    };
-    for (const auto &[name, value] : texts)
-        admin.exec(QStringLiteral("INSERT INTO sys_catalog.gate_texts (name, value) VALUES ($1, $2)"
-                                  " ON CONFLICT (name) DO UPDATE SET value = excluded.value"),
-                   {QString::fromLatin1(name), value});
 }
 
 }  // namespace
@@ -67,11 +45,8 @@ int PgCatalog::version()
 
 void PgCatalog::applyScripts()
 {
-    for (const char *name : kScripts) {
+    for (const char *name : kScripts)
         runScript(m_admin.handle(), serverSqlFile(QString::fromLatin1(name)));
-        if (QByteArrayView(name) == "gate.sql")
-            writeGateTexts(m_admin);
-    }
 }
 
 void PgCatalog::install() { applyScripts(); }

@@ -9,14 +9,18 @@
 -- clients) and with SET ROLE NONE. A login can set those settings to any
 -- text, but only the routines, which run with the administrator's rights,
 -- can sign one, and a mark is good for its own backend only.
+-- The routines raise the plant server's errors by code alone, under the
+-- SQLSTATE OR000: the message is the code ("ORA-01924"), the detail what the
+-- error is about (a role's name), and the driver writes the code's text from
+-- its own error table, so no text lives in a database and an older database
+-- reads as a new one does. A hint tells the driver that its statement reached
+-- another server session (a pooler in transaction mode).
 -- The first of the catalog's scripts, in the order a fresh database takes them
 -- (each may run again: an upgrade re-applies them all):
---   psql -v ON_ERROR_STOP=1 -1 -f gate.sql -f gate_texts.sql -f planner_settings.sql \
---        -f hardening.sql -f database_limits.sql -f value_text.sql -f server_functions.sql \
---        -f catalog_version.sql
--- (gate_texts.sql takes its values as psql variables, see there), then the
--- plant's tables, their gated views (create_gated_view below), the role
--- (create_role) and its grants (grant_gated_role).
+--   psql -v ON_ERROR_STOP=1 -1 -f gate.sql -f planner_settings.sql -f hardening.sql \
+--        -f database_limits.sql -f value_text.sql -f server_functions.sql -f catalog_version.sql
+-- then the plant's tables, their gated views (create_gated_view below), the
+-- role (create_role) and its grants (grant_gated_role).
 CREATE SCHEMA IF NOT EXISTS sys_catalog;
 CREATE SCHEMA IF NOT EXISTS sys_data;
 CREATE EXTENSION IF NOT EXISTS pgcrypto SCHEMA sys_catalog;
@@ -24,14 +28,6 @@ CREATE EXTENSION IF NOT EXISTS orafce;
 REVOKE ALL ON SCHEMA sys_data FROM PUBLIC;
 REVOKE ALL ON SCHEMA sys_catalog FROM PUBLIC;
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
--- The plant server's errors the routines raise: their rows are written after
--- this script (gate_texts.sql with psql; plantdb binds the same rows).
-CREATE TABLE IF NOT EXISTS sys_catalog.gate_texts (name text PRIMARY KEY, value text NOT NULL);
-CREATE OR REPLACE FUNCTION sys_catalog.gate_text(p_name text) RETURNS text
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-  SELECT t.value FROM sys_catalog.gate_texts t WHERE t.name = p_name
-$$;
-REVOKE ALL ON FUNCTION sys_catalog.gate_text(text) FROM PUBLIC;
 -- A role's verifier: argon2id$ops$mem$salt$stored key (PgRoleProof), made on
 -- the administrator's client; the password itself never reaches the server.
 CREATE TABLE IF NOT EXISTS sys_catalog.roles (name text PRIMARY KEY, verifier text NOT NULL);
@@ -97,8 +93,7 @@ BEGIN
    WHERE r.name = p_role
      AND EXISTS (SELECT 1 FROM sys_catalog.role_grants g WHERE g.role = r.name AND g.grantee = session_user);
   IF stored IS NULL THEN
-    RAISE EXCEPTION USING ERRCODE = sys_catalog.gate_text('plant_error_state'),
-      MESSAGE = format(sys_catalog.gate_text('role_not_granted'), p_role);
+    RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-01924', DETAIL = p_role;
   END IF;
   RETURN stored;
 END
@@ -107,12 +102,11 @@ REVOKE ALL ON FUNCTION sys_catalog.granted_verifier(text) FROM PUBLIC;
 
 -- A refused proof: written to the server's log (the login and the role, no
 -- secret; the log line carries the time), then "missing or invalid password".
-CREATE OR REPLACE FUNCTION sys_catalog.refuse_role(p_role text, p_detail text) RETURNS void
+CREATE OR REPLACE FUNCTION sys_catalog.refuse_role(p_role text, p_hint text) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   RAISE LOG 'role gate: refused SET ROLE % for login %', quote_ident(p_role), quote_ident(session_user);
-  RAISE EXCEPTION USING ERRCODE = sys_catalog.gate_text('plant_error_state'), MESSAGE = sys_catalog.gate_text('role_password_refused'),
-    DETAIL = coalesce(p_detail, '');
+  RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-01979', DETAIL = p_role, HINT = coalesce(p_hint, '');
 END
 $$;
 REVOKE ALL ON FUNCTION sys_catalog.refuse_role(text, text) FROM PUBLIC;
@@ -185,7 +179,7 @@ BEGIN
   stored := sys_catalog.granted_verifier(p_role);
   IF challenge IS NULL OR cardinality(challenge) = 0 THEN
     PERFORM pg_sleep(0.5);
-    PERFORM sys_catalog.refuse_role(p_role, sys_catalog.gate_text('no_challenge_open'));
+    PERFORM sys_catalog.refuse_role(p_role, 'no challenge open in this server session');
   END IF;
   IF cardinality(challenge) IS DISTINCT FROM 5 OR challenge[1] !~ '^[0-9a-f]{48}$'
      OR challenge[2] !~ '^[0-9]{1,18}$' OR challenge[3] !~ '^[0-9]{1,18}$' OR challenge[4] !~ '^[0-9]{1,18}$'
@@ -235,8 +229,8 @@ BEGIN
   END IF;
   -- No mark at all tells a driver that enabled the role that its statement
   -- reached another server session (a pooler in transaction mode).
-  RAISE EXCEPTION USING ERRCODE = sys_catalog.gate_text('plant_error_state'), MESSAGE = sys_catalog.gate_text('table_does_not_exist'),
-    DETAIL = CASE WHEN coalesce(mark, '') = '' THEN sys_catalog.gate_text('no_role_enabled') ELSE '' END;
+  RAISE EXCEPTION USING ERRCODE = 'OR000', MESSAGE = 'ORA-00942',
+    HINT = CASE WHEN coalesce(mark, '') = '' THEN 'no role enabled in this server session' ELSE '' END;
 END
 $$;
 
