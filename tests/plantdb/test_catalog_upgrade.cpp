@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -81,16 +82,19 @@ protected:
         return text;
     }
 
-    // Upgrades a version-1 database; then a second upgrade finds nothing to do.
-    void upgradeTwice(const QString &database)
+    // Upgrades a version-1 database; then a second upgrade finds nothing to
+    // do and changes nothing (`picture` tells).
+    void upgradeTwice(const QString &database, const std::function<std::string()> &picture)
     {
         const Outcome first = plantdb({QStringLiteral("upgrade"), database});
         ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
         EXPECT_TRUE(first.out.contains(QStringLiteral("upgraded from catalog version 1 to %1").arg(db::admin::kCatalogVersion)))
             << first.out.toStdString();
+        const std::string upgraded = picture();
         const Outcome again = plantdb({QStringLiteral("upgrade"), database});
         ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
         EXPECT_TRUE(again.out.contains(QStringLiteral("nothing to do"))) << again.out.toStdString();
+        EXPECT_EQ(picture(), upgraded);
     }
 
     // A database of a later version: refused, exit status 1, nothing changed.
@@ -159,7 +163,7 @@ TEST_F(CatalogUpgrade, AFileOfVersionOneBecomesWhatThisVersionMakes)
     const QByteArray before = report(old);
     ASSERT_FALSE(before.isEmpty());
 
-    upgradeTwice(old);
+    upgradeTwice(old, [&] { return filePicture(old); });
     EXPECT_EQ(report(old), before);
 
     const QString fresh = m_dir.filePath(QStringLiteral("plant_v2.db"));
@@ -206,7 +210,12 @@ TEST_F(CatalogUpgrade, AServerDatabaseOfVersionOneBecomesWhatThisVersionMakes)
     const QByteArray before = report(old.target());
     ASSERT_FALSE(before.isEmpty());
 
-    upgradeTwice(old.target());
+    upgradeTwice(old.target(), [&] {
+        PgAdmin admin(old.target());
+        // With the marks' key, which the picture leaves out.
+        return fixtures::pgCatalogPicture(admin)
+            + admin.select(QStringLiteral("SELECT encode(key, 'hex') FROM sys_catalog.gate_key"))[0][0].toString().toStdString();
+    });
     EXPECT_EQ(report(old.target()), before);
     EXPECT_EQ(report(fresh.target()), before);
 
