@@ -9,8 +9,21 @@
 //      the gated views, roles and grants made by the catalog's routines (a
 //      file's catalog is unchanged)
 
+#include <QString>
+#include <stdexcept>
+
 namespace db::admin {
 
 inline constexpr int kCatalogVersion = 2;
+
+// Why a database whose catalog is newer than kCatalogVersion is left alone.
+inline std::runtime_error newerCatalog(int found)
+{
+    return std::runtime_error(QStringLiteral("the database's catalog is version %1, newer than this program's %2:"
+                                             " it was made by a later version")
+                                  .arg(found)
+                                  .arg(kCatalogVersion)
+                                  .toStdString());
+}
 
 }  // namespace db::admin

@@ -102,7 +102,7 @@ protected:
     {
         const Outcome r = plantdb({QStringLiteral("upgrade"), database});
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(r.err.contains(QStringLiteral("is version %1, newer than this plantdb's %2")
+        EXPECT_TRUE(r.err.contains(QStringLiteral("is version %1, newer than this program's %2")
                                        .arg(db::admin::kCatalogVersion + 1)
                                        .arg(db::admin::kCatalogVersion)))
             << r.err.toStdString();
