@@ -8,15 +8,19 @@
 #include "fixtures/PgCluster.h"
 #include "platform/dbadmin/CatalogVersion.h"
 #include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgCatalog.h"
 #include "platform/dbadmin/postgres/PgLogins.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -228,6 +232,41 @@ TEST_F(CatalogUpgrade, AServerDatabaseOfVersionOneBecomesWhatThisVersionMakes)
     const std::string newer = fixtures::pgCatalogPicture(upgraded);
     expectRefusedAsNewer(old.target());
     EXPECT_EQ(fixtures::pgCatalogPicture(upgraded), newer);
+}
+
+// Guards against two upgrades at once both reading version 1 and the second
+// failing on what the first already changed.
+TEST_F(CatalogUpgrade, TwoUpgradesAtOnceRunOneAfterTheOther)
+{
+    fixtures::PgScratchDatabase old(QStringLiteral("upgrade_twice"));
+    restoreWithPsql(old.target(), QStringLiteral(R211_CATALOG_V1_DIR "/plant_server_v1.sql"));
+    PgAdmin first(old.target());
+    first.begin();
+    EXPECT_EQ(db::postgres::PgCatalog(first).upgrade(), 1);
+
+    std::atomic<bool> done = false;
+    int foundBySecond = 0;
+    std::string secondFailure;
+    std::thread second([&] {
+        try {
+            PgAdmin admin(old.target());
+            admin.begin();
+            foundBySecond = db::postgres::PgCatalog(admin).upgrade();
+            admin.commit();
+        } catch (const std::exception &e) {
+            secondFailure = e.what();
+        }
+        done = true;
+    });
+    // The second waits for the first to end before it reads the version.
+    PgAdmin watcher(old.target());
+    while (!done && watcher.select(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE datname = current_database()"
+                                                  " AND wait_event_type = 'Lock'")).empty())
+        QThread::msleep(10);
+    first.commit();
+    second.join();
+    EXPECT_EQ(secondFailure, "");
+    EXPECT_EQ(foundBySecond, db::admin::kCatalogVersion);
 }
 
 }  // namespace
