@@ -125,7 +125,7 @@ void finishPgSchema(PgAdmin &admin)
 
 void installPgServerObjects(PgAdmin &admin, const QString &rolePassword)
 {
-    checkPassword(rolePassword);
+    checkRolePassword(rolePassword);
     admin.begin();
     try {
         PgRoleGate(admin).createRole(plantsession::roleName(), rolePassword);

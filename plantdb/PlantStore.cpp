@@ -77,7 +77,7 @@ public:
     }
     void setRolePassword(const QString &password) override
     {
-        checkPassword(password);
+        checkRolePassword(password);
         PgRoleGate(m_admin).setRolePassword(plantsession::roleName(), password);
     }
     void grantCompany(const QString &user, qint64 company) override { grantPgCompany(m_admin, user, company); }
@@ -165,7 +165,7 @@ std::unique_ptr<PlantStore> PlantStore::create(const QString &database, const QS
         installServerObjects(admin, rolePassword);
         return std::make_unique<SqliteStore>(std::move(admin));
     }
-    checkPassword(rolePassword);
+    checkRolePassword(rolePassword);
     const QString name = db::postgres::databaseOf(database);
     if (name.isEmpty())
         throw std::runtime_error("the server target names no database (dbname)");
