@@ -15,7 +15,7 @@ class PgAdmin;
 class PgCatalog {
 public:
     // The version these scripts make.
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 
     explicit PgCatalog(PgAdmin &admin) : m_admin(admin) {}
 
