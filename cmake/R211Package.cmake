@@ -2,10 +2,13 @@
 # its own targets), and the Debian package made of all of it by CPack.
 include(CMakePackageConfigHelpers)
 
-# Documentation; the Debian package's copyright file is among it.
-install(FILES README.md docs/module.md docs/r211-page.png docs/copyright
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES plantdb/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME plantdb.md)
+# Documentation; the Debian package's copyright file is among it. The READMEs
+# name each other and their pictures by their paths in the source tree, so
+# they are installed at those paths under the documentation folder.
+install(FILES README.md docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES docs/module.md docs/r211-page.png docs/r211-trend.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES plantdb/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/plantdb)
+install(FILES platform/db/postgres/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/platform/db/postgres)
 
 # Manual pages, compressed as Debian keeps them (-n: no name or time stamp,
 # so the same page gives the same bytes).

@@ -1,5 +1,7 @@
 #include "framework/U_Preview7.h"
 
+#include <algorithm>
+
 #include "framework/NumEdit.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Dispatch.h"
@@ -174,7 +176,12 @@ void TCF_Preview7::createComponents()
     AdrockComboBox1->setEditable(false);  // pick only, no typing
     for (const ZoomItem &item : kZoomTable)
         AdrockComboBox1->addItem(QString::fromUtf8(item.text));
-    AdrockComboBox1->setGeometry(7, 21, 124, AdrockComboBox1->sizeHint().height());
+    // 124 px as designed, wider (with its panel) where the installed fonts
+    // need more to show the longest items whole ("Largura da Página").
+    const QSize zoomSize = AdrockComboBox1->sizeHint();
+    const int zoomWidth = std::max(124, zoomSize.width());
+    AdrockComboBox1->setGeometry(7, 21, zoomWidth, zoomSize.height());
+    Panel3->resize(zoomWidth + 14, Panel3->height());
     setTabOrder(NumEdit1, AdrockComboBox1);
 
     // The page display, all the space between tool strip and status strip.

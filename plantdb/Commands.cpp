@@ -39,7 +39,7 @@ QString userPassword(const QString &user)
 QString rolePassword()
 {
     const QString pw = secretFrom(kRolePasswordVar, QStringLiteral("Password for role %1: ").arg(plantsession::roleName()));
-    checkPassword(pw);
+    checkRolePassword(pw);
     return pw;
 }
 
@@ -112,7 +112,7 @@ int cmdDemo(const Request &r)
     if (!rolePw)
         rolePw = generatePassword();
     checkPassword(*userPw);
-    checkPassword(*rolePw);
+    checkRolePassword(*rolePw);
 
     QElapsedTimer timer;
     timer.start();
@@ -141,7 +141,11 @@ int cmdDemo(const Request &r)
         // A new file is created owner-only; an old one is narrowed before it is written.
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !f.setPermissions(ownerOnly))
             throw std::runtime_error("cannot write the credentials file");
-        const QByteArray text = QStringLiteral("PLANTDB_USER=%1\nPLANTDB_PASSWORD=%2\nR211_ROLE_PASSWORD=%3\n")
+        // Shell syntax, exported, so that `. FILE` sets up the programs that
+        // run next: plantdb reads PLANTDB_PASSWORD, the exporter and the host
+        // R211_PASSWORD. Generated passwords hold no quote.
+        const QByteArray text = QStringLiteral("export PLANTDB_USER='%1'\nexport PLANTDB_PASSWORD='%2'\n"
+                                               "export R211_PASSWORD='%2'\nexport R211_ROLE_PASSWORD='%3'\n")
                                     .arg(user, *userPw, *rolePw).toUtf8();
         if (f.write(text) != text.size() || !f.flush())
             throw std::runtime_error("cannot write the credentials file");

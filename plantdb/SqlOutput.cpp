@@ -23,34 +23,30 @@ bool returnsRows(const QString &statement)
 }
 
 namespace {
+// One cell by the programs' one CSV field rule, ',' between cells.
 QString csvCell(const QVariant &v)
 {
+    using textrules::CsvValue;
     if (v.isNull() || !v.isValid())
         return {};
-    QString text;
+    const auto cell = [](const QString &text, CsvValue kind) { return textrules::csvField(text, u',', kind); };
     switch (v.typeId()) {
-    case QMetaType::Double: {
-        const double d = v.toDouble();
-        text = textrules::plainNumber(d);
-        break;
-    }
+    case QMetaType::Double:
+        return cell(textrules::plainNumber(v.toDouble()), CsvValue::Number);
     case QMetaType::QDateTime:
-        text = db::canonicalDateText(v.toDateTime());
-        break;
+        return cell(db::canonicalDateText(v.toDateTime()), CsvValue::Number);
     case QMetaType::QDate:
-        text = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-        break;
+        return cell(v.toDate().toString(QStringLiteral("yyyy-MM-dd")), CsvValue::Number);
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return cell(v.toString(), CsvValue::Number);
     case QMetaType::QByteArray:
         return QStringLiteral("[BLOB %1 bytes]").arg(v.toByteArray().size());
     default:
-        text = v.toString();
+        return cell(v.toString(), CsvValue::Text);
     }
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
-        || text.contains(QLatin1Char('\r'))) {
-        text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        text = QLatin1Char('"') + text + QLatin1Char('"');
-    }
-    return text;
 }
 }  // namespace
 

@@ -9,34 +9,34 @@
 namespace r211 {
 namespace {
 
-QString valueText(const dataset::DataField &f)
+using textrules::CsvValue;
+
+QString valueField(const dataset::DataField &f)
 {
     const QVariant v = f.value();
     if (v.isNull())
         return {};
     switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: {
-        return textrules::plainNumber(v.toDouble());
-    }
+    case QMetaType::Float:
+        return csvField(textrules::plainNumber(v.toDouble()), CsvValue::Number);
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return csvField(v.toString(), CsvValue::Number);
     case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return csvField(v.toDate().toString(QStringLiteral("dd/MM/yyyy")), CsvValue::Number);
     case QMetaType::QDateTime:
-        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+        return csvField(v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")), CsvValue::Number);
     default:
-        return v.toString();
+        return csvField(v.toString());
     }
 }
 
 }  // namespace
 
-QString csvField(const QString &text)
+QString csvField(const QString &value, textrules::CsvValue kind)
 {
-    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    return textrules::csvField(value, u';', kind);
 }
 
 QByteArray reportRowsAsCsv(dataset::ClientDataSet &rows)
@@ -49,7 +49,7 @@ QByteArray reportRowsAsCsv(dataset::ClientDataSet &rows)
     for (rows.first(); !rows.eof(); rows.next()) {
         QStringList line;
         for (int i = 0; i < rows.fieldCount(); ++i)
-            line << csvField(valueText(rows.field(i)));
+            line << valueField(rows.field(i));
         out += line.join(u';') + QStringLiteral("\r\n");
     }
     if (keep > 0)

@@ -5,13 +5,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/text/TextRules.h"
+
 namespace dataset { class ClientDataSet; }
 
 namespace r211 {
 
 QByteArray reportRowsAsCsv(dataset::ClientDataSet &rows);
 
-// One field, quoted only when the text could be read as more than one field.
-QString csvField(const QString &text);
+// One field of these files (';' between fields), by the one CSV field rule:
+// textrules::csvField.
+QString csvField(const QString &value, textrules::CsvValue kind = textrules::CsvValue::Text);
 
 }  // namespace r211

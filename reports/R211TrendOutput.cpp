@@ -3,6 +3,7 @@
 // output path (whole or not at all).
 #include "platform/report/Devices.h"
 #include "platform/report/OutputTarget.h"
+#include "platform/text/TextRules.h"
 #include "reports/R211TrendChart.h"
 
 #include <QBuffer>
@@ -18,6 +19,18 @@ namespace r211 {
 namespace {
 
 constexpr double kMmPerInch = 25.4;
+
+// The database's texts without the characters an XML document cannot hold.
+TrendData xmlSafe(TrendData data)
+{
+    data.heading.companyName = textrules::xmlSafe(data.heading.companyName);
+    for (TrendLine &line : data.heading.lines)
+        line.description = textrules::xmlSafe(line.description);
+    for (TrendDay &day : data.days)
+        for (TrendDestinationCount &d : day.destinations)
+            d.sigla = textrules::xmlSafe(d.sigla);
+    return data;
+}
 
 void failIfUnpainted(bool begun, const QString &path)
 {
@@ -79,9 +92,7 @@ QStringList writeTrendPngPages(const TrendData &data, const QString &folder, con
         encoded.push_back(std::move(bytes));
     }
     // Written only once every page is encoded, so that a failure leaves no page written.
-    for (int page = 0; page < paths.size(); ++page)
-        report::writeOutput(paths[page], encoded[size_t(page)]);
-    return paths;
+    return report::writePngPageFiles(QDir(folder).filePath(QStringLiteral("R211-tendencia.png")), encoded);
 }
 
 void writeTrendSvg(const TrendData &data, const QString &path, const QDateTime &issued)
@@ -94,12 +105,14 @@ void writeTrendSvg(const TrendData &data, const QString &path, const QDateTime &
         svg.setResolution(dpi);
         svg.setSize(QSize(qRound(trendChartCanvasWidth * scale), qRound(trendChartCanvasHeight * scale)));
         svg.setViewBox(QRectF(0, 0, trendChartCanvasWidth * scale, trendChartCanvasHeight * scale));
-        svg.setTitle(trendtext::title);
-        svg.setDescription(trendHeadingLines(data.heading).join(QStringLiteral("; ")));
+        // The generator writes title and description as given, and escapes
+        // the painted texts but keeps characters XML does not allow.
+        svg.setTitle(textrules::xmlEscaped(trendtext::title));
+        svg.setDescription(textrules::xmlEscaped(trendHeadingLines(data.heading).join(QStringLiteral("; "))));
         QPainter painter;
         failIfUnpainted(painter.begin(&svg), path);
         painter.scale(scale, scale);
-        paintTrendChartCanvas(painter, data, issued);
+        paintTrendChartCanvas(painter, xmlSafe(data), issued);
         painter.end();
     });
 }

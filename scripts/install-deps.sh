@@ -9,10 +9,11 @@ set -eu
 # To configure the project and build and run the module and its programs.
 # The test and benchmark libraries are here because the one build folder is
 # configured with them; they are small. Qt Charts and Qt SVG draw the trend;
-# Qt Charts' CMake package needs Qt OpenGL's, which Debian ships apart.
+# Qt Charts' CMake package needs Qt OpenGL's, which Debian ships apart. Qt's
+# own translations put its dialogs (print, buttons) in the windows' language.
 MAIN="
 cmake ninja-build g++
-qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-translations-l10n
 libsqlite3-dev libxlsxwriter-dev pkgconf libsodium-dev
 libpq-dev
 googletest libgtest-dev libbenchmark-dev
@@ -24,13 +25,14 @@ SERVER="
 postgresql-15 postgresql-15-orafce
 "
 # Tests (PDF text, workbook parts, a display server, the workbook opened in a
-# spreadsheet program, the trend's web pages in a headless browser,
+# spreadsheet program, the trend's web pages in a headless browser, its SVG
+# read by an XML parser (xmllint),
 # systemd-analyze for the units, the connection pooler), fuzzing
 # (clang, libFuzzer), and the Debian package (dpkg-shlibdeps, and file, which CPack uses
 # to find programs).
 MORE="
 sqlite3 unzip clang libclang-rt-14-dev
-poppler-utils xvfb xauth libreoffice-calc-nogui chromium systemd pgbouncer
+poppler-utils xvfb xauth libreoffice-calc-nogui chromium systemd pgbouncer libxml2-utils
 dpkg-dev file
 "
 

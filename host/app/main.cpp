@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -30,13 +32,6 @@ QString secret(const char *variable, const QString &prompt, bool mayPrompt)
 int main(int argc, char **argv)
 {
     host::dropMissingRuntimeFolderNotice();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("r211-host"));
-    // The plant works in Brazilian Portuguese; a machine without a locale
-    // setting (the C locale) gets that one.
-    const QLocale system = QLocale::system();
-    QLocale::setDefault(system.language() == QLocale::C ? QLocale(QLocale::Portuguese, QLocale::Brazil) : system);
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Hospedeiro do módulo de relatório R211."));
     parser.addHelpOption();
@@ -49,6 +44,30 @@ int main(int argc, char **argv)
     const QCommandLineOption openOpt("open-report",
                                      "Abre o relatório R211 (não modal) assim que conectar.");
     parser.addOptions({moduleOpt, serverOpt, userOpt, companyOpt, smokeOpt, openOpt});
+    // The help needs no window system: it is printed before one is reached
+    // (without a display the application object would end the program).
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all") {
+            std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                            QStringLiteral("r211-host"))),
+                       stdout);
+            return 0;
+        }
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("r211-host"));
+    // The plant works in Brazilian Portuguese; a machine without a locale
+    // setting (the C locale) gets that one.
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(system.language() == QLocale::C ? QLocale(QLocale::Portuguese, QLocale::Brazil) : system);
+    // Qt's own dialogs (print, buttons) in the windows' language, from the
+    // translations Qt ships (Debian: qt6-translations-l10n).
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     parser.process(app);
 
     const bool smoke = parser.isSet(smokeOpt);

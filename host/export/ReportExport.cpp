@@ -1,5 +1,6 @@
 #include "ReportExport.h"
 
+#include "OutputFiles.h"
 #include "R211Workbook.h"
 #include "RoleEnd.h"
 #include "data/ModuleSession.h"
@@ -17,30 +18,6 @@
 
 namespace r211export {
 namespace {
-
-// Output folders must exist; nothing is created outside what the user named.
-void requireFolder(const QString &folder)
-{
-    if (!QFileInfo(folder).isDir())
-        throw OutputError(QStringLiteral("folder does not exist: %1").arg(folder).toStdString());
-}
-
-void requireFolderOf(const QString &path)
-{
-    if (!report::isStandardOutput(path))
-        requireFolder(QFileInfo(path).absolutePath());
-}
-
-// The engine's file errors are output failures of this program.
-template <class Write>
-void writeOutput(Write &&write)
-{
-    try {
-        write();
-    } catch (const report::ReportError &e) {
-        throw OutputError(e.what());
-    }
-}
 
 struct LineOutputs {
     QString pdf, pngDir, csv, xlsx;
@@ -106,6 +83,10 @@ Result runExport(const Options &o, const QString &password, const QString &roleP
     r211::ProductionLines lines(&session.connection());
     r211::ReportRun run(&session.connection());
 
+    // The files wait beside their targets until the role is ended: a run
+    // that fails before its end (a link lost in its last bytes) leaves the
+    // earlier files as they were, so status 3 always means none was written.
+    report::OutputBatch outputs;
     Result result;
     for (const double line : chosenLines(o, lines)) {
         const LineOutputs out = outputsFor(o, line);
@@ -136,6 +117,7 @@ Result runExport(const Options &o, const QString &password, const QString &roleP
         }
     }
     roleEnd.end();
+    outputs.commit();
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "TrendExport.h"
 
+#include "OutputFiles.h"
 #include "ReportExport.h"
 #include "RoleEnd.h"
 #include "TrendPage.h"
@@ -17,24 +18,6 @@
 
 namespace r211export {
 namespace {
-
-void requireFolder(const QString &folder)
-{
-    if (!QFileInfo(folder).isDir())
-        throw OutputError(QStringLiteral("folder does not exist: %1").arg(folder).toStdString());
-}
-
-template <class Write>
-void writeOutput(Write &&write)
-{
-    try {
-        write();
-    } catch (const report::OutputError &) {
-        throw;
-    } catch (const report::ReportError &e) {
-        throw OutputError(e.what());
-    }
-}
 
 // The trend's request: the line given, every line of the company, or the
 // line the report would take (the company's first, else the list's first).
@@ -105,11 +88,13 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
     const QString xlsx = path(o.xlsx), html = path(o.html);
     // Every folder is checked before the first file is written.
     for (const QString *file : {&pdf, &svg, &csv, &xlsx, &html})
-        if (!file->isEmpty() && !report::isStandardOutput(*file))
-            requireFolder(QFileInfo(*file).absolutePath());
+        if (!file->isEmpty())
+            requireFolderOf(*file);
     if (!pngDir.isEmpty())
         requireFolder(pngDir);
 
+    // As the report's: every file waits beside its target until the role is ended.
+    report::OutputBatch outputs;
     TrendResult result;
     result.days = int(data.days.size());
     for (const r211::TrendDay &day : data.days)
@@ -145,6 +130,7 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
         result.written << html;
     }
     roleEnd.end();
+    outputs.commit();
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "TrendPage.h"
 
+#include "platform/text/TextRules.h"
 #include "reports/R211TrendChart.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ const QLocale &brazil()
 
 QString esc(const QString &text)
 {
-    return text.toHtmlEscaped();
+    return textrules::xmlEscaped(text);
 }
 
 QString num(double v)

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <xlsxwriter.h>
 
@@ -39,15 +41,37 @@ public:
     }
     void close()
     {
-        check(workbook_close(m_book));
+        errno = 0;
+        const lxw_error closed = workbook_close(m_book);
+        const int cause = errno;
         m_book = nullptr;
-        if (m_error != LXW_NO_ERROR)
-            throw OutputError(std::string("cannot write the XLSX workbook: ") + lxw_strerror(m_error));
+        check(closed);
+        if (m_error == LXW_NO_ERROR)
+            return;
+        std::string message = std::string("cannot write the XLSX workbook: ") + lxw_strerror(m_error);
+        // The library's file errors leave the system's reason (a full disk) in errno.
+        if (m_error == closed && cause != 0 && writesFiles(closed))
+            message += std::string(" (") + std::strerror(cause) + ")";
+        throw OutputError(message);
     }
     lxw_format *format() { return workbook_add_format(m_book); }
     lxw_workbook *get() { return m_book; }
 
 private:
+    static bool writesFiles(lxw_error error)
+    {
+        switch (error) {
+        case LXW_ERROR_CREATING_XLSX_FILE:
+        case LXW_ERROR_CREATING_TMPFILE:
+        case LXW_ERROR_ZIP_FILE_OPERATION:
+        case LXW_ERROR_ZIP_FILE_ADD:
+        case LXW_ERROR_ZIP_CLOSE:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     QByteArray m_tmp;
     lxw_workbook *m_book = nullptr;
     lxw_error m_error = LXW_NO_ERROR;

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -47,6 +48,13 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A reader that goes away is a failed write (status 4), not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
+    // A run's files stay open, complete, until they are put in place together
+    // (ReportExport.cpp): many lines and days need more than the usual 1,024.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     QApplication app(argc, argv);
     db::registerBuiltInDrivers();
 
@@ -73,6 +81,12 @@ int main(int argc, char **argv)
         QString password = qEnvironmentVariable("R211_PASSWORD");
         if (!options.passwordFile.isEmpty())
             password = firstLineOf(options.passwordFile);
+        // No password is a request to fix, not a login the server refuses.
+        if (password.isEmpty())
+            throw r211export::RequestError(
+                options.passwordFile.isEmpty()
+                    ? std::string("no password given: set R211_PASSWORD or use --password-file")
+                    : QStringLiteral("no password in %1").arg(options.passwordFile).toStdString());
         // A value for the session's set-up, never this process's environment.
         QString rolePassword;
         if (!options.rolePasswordFile.isEmpty()) {

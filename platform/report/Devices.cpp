@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <unistd.h>
 
 namespace report {
 
@@ -76,8 +78,30 @@ QStringList writePngPages(const Document &doc, const QString &path, double dpi)
             throw ReportError("Não foi possível gerar a imagem PNG da página");
         encoded.push_back(std::move(bytes));
     }
+    return writePngPageFiles(path, encoded);
+}
+
+QStringList writePngPageFiles(const QString &path, const std::vector<QByteArray> &pages)
+{
+    const QStringList paths = pngPagePaths(path, int(pages.size()));
     for (int i = 0; i < paths.size(); ++i)
-        writeOutput(paths[i], encoded[size_t(i)]);
+        writeOutput(paths[i], pages[size_t(i)]);
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    const QRegularExpression name(
+        QStringLiteral("^%1-([1-9]\\d*)\\.png$").arg(QRegularExpression::escape(info.completeBaseName())));
+    const int count = int(pages.size());
+    OutputBatch::whenCommitted([folder, name, count] {
+        const QDir dir(folder);
+        for (const QFileInfo &page : dir.entryInfoList({QStringLiteral("*.png")}, QDir::Files | QDir::System)) {
+            const QRegularExpressionMatch m = name.match(page.fileName());
+            // Only the caller's own regular files: a link of that name, or
+            // another user's file in a shared folder, is not an earlier page.
+            if (m.hasMatch() && m.captured(1).toLongLong() > count && !page.isSymLink() && page.isFile()
+                && page.ownerId() == geteuid())
+                QFile::remove(page.filePath());
+        }
+    });
     return paths;
 }
 

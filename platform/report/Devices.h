@@ -6,7 +6,9 @@
 #include "platform/report/DisplayList.h"
 #include "platform/report/Report.h"
 
+#include <QByteArray>
 #include <QStringList>
+#include <vector>
 
 class QPrinter;
 
@@ -20,5 +22,9 @@ void printDocument(const Document &doc, QPrinter &printer);
 
 // The paths writePngPages would use.
 QStringList pngPagePaths(const QString &path, int pageCount);
+// Writes encoded pages at pngPagePaths(path, n). Once they are in place, an
+// earlier run's pages of that name beyond the last are removed, so the
+// folder's pages of that name are exactly these.
+QStringList writePngPageFiles(const QString &path, const std::vector<QByteArray> &pages);
 
 }  // namespace report

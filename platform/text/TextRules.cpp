@@ -54,4 +54,42 @@ QString plainNumber(double d)
     return QString::number(d, 'g', 15);
 }
 
+QString xmlSafe(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+            continue;
+        }
+        const bool allowed = (u >= 0x20 || u == u'\t' || u == u'\n' || u == u'\r') && !c.isSurrogate()
+                             && u != 0xFFFE && u != 0xFFFF;
+        out += allowed ? c : QChar(QChar::ReplacementCharacter);
+    }
+    return out;
+}
+
+QString xmlEscaped(const QString &text)
+{
+    QString out = xmlSafe(text).toHtmlEscaped();  // & < > "
+    out.replace(u'\'', QStringLiteral("&#39;"));
+    return out;
+}
+
+QString csvField(const QString &value, QChar separator, CsvValue kind)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const bool formula = kind == CsvValue::Text && !value.isEmpty() && formulaStarts.contains(value.front());
+    if (!formula && !value.contains(separator) && !value.contains(u'"') && !value.contains(u'\n')
+        && !value.contains(u'\r'))
+        return value;
+    QString quoted = value;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return (formula ? QStringLiteral("\"'") : QStringLiteral("\"")) + quoted + u'"';
+}
+
 }  // namespace textrules

@@ -28,4 +28,22 @@ std::optional<qint64> wholeNumber(double d);
 // 15 significant digits (what a double keeps of a decimal number).
 QString plainNumber(double d);
 
+// A text with the characters an XML (or HTML) document cannot hold, the C0
+// controls but tab, line feed and carriage return, U+FFFE, U+FFFF and lone
+// surrogates, each replaced by U+FFFD: a painted text, a page's text.
+QString xmlSafe(const QString &text);
+// xmlSafe, then escaped for XML content and attribute values (& < > " ').
+QString xmlEscaped(const QString &text);
+
+// What a CSV field holds: a number (or date) the program wrote, or a text
+// from the database.
+enum class CsvValue { Number, Text };
+
+// One CSV field. Quoted ("" for a quote) when it holds the separator, a
+// quote, a line feed or a carriage return. A text that a spreadsheet would
+// read as a formula (it starts with = + - @, a tab or a carriage return)
+// gets a leading apostrophe inside its quotes, so it is read as text; a
+// number is never changed.
+QString csvField(const QString &value, QChar separator, CsvValue kind = CsvValue::Text);
+
 }  // namespace textrules

@@ -1,5 +1,7 @@
 #include "platform/ui/ModuleApplication.h"
 
+#include "platform/ui/QtTranslations.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -28,6 +30,9 @@ ModuleApplication::ModuleApplication()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     m_ownApp = std::make_unique<QApplication>(g_argc, g_argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A host's application carries its own translations; ours gets Qt's for
+    // the plant's language, so Qt's dialogs read as the module's windows do.
+    installQtTranslations(plantLocale());
 }
 
 ModuleApplication::~ModuleApplication()

@@ -52,3 +52,24 @@ TEST(HostSmoke, RefusedSessionEndsWithTheModulesErrorAndNoSecret)
     EXPECT_FALSE(run.output.contains("PapelErrado9"));
     EXPECT_FALSE(run.output.contains(plant.password()));
 }
+
+// Guards against the help aborting (status 134) on a machine without a display:
+// the window system is never reached for it.
+TEST(HostSmoke, HelpWithoutADisplay)
+{
+    for (const char *help : {"--help", "-h"}) {
+        QProcess host;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        host.setProcessEnvironment(env);
+        host.start(R211_HOST_PATH, QStringList{help});
+        ASSERT_TRUE(host.waitForFinished(60000));
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << help;
+        EXPECT_EQ(host.exitCode(), 0) << help;
+        const QString out = QString::fromLocal8Bit(host.readAllStandardOutput());
+        EXPECT_TRUE(out.startsWith("Usage: r211-host")) << out.toStdString();
+        EXPECT_TRUE(out.contains("--server")) << out.toStdString();
+    }
+}

@@ -43,6 +43,14 @@ for f in "$BINDIR/r211-host" "$BINDIR/r211-export" "$BINDIR/plantdb" "$LIBDIR/r2
   "$DOCDIR/README.md" "$MANDIR/man1/r211-host.1.gz" "$MANDIR/man1/r211-export.1.gz" "$MANDIR/man1/plantdb.1.gz"; do
   [ -f "$ROOT$f" ] || fail "missing from the package: $f"
 done
+# Every file the installed documents name by its path (pictures, the other
+# READMEs, the module's boundary) is installed at that path beside them.
+for doc in README.md plantdb/README.md platform/db/postgres/README.md docs/module.md; do
+  [ -f "$ROOT$DOCDIR/$doc" ] || fail "missing from the package: $DOCDIR/$doc"
+  grep -o '[A-Za-z0-9_.-]*/[A-Za-z0-9_./-]*\.\(md\|png\)' "$ROOT$DOCDIR/$doc" | sort -u | while read -r named; do
+    [ -f "$ROOT$DOCDIR/$named" ] || fail "$doc names $named, which the package does not ship at $DOCDIR/$named"
+  done
+done
 for page in r211-host r211-export plantdb; do
   gzip -dc "$ROOT$MANDIR/man1/$page.1.gz" | grep -q "^\.TH" || fail "$page.1.gz is not a manual page"
 done

@@ -61,14 +61,23 @@ protected:
                            QStringLiteral("--end"), QStringLiteral("2026-03-10")});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         QFile cred(m_db + QStringLiteral(".credentials"));
-        EXPECT_TRUE(cred.open(QIODevice::ReadOnly));
         EXPECT_EQ(cred.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        // Read as the README has it read: sourced by a shell, for the programs it starts.
+        QProcess shell;
+        shell.setProcessEnvironment(QProcessEnvironment());
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral(". \"$0\" && exec env"), cred.fileName()});
+        EXPECT_TRUE(shell.waitForFinished(30000));
+        EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
         QProcessEnvironment env;
-        for (const QByteArray &line : cred.readAll().split('\n')) {
+        for (const QByteArray &line : shell.readAllStandardOutput().split('\n')) {
             const int eq = line.indexOf('=');
-            if (eq > 0)
+            if (eq > 0 && (line.startsWith("PLANTDB_") || line.startsWith("R211_")))
                 env.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
         }
+        // Guards against a file that sets the variables without exporting them.
+        for (const char *name : {"PLANTDB_USER", "PLANTDB_PASSWORD", "R211_PASSWORD", "R211_ROLE_PASSWORD"})
+            EXPECT_FALSE(env.value(QString::fromLatin1(name)).isEmpty()) << name << " is exported";
+        EXPECT_EQ(env.value(QStringLiteral("R211_PASSWORD")), env.value(QStringLiteral("PLANTDB_PASSWORD")));
         m_secrets << env.value(QStringLiteral("PLANTDB_PASSWORD")) << env.value(QStringLiteral("R211_ROLE_PASSWORD"));
         // The demo's own output must not have shown them either.
         for (const QString &secret : m_secrets)
@@ -98,6 +107,26 @@ TEST_F(PlantDbCli, DemoThenSqlThroughTheDriver)
                         env);
     EXPECT_EQ(sql.exitCode, 0) << sql.err.toStdString();
     EXPECT_EQ(sql.out.toUpper(), QStringLiteral("CODIGO_EMPRESA,P,E\n1,1,2\n2,1,2\n"));
+
+    // The programs' one CSV field rule, with ',' between cells: quoted when
+    // needed, a formula-like text neutralised, a number kept.
+    const Outcome cells = run({QStringLiteral("sql"), m_db, QStringLiteral("operador"),
+                               QStringLiteral("SELECT '=1+1' F, 'a,b' S, -2 N FROM DUAL")},
+                              env);
+    EXPECT_EQ(cells.exitCode, 0) << cells.err.toStdString();
+    EXPECT_EQ(cells.out, QStringLiteral("F,S,N\n\"'=1+1\",\"a,b\",-2\n"));
+
+    // The README's steps as written: source the file, run the exporter.
+    QProcess shell;
+    shell.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral(". \"$1.credentials\" && exec \"$0\" --server \"$1\" --user \"$PLANTDB_USER\" "
+                                "--company 1 --date 2026-03-10 --csv -"),
+                 QStringLiteral(R211_EXPORT_PATH), m_db});
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    EXPECT_TRUE(shell.readAllStandardOutput().startsWith("NUMERO_CAMARA;"));
 }
 
 TEST_F(PlantDbCli, RefusalsNameTheServerError)

@@ -232,6 +232,34 @@ TEST_F(LinkFaults, TheRoleIsEndedBeforeTheProgramDisconnects)
     }
 }
 
+// Guards against status 3 ("files not written") after every file was put in
+// place: a link lost in the run's last bytes (the answer to the role's end)
+// fails the run before any file replaces the earlier one.
+TEST_F(LinkFaults, ALinkLostInTheLastBytesLeavesTheEarlierFiles)
+{
+    for (const bool trend : {false, true}) {
+        SCOPED_TRACE(trend ? "trend" : "report");
+        testtools::DelayProxy proxy(socketPath.toStdString(), 0);
+        const Outcome whole = exportVia(throughProxy(proxy), dir.filePath(QStringLiteral("whole.pdf")), 120000, trend);
+        ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+        const QString pdf = dir.filePath(QStringLiteral("R211.pdf"));
+        const QByteArray earlier("earlier run");
+        {
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(earlier);
+        }
+        // Inside the last answer's "SELECT 1" (its last 6 bytes say the server is ready).
+        proxy.setCutAfter(proxy.bytesToClients() - 10);
+        const Outcome r = exportVia(throughProxy(proxy), pdf, 120000, trend);
+        EXPECT_EQ(proxy.cuts(), 1);
+        EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QRegularExpression(QStringLiteral("ORA-0311[34]")))) << r.err.toStdString();
+        EXPECT_EQ(contentOf(pdf), earlier) << "status 3: the file was not written";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"R211.pdf", "whole.pdf"}));
+    }
+}
+
 // The test's own network (a namespace of its own): taking its loopback down
 // stalls the links on it, as a pulled cable or a firewall that drops packets
 // would, without touching anything else on the machine.

@@ -82,6 +82,11 @@ TEST_F(PreviewTest, FormDescription)
         items << form.AdrockComboBox1->itemText(i);
     EXPECT_EQ(items, zoomItems);
     EXPECT_FALSE(form.AdrockComboBox1->isEditable());
+    // Guards against the longest items cut in the box ("Largura da Págir")
+    // with the fonts the set-up installs: the box fits every item whole.
+    EXPECT_GE(form.AdrockComboBox1->width(), form.AdrockComboBox1->sizeHint().width())
+        << form.AdrockComboBox1->font().family().toStdString();
+    EXPECT_LE(form.AdrockComboBox1->geometry().right(), form.Panel3->contentsRect().right());
 
     QStringList menu;
     for (QAction *a : form.PopupMenu1->actions())

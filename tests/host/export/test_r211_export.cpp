@@ -23,6 +23,7 @@
 #include <functional>
 #include <iostream>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -202,6 +203,16 @@ TEST_F(R211Export, RefusesBadRequestsWithoutTouchingOutputs)
         QFile f(csv);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("good")) << k.name;
+    }
+
+    // Guards against a missing password read as a wrong one ("ORA-01017", status 3).
+    const QString emptyFile = dir.filePath("senha-vazia");
+    ASSERT_TRUE(QFile(emptyFile).open(QIODevice::WriteOnly));
+    for (const QStringList &given : {QStringList(), QStringList{"--password-file", emptyFile}}) {
+        const Outcome r = run(base(c.line, date) + given + QStringList{"--csv", csv}, false);
+        EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("no password")) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("ORA-")) << r.err.toStdString();
     }
 }
 
@@ -611,3 +622,152 @@ TEST_F(R211Export, PasswordFilesNeverReachTheEnvironment)
     EXPECT_EQ(probe.exitCode(), 99) << probe.readAllStandardError().toStdString();
 }
 #endif
+
+// Guards against an older run's extra pages staying beside a shorter run's
+// (pages 2-20 of yesterday beside today's page 1): after a run the folder's
+// pages of that name are exactly the run's; a run that fails removes none.
+TEST_F(R211Export, PngFolderHoldsExactlyTheRunsPages)
+{
+    const auto &c = R211HandFixture::sixDestinations();
+    const QString pages = dir.filePath("png");
+    ASSERT_TRUE(QDir().mkpath(pages));
+    const QString outside = dir.filePath("outside.png");
+    ASSERT_TRUE(QFile(outside).open(QIODevice::WriteOnly));
+    const auto placeOlderRun = [&] {
+        for (int n = 1; n <= 20; ++n) {
+            QFile f(QDir(pages).filePath(QStringLiteral("R211-%1.png").arg(n)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("older run");
+        }
+    };
+    placeOlderRun();
+    // Not pages of an earlier run: another name, a page number with a leading zero, a link.
+    for (const char *other : {"R211-tendencia-3.png", "R211-05.png"})
+        ASSERT_TRUE(QFile(QDir(pages).filePath(other)).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(outside, QDir(pages).filePath("R211-30.png")));
+    const QStringList others{"R211-05.png", "R211-30.png", "R211-tendencia-3.png"};
+    const QStringList request = base(c.line, c.date.toString("yyyy-MM-dd")) + QStringList{"--png-dir", pages};
+
+    // A run that cannot write its pages leaves the older ones.
+    Outcome r = run(request, true, [] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{2048, 2048};
+        setrlimit(RLIMIT_FSIZE, &small);
+    });
+    ASSERT_EQ(r.exitCode, 4) << r.err.toStdString();
+    EXPECT_EQ(QDir(pages).entryList({"R211-*.png"}, QDir::Files | QDir::System).size(), 20 + others.size());
+
+    r = run(request);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QStringList expected = others;
+    for (const QString &line : r.out.split('\n'))
+        if (line.endsWith(".png"))
+            expected << QFileInfo(line).fileName();
+    ASSERT_GE(expected.size(), others.size() + 1);
+    ASSERT_LT(expected.size(), others.size() + 20) << "the run has fewer pages than the older one";
+    expected.sort();
+    QStringList found = QDir(pages).entryList({"*.png"}, QDir::Files | QDir::System);
+    found.sort();
+    EXPECT_EQ(found, expected);
+    EXPECT_FALSE(QImage(QDir(pages).filePath("R211-1.png")).isNull());
+    EXPECT_TRUE(QFileInfo::exists(outside)) << "a link's target is not a page";
+}
+
+// Guards against a root-run exporter writing through a link or FIFO that
+// another user planted in a sticky world-writable folder (the link's target
+// outside the folder overwritten, the FIFO handed the whole PDF).
+TEST_F(R211Export, LinksAndFifosOfOthersInASharedFolderAreRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root (nodes owned by another user)";
+    const auto &c = R211HandFixture::sixDestinations();
+    const QString shared = dir.filePath("shared");
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString rootFile = dir.filePath("root-file");
+    {
+        QFile f(rootFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("root's own");
+    }
+    const QString link = shared + "/out.csv", fifo = shared + "/out.pdf";
+    ASSERT_TRUE(QFile::link(rootFile, link));
+    FifoReader reader(fifo);
+    ASSERT_TRUE(reader.ok());
+    constexpr uid_t kNobody = 65534;
+    for (const QString &planted : {link, fifo})
+        ASSERT_EQ(lchown(QFile::encodeName(planted).constData(), kNobody, kNobody), 0);
+
+    const QStringList request = base(c.line, c.date.toString("yyyy-MM-dd"));
+    for (const QStringList &output : {QStringList{"--csv", link}, QStringList{"--pdf", fifo}}) {
+        SCOPED_TRACE(output.join(' ').toStdString());
+        const Outcome r = run(request + output);
+        EXPECT_EQ(r.exitCode, 4) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(output[1])) << r.err.toStdString();
+    }
+    EXPECT_EQ(contentOf(rootFile), QByteArray("root's own"));
+    EXPECT_TRUE(reader.finish().isEmpty()) << "the FIFO received nothing";
+}
+
+// Guards against a run killed while it writes the workbook leaving the
+// library's scratch folder in the system's temporary folder for good: the
+// scratch lives beside the target, and the next run reclaims a killed one's.
+TEST_F(R211Export, AKilledWorkbookLeavesNothingInTheTemporaryFolder)
+{
+    const auto &c = R211HandFixture::sixDestinations();
+    const QString out = dir.filePath("out"), temporary = dir.filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(out) && QDir().mkpath(temporary));
+    const QStringList request =
+        base(c.line, c.date.toString("yyyy-MM-dd")) + QStringList{"--xlsx", QDir(out).filePath("R211.xlsx")};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("R211_PASSWORD", plant->password());
+    env.insert("R211_ROLE_PASSWORD", plant->rolePassword());
+    env.insert("TMPDIR", temporary);
+    // Qt's own runtime folder would otherwise go to the temporary folder.
+    const QString runtime = dir.filePath("runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    env.insert("XDG_RUNTIME_DIR", runtime);
+
+    // The run is stopped as soon as a folder appears in either place, and
+    // killed there; tried again when it was quicker than the stop.
+    bool caught = false;
+    for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
+        const int watch = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        for (const QString &folder : {out, temporary})
+            ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE), 0);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(R211_EXPORT_PATH), request);
+        ASSERT_TRUE(p.waitForStarted());
+        alignas(inotify_event) char events[4096];
+        bool folderMade = false;
+        while (!folderMade) {
+            const ssize_t n = read(watch, events, sizeof events);
+            ASSERT_GT(n, 0);
+            for (ssize_t at = 0; at < n;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(events + at);
+                folderMade = folderMade || (e->mask & IN_ISDIR);
+                at += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+        kill(pid_t(p.processId()), SIGSTOP);
+        const auto scratch = [&](const QString &folder) {
+            return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        caught = !(scratch(out) + scratch(temporary)).isEmpty();
+        kill(pid_t(p.processId()), SIGKILL);
+        p.waitForFinished();
+        close(watch);
+    }
+    ASSERT_TRUE(caught) << "the run was never stopped with its scratch folder";
+    EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        << QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString();
+
+    const Outcome next = exporttest::runExporter(request, env);
+    ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"R211.xlsx"})
+        << "the killed run's scratch folder is reclaimed";
+}

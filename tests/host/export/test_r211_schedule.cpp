@@ -6,6 +6,7 @@
 #include "ExportProcess.h"
 #include "WorkbookReader.h"
 #include "fixtures/PlantFixture.h"
+#include "plantdb/DemoData.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,4 +178,20 @@ TEST(R211Schedule, ServiceWritesYesterdaysFilesForEveryLineOfTheCompany)
         EXPECT_EQ(sheet.cells.value("F8").number.toStdString(), "1");
         EXPECT_FALSE(sheet.cells.contains("A9") && !sheet.cells.value("A9").isText()) << "one row only";
     }
+}
+
+// Guards against an example settings file that names a company the demo plant
+// lacks (the README's steps then write nothing): its company is the demo's,
+// at every size.
+TEST(R211Schedule, ExampleSettingsNameACompanyOfTheDemoPlant)
+{
+    const QMap<QString, QString> example = settingsOf(readText(QStringLiteral(R211_SETTINGS_EXAMPLE)));
+    bool whole = false;
+    const qint64 company = example.value(QStringLiteral("R211_COMPANY")).toLongLong(&whole);
+    ASSERT_TRUE(whole) << example.value(QStringLiteral("R211_COMPANY")).toStdString();
+    for (const plantdb::DemoSize size : {plantdb::DemoSize::Small, plantdb::DemoSize::Large}) {
+        const std::vector<qint64> companies = plantdb::demoCompanies(size);
+        EXPECT_NE(std::find(companies.begin(), companies.end(), company), companies.end()) << company;
+    }
+    EXPECT_EQ(example.value(QStringLiteral("R211_USER")), QStringLiteral("OPERADOR")) << "the demo's login";
 }

@@ -170,3 +170,67 @@ TEST(OutputTarget, FoldersAndMissingScratchOutputsAreRefused)
     EXPECT_THROW(writeOutputFromFile(dir.filePath("saida.xlsx"), [](const QString &) {}), OutputError);
     EXPECT_FALSE(QFile::exists(dir.filePath("saida.xlsx")));
 }
+
+// Guards against a privileged run writing through a link or FIFO that
+// another user planted in a shared sticky folder (a link to a file outside
+// it, a FIFO that receives the output): refused, as the kernel's
+// protected_symlinks / protected_fifos rules refuse them; one's own, or the
+// folder owner's, is followed.
+TEST(OutputTarget, SharedStickyFoldersRefuseLinksAndFifosOfOthers)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root (a node owned by another user)";
+    constexpr uid_t kNobody = 65534;
+    const struct {
+        const char *name;
+        mode_t folderMode;
+        uid_t folderOwner;
+        bool fifo;
+        uid_t nodeOwner;
+        bool refused;
+    } cases[] = {
+        {"another's link, sticky shared folder", 01777, 0, false, kNobody, true},
+        {"another's FIFO, sticky shared folder", 01777, 0, true, kNobody, true},
+        {"own link, sticky shared folder", 01777, 0, false, 0, false},
+        {"folder owner's link, sticky shared folder", 01777, kNobody, false, kNobody, false},
+        {"another's link, shared folder without the sticky bit", 0777, 0, false, kNobody, false},
+        {"another's link, sticky folder not world-writable", 01755, 0, false, kNobody, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString shared = dir.filePath("compartilhada");
+        ASSERT_TRUE(QDir().mkdir(shared));
+        ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), c.folderMode), 0);
+        ASSERT_EQ(chown(QFile::encodeName(shared).constData(), c.folderOwner, 0), 0);
+        const QString outside = dir.filePath("alvo");
+        writeOutput(outside, QByteArray("do root"));
+        const QString path = shared + "/saida.csv";
+        const QByteArray native = QFile::encodeName(path);
+        int readEnd = -1;
+        if (c.fifo) {
+            ASSERT_EQ(mkfifo(native.constData(), 0666), 0);
+            readEnd = open(native.constData(), O_RDONLY | O_NONBLOCK);
+            ASSERT_GE(readEnd, 0);
+        } else {
+            ASSERT_TRUE(QFile::link(outside, path));
+        }
+        ASSERT_EQ(lchown(native.constData(), c.nodeOwner, 0), 0);
+        const QByteArray output("linha;1\r\n");
+        if (c.refused) {
+            try {
+                writeOutput(path, output);
+                ADD_FAILURE() << "written through";
+            } catch (const OutputError &e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(path)) << e.what();
+            }
+            EXPECT_EQ(contentOf(outside), QByteArray("do root"));
+        } else {
+            EXPECT_NO_THROW(writeOutput(path, output));
+            if (!c.fifo)
+                EXPECT_EQ(contentOf(outside), output) << "the link is followed";
+        }
+        if (readEnd >= 0)
+            close(readEnd);
+    }
+}

@@ -76,4 +76,61 @@ TEST(TextRules, TrimsBlanksAndControlCharactersAtBothEndsOnly)
         EXPECT_EQ(textrules::trimBlanksAndControls(c.in), c.out) << c.in.toStdString();
 }
 
+// Guards against a CSV field a spreadsheet runs as a formula, and against
+// three quoting rules for three CSVs: one rule, with the separator of each.
+TEST(TextRules, CsvFieldsQuoteWhenNeededAndNeutraliseFormulas)
+{
+    using textrules::CsvValue;
+    struct Case {
+        QString value;
+        QChar separator;
+        CsvValue kind;
+        QString field;
+    };
+    const Case cases[] = {
+        {QStringLiteral("CAMARA 01"), u';', CsvValue::Text, QStringLiteral("CAMARA 01")},
+        {QStringLiteral("a;b"), u';', CsvValue::Text, QStringLiteral("\"a;b\"")},
+        {QStringLiteral("a,b"), u';', CsvValue::Text, QStringLiteral("a,b")},
+        {QStringLiteral("a,b"), u',', CsvValue::Text, QStringLiteral("\"a,b\"")},
+        {QStringLiteral("diz \"oi\""), u';', CsvValue::Text, QStringLiteral("\"diz \"\"oi\"\"\"")},
+        {QStringLiteral("l1\nl2"), u';', CsvValue::Text, QStringLiteral("\"l1\nl2\"")},
+        {QStringLiteral("=1+1"), u';', CsvValue::Text, QStringLiteral("\"'=1+1\"")},
+        {QStringLiteral("+cmd|' /C calc'!A0"), u';', CsvValue::Text, QStringLiteral("\"'+cmd|' /C calc'!A0\"")},
+        {QStringLiteral("-2+3"), u',', CsvValue::Text, QStringLiteral("\"'-2+3\"")},
+        {QStringLiteral("@SUM"), u';', CsvValue::Text, QStringLiteral("\"'@SUM\"")},
+        {QStringLiteral("\tx"), u';', CsvValue::Text, QStringLiteral("\"'\tx\"")},
+        {QStringLiteral("\rx"), u';', CsvValue::Text, QStringLiteral("\"'\rx\"")},
+        {QStringLiteral("=HYPERLINK(\"h\";\"ok\")"), u';', CsvValue::Text, QStringLiteral("\"'=HYPERLINK(\"\"h\"\";\"\"ok\"\")\"")},
+        {QStringLiteral("a=1"), u';', CsvValue::Text, QStringLiteral("a=1")},
+        {QStringLiteral("-2.5"), u';', CsvValue::Number, QStringLiteral("-2.5")},
+        {QStringLiteral("-12"), u',', CsvValue::Number, QStringLiteral("-12")},
+        {QString(), u';', CsvValue::Text, QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(textrules::csvField(c.value, c.separator, c.kind), c.field) << c.value.toStdString();
+}
+
+// Guards against a database text that makes an SVG or a web page unreadable
+// (an "&", a control character) or runs in it (a script).
+TEST(TextRules, XmlTextsAreEscapedAndHoldOnlyWhatXmlAllows)
+{
+    struct Case {
+        QString text;
+        QString escaped;
+    };
+    const QString replacement(QChar(QChar::ReplacementCharacter));
+    const Case cases[] = {
+        {QStringLiteral("A & B"), QStringLiteral("A &amp; B")},
+        {QStringLiteral("<script>alert('x')</script>"), QStringLiteral("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;")},
+        {QStringLiteral("\"LTDA\""), QStringLiteral("&quot;LTDA&quot;")},
+        {QStringLiteral("a\x01" "b\x1f" "c"), QStringLiteral("a") + replacement + u'b' + replacement + u'c'},
+        {QStringLiteral("tab\tlf\ncr\r"), QStringLiteral("tab\tlf\ncr\r")},
+        {QString(QChar(0xFFFE)) + QChar(0xD800), replacement + replacement},
+        {QStringLiteral("Maturação 😀"), QStringLiteral("Maturação 😀")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(textrules::xmlEscaped(c.text), c.escaped) << c.text.toStdString();
+    EXPECT_EQ(textrules::xmlSafe(QStringLiteral("A & \x02")), QStringLiteral("A & ") + replacement);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +24,10 @@ TEST(ModuleApplicationOwn, CreatesAnOffscreenApplicationAndDestroysIt)
         auto *w = new QDialog(app.ownerWindow());
         w->show();
         EXPECT_TRUE(w->isVisible());
+        // Guards against Qt's own texts in English beside the module's Portuguese windows.
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("Salvar"));
     }
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
@@ -33,6 +39,7 @@ int main(int argc, char **argv)
     unsetenv("QT_QPA_PLATFORM");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    setenv("LC_ALL", "C", 1);  // no locale setting: the plant's language
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
