@@ -1,12 +1,14 @@
-// The figures across days against one day's report, on the year-sized demo
-// plant: a year's trend of the busiest line (the one grouped statement and
-// the destination columns' batch, then the chart and table to PDF) against
-// that line's report of the year's last day, as a paired ratio in one run.
-// On the SQLite file by default (the database cached in build/bench-data, as
-// r211_bench_report keeps it); on a PostgreSQL cluster when R211_PG_URL names
-// one (scripts/bench.sh --server postgres --trend). With R211_BENCH_THREE_YEARS
-// set, also three years of every line of the company (SQLite: a three-year
-// database generated into the cache once, about 700 MB).
+// The figures across days against the data they read, on the year-sized demo
+// plant: a year's trend of the busiest line (figures only, and to PDF) against
+// one statement joining that year's halves of the line with their records
+// (the floor), as paired ratios in one run; then 30 and 90 days and the year
+// each against its own floor (the cost should grow as the range does), and
+// the year's trend in pieces. On the SQLite file by default (the database
+// cached in build/bench-data, as r211_bench_report keeps it); on a PostgreSQL
+// cluster when R211_PG_URL names one (scripts/bench.sh --server postgres
+// --trend). With R211_BENCH_THREE_YEARS set, also three years of every line
+// of the company against their floor (SQLite: a three-year database generated
+// into the cache once, about 700 MB).
 #include "bench/BenchPlant.h"
 #include "bench/BenchProgram.h"
 #include "bench/OpenReport.h"
@@ -20,6 +22,7 @@
 #include "plantdb/Secrets.h"
 #include "reports/R211Statements.h"
 #include "reports/R211Trend.h"
+#include "platform/report/PagePainter.h"
 #include "reports/R211TrendChart.h"
 
 #include "platform/db/Query.h"
@@ -62,7 +65,8 @@ struct OpenTrend {
     void pdf()
     {
         const r211::TrendData data = read();
-        r211::writeTrendPdf(data, dir.filePath(QStringLiteral("trend.pdf")), QDateTime::currentDateTime());
+        r211::writeTrendPdf(r211::TrendModel(data), dir.filePath(QStringLiteral("trend.pdf")),
+                            QDateTime::currentDateTime());
     }
     QTemporaryDir dir;
     data::ModuleSession session;
@@ -92,7 +96,7 @@ void breakdown(OpenTrend &trend, int rounds, BenchClock clock)
     const r211::TrendRequest &r = trend.request;
     const double statement = median([&] {
         db::Query q(&trend.session.connection());
-        q.setSql(r211::sqlTrendFigures());
+        q.setSql(r211::sqlTrendHalves());
         q.param(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(r.company);
         q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(*r.line);
         q.param(QStringLiteral("DATA_INICIAL")).setAsDate(r.from);
@@ -122,15 +126,19 @@ void breakdown(OpenTrend &trend, int rounds, BenchClock clock)
     });
     const double read = median([&] { data = trend.read(); });
     const double chart = median([&] {
-        QImage image(2480, 1754, QImage::Format_ARGB32_Premultiplied);
+        // The model worked out and the first page (heading, chart, table) laid out and painted.
+        const r211::TrendModel model(data);
+        const report::Document doc = r211::trendDocument(model, QDateTime::currentDateTime());
+        QImage image(2480, 3508, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
-        r211::drawTrendChart(painter, QRectF(0, 0, image.width(), image.height()), data);
+        report::paintPage(painter, doc, doc.pages.front(), QRectF(0, 0, image.width(), image.height()));
     });
     const double pdf = median([&] {
-        r211::writeTrendPdf(data, trend.dir.filePath(QStringLiteral("pieces.pdf")), QDateTime::currentDateTime());
+        r211::writeTrendPdf(r211::TrendModel(data), trend.dir.filePath(QStringLiteral("pieces.pdf")),
+                            QDateTime::currentDateTime());
     });
     out(QStringLiteral("\nA year's trend in pieces (%7, medians of %1 rounds):\n"
-                       "  figures statement alone: %2 ms\n"
+                       "  halves statement alone (the whole range at once): %2 ms\n"
                        "  destination columns' batch alone (one statement a slaughter day): %3 ms\n"
                        "  the whole read (both, and the days assembled): %6 ms\n"
                        "  chart alone (A4 landscape at 300 dpi, to an image): %4 ms\n"
@@ -140,25 +148,84 @@ void breakdown(OpenTrend &trend, int rounds, BenchClock clock)
             .arg(clock == BenchClock::Wall ? QStringLiteral("wall clock") : QStringLiteral("thread CPU")));
 }
 
+// The floor: one statement joining the range's halves of the line (or of
+// every line of the company) with their records, counted; on the trend's
+// session, prepared once.
+struct Floor {
+    Floor(db::Connection *connection, const r211::TrendRequest &request) : q(connection)
+    {
+        q.setSql(QStringList{
+            QStringLiteral("SELECT COUNT(1) METADES"),
+            QStringLiteral("  FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA H"),
+            QStringLiteral("  JOIN ZARKO_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI"),
+            QStringLiteral("    ON HI.ID_HISTORICO_ABERTURA_CAMARA = H.ID_HISTORICO_ABERTURA_CAMARA"),
+            QStringLiteral("  JOIN ZARKO_PEC.REGISTRO_ABATE R"),
+            QStringLiteral("    ON R.ID_REGISTRO_ABATE = HI.ID_REGISTRO_ABATE"),
+            QStringLiteral(" WHERE H.ID_LINHA_PRODUCAO IN (SELECT LP.ID_LINHA_PRODUCAO"),
+            QStringLiteral("                                 FROM ZARKO_PCP.LINHA_PRODUCAO LP"),
+            QStringLiteral("                                WHERE LP.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+            QStringLiteral("                                  AND LP.ID_LINHA_PRODUCAO = NVL(:ID_LINHA_PRODUCAO, LP.ID_LINHA_PRODUCAO))"),
+            QStringLiteral("   AND H.DATA_ABATE BETWEEN :DATA_INICIAL AND :DATA_FINAL"),
+        });
+        q.param(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(request.company);
+        if (request.line)
+            q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(*request.line);
+        else
+            q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setNull(db::ParamType::Float);
+        q.param(QStringLiteral("DATA_INICIAL")).setAsDate(request.from);
+        q.param(QStringLiteral("DATA_FINAL")).setAsDate(request.to);
+    }
+    qint64 halves()
+    {
+        q.open();
+        q.first();
+        return q.fieldByName(QStringLiteral("METADES")).asInteger();
+    }
+    db::Query q;
+};
+
+QString clockName(BenchClock clock)
+{
+    return clock == BenchClock::Wall ? QStringLiteral("wall clock") : QStringLiteral("thread CPU");
+}
+
+// A trend's figures against the floor of its own range, paired.
+QString againstFloor(const char *label, OpenTrend &trend, int rounds, BenchClock clock)
+{
+    Floor floor(&trend.session.connection(), trend.request);
+    const qint64 halves = floor.halves();
+    return QStringLiteral("  %1 (%2 halves)\n").arg(QLatin1String(label)).arg(halves)
+           + pairedRatio("    figures only / the floor", rounds, [&] { trend.read(); }, [&] { floor.halves(); }, 3.0,
+                         clock);
+}
+
 void measure(const PlantLogin &login, const ReportDay &day, BenchClock clock)
 {
     out(QStringLiteral("line %1 of company %2, %3 openings on %4\n")
             .arg(day.line).arg(day.company).arg(day.openings).arg(day.date.toString(Qt::ISODate)));
     const r211::TrendRequest year{double(day.company), double(day.line), kLastDay.addDays(-364), kLastDay};
-    OpenReport report(login, day);
     OpenTrend trend(login, day, year);
+    Floor floor(&trend.session.connection(), year);
     const int rounds = envInt("R211_BENCH_ROUNDS", 7);
-    out(QStringLiteral("\nPaired ratios (%1, medians of %2 rounds):\n")
-            .arg(clock == BenchClock::Wall ? QStringLiteral("wall clock") : QStringLiteral("thread CPU"))
-            .arg(rounds));
-    out(pairedRatio("trend of a year to PDF / the day's report to PDF", rounds, [&] { trend.pdf(); },
-                    [&] { report.pdf(); }, 3.0, clock));
-    out(pairedRatio("trend of a year, figures only / the day's report without the file", rounds,
-                    [&] { trend.read(); }, [&] { report.pages(); }, 3.0, clock));
+    out(QStringLiteral("\nA year of the line against one statement joining its %1 halves with their records "
+                       "(%2, medians of %3 rounds):\n")
+            .arg(floor.halves()).arg(clockName(clock)).arg(rounds));
+    out(pairedRatio("trend of a year, figures only / the floor", rounds, [&] { trend.read(); },
+                    [&] { floor.halves(); }, 3.0, clock));
+    out(pairedRatio("trend of a year to PDF / the floor", rounds, [&] { trend.pdf(); }, [&] { floor.halves(); },
+                    4.0, clock));
+    // The cost against the range: each range's figures against its own floor.
+    const int growthRounds = std::max(3, rounds / 2);
+    out(QStringLiteral("\nThe cost against the range (%1, medians of %2 rounds):\n").arg(clockName(clock)).arg(growthRounds));
+    for (const int days : {30, 90}) {
+        OpenTrend part(login, day, {double(day.company), double(day.line), kLastDay.addDays(1 - days), kLastDay});
+        out(againstFloor(qPrintable(QStringLiteral("%1 days of the line").arg(days)), part, growthRounds, clock));
+    }
+    out(againstFloor("365 days of the line", trend, growthRounds, clock));
     breakdown(trend, 3, clock);
 }
 
-void threeYears(const PlantLogin &login, const ReportDay &day)
+void threeYears(const PlantLogin &login, const ReportDay &day, BenchClock clock)
 {
     const r211::TrendRequest all{double(day.company), std::nullopt, kLastDay.addDays(-(3 * 365 - 1)), kLastDay};
     OpenTrend trend(login, day, all);
@@ -172,6 +239,7 @@ void threeYears(const PlantLogin &login, const ReportDay &day)
                        "figures %5 s, figures and PDF %6 s (wall clock, one run)\n")
             .arg(day.company).arg(data.heading.lines.size()).arg(data.days.size()).arg(slaughter)
             .arg(read, 0, 'f', 2).arg(pdf, 0, 'f', 2));
+    out(againstFloor("three years of every line of the company", trend, 3, clock));
 }
 
 // The server's plan of the figures statement for a year of the line, run as
@@ -188,7 +256,7 @@ void printServerPlan(const QString &target, const ReportDay &day)
                               "ZARKO_PEC.HISTORICO_ANOMALIA"})
         names.tables.insert(QString::fromLatin1(table));
     const db::sql::Translation t =
-        db::postgres::translate(r211::sqlTrendFigures().join(QLatin1Char('\n')), names);
+        db::postgres::translate(r211::sqlTrendHalves().join(QLatin1Char('\n')), names);
     static const QRegularExpression view(QStringLiteral("\"(ZARKO\\w*)\"\\.\"(\\w+)\""));
     QString sql = t.sql;
     sql.replace(view, QStringLiteral("sys_data.\"\\1.\\2\""));
@@ -216,11 +284,11 @@ int onFile()
     const QString yearPath = cachedDemoDatabase(folder, demoOptions(365));
     const PlantLogin login = freshLogin(yearPath);
     out(QStringLiteral("EXPLAIN QUERY PLAN of the figures statement (as the driver translates it):\n%1\n")
-            .arg(queryPlan(yearPath, r211::sqlTrendFigures())));
+            .arg(queryPlan(yearPath, r211::sqlTrendHalves())));
     measure(login, busiestLine(yearPath, kLastDay), BenchClock::ThreadCpu);
     if (!qEnvironmentVariableIsEmpty("R211_BENCH_THREE_YEARS")) {
         const QString path = cachedDemoDatabase(folder, demoOptions(3 * 365));
-        threeYears(freshLogin(path), busiestLine(path, kLastDay));
+        threeYears(freshLogin(path), busiestLine(path, kLastDay), BenchClock::ThreadCpu);
     }
     return 0;
 }
@@ -245,7 +313,7 @@ int onServer()
         printServerPlan(target, day);
         measure(login, day, BenchClock::Wall);
         if (days > 365)
-            threeYears(login, day);
+            threeYears(login, day, BenchClock::Wall);
     });
 }
 

@@ -6,7 +6,7 @@ include(CMakePackageConfigHelpers)
 # name each other and their pictures by their paths in the source tree, so
 # they are installed at those paths under the documentation folder.
 install(FILES README.md docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES docs/module.md docs/r211-page.png docs/r211-trend.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES docs/module.md docs/r211-page.png docs/r211-trend.png docs/r211-trend-year.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(FILES plantdb/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/plantdb)
 install(FILES platform/db/postgres/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/platform/db/postgres)
 

@@ -7,27 +7,46 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace r211 {
 namespace {
 
-// One line's report totals on one day, and its halves per destination.
+// One chamber's totals on one day of a line, as the trend keeps them.
+struct ChamberTotals {
+    double number = 0;  // NUMERO_CAMARA
+    qint64 enabled = 0;
+    qint64 ph = 0;
+    qint64 maturation = 0;
+};
+
+// One line's report totals on one day, its halves per destination and its chambers.
 struct LineDay {
     qint64 enabled = 0;
     qint64 ph = 0;
     qint64 maturation = 0;
     qint64 domestic = 0;
     std::map<double, qint64> halvesByDestination;
-    QList<TrendDestinationCount> columns;  // the report's columns, halves filled in
+    std::map<double, ChamberTotals> chambers;  // by ID_CAMARA
+    QList<TrendDestinationCount> columns;  // every destination in the report's order, halves filled in
 };
 
 using DayLine = std::pair<QDate, double>;
 
-qint64 count(db::Query &q, const char *name)
-{
-    return qint64(q.fieldByName(QString::fromLatin1(name)).asFloat());
-}
+// One chamber's openings of a day on a line, and their halves.
+struct ChamberDay {
+    double number = 0;  // NUMERO_CAMARA
+    qint64 openings = 0;
+    qint64 enabled = 0;
+    qint64 ph = 0;
+    qint64 maturation = 0;
+    qint64 domestic = 0;
+    std::map<double, qint64> halvesByDestination;
+};
+
+using ChamberKey = std::tuple<QDate, double, double>;  // day, line, chamber
 
 // The lines the trend covers, in the list's order, and the company they belong to.
 QList<TrendLine> chosenLines(ProductionLines &list, const TrendRequest &request, double &company)
@@ -71,43 +90,130 @@ QString companyName(db::Connection *connection, double company)
     return q.eof() ? QString() : q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString();
 }
 
-// The range's figures, by day and line, from the one grouped statement.
-std::map<DayLine, LineDay> readFigures(db::Connection *connection, const TrendRequest &request, double company)
+// The days read with one execution of each statement: a range longer than
+// a year is read a year at a time, so that its progress can be told and no
+// part's rows grow with the range. Not shorter: a server that reads a part by
+// scanning whole tables (its best plan for a year of halves) would scan them
+// once for every part.
+constexpr int kDaysPerPart = 366;
+
+void bindRange(db::Query &q, const TrendRequest &request, double company, const QDate &from, const QDate &to)
 {
-    db::Query q(connection);
-    q.setSql(sqlTrendFigures());
     q.param(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(company);
     if (request.line)
         q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(*request.line);
     else
         q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setNull(db::ParamType::Float);
-    q.param(QStringLiteral("DATA_INICIAL")).setAsDate(request.from);
-    q.param(QStringLiteral("DATA_FINAL")).setAsDate(request.to);
-    q.open();
-    std::map<DayLine, LineDay> figures;
-    for (q.first(); !q.eof(); q.next()) {
-        const DayLine key{q.fieldByName(QStringLiteral("DATA_ABATE")).asDateTime().date(),
-                          q.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat()};
-        LineDay &day = figures[key];
-        day.enabled += count(q, "TOTAL_HABILITADO_ABATE");
-        day.ph += count(q, "TOTAL_PH_FORA_FAIXA");
-        day.maturation += count(q, "TOTAL_TEMPO_MATURACAO");
-        day.domestic += count(q, "TOTAL_MERCADO_INTERNO");
-        const db::Field &destination = q.fieldByName(QStringLiteral("ID_DESTINO_ABATE"));
-        if (!destination.isNull())
-            day.halvesByDestination[destination.asFloat()] += count(q, "TOTAL_DESTINO") * count(q, "ABERTURAS");
-    }
-    return figures;
+    q.param(QStringLiteral("DATA_INICIAL")).setAsDate(from);
+    q.param(QStringLiteral("DATA_FINAL")).setAsDate(to);
 }
 
-// The destination columns of each slaughter day's report: the report's own
-// destination statement, for every day and line at once.
-void readColumns(db::Connection *connection, std::map<DayLine, LineDay> &figures)
+// The statements of one part of the range, prepared once and run for each part.
+class FigureReader {
+public:
+    FigureReader(db::Connection *connection, const TrendRequest &request, double company,
+                 const QList<TrendLine> &lines)
+        : m_request(request), m_company(company), m_openings(connection), m_halves(connection)
+    {
+        for (const TrendLine &l : lines)
+            m_lines.insert(l.id);
+        m_openings.setSql(sqlTrendOpenings());
+        m_halves.setSql(sqlTrendHalves());
+    }
+
+    // The figures of the days from `from` to `to`, by day and line.
+    std::map<DayLine, LineDay> read(const QDate &from, const QDate &to)
+    {
+        std::map<qint64, ChamberKey> openings;
+        std::map<ChamberKey, ChamberDay> chambers;
+        readOpenings(from, to, openings, chambers);
+        readHalves(from, to, openings, chambers);
+        std::map<DayLine, LineDay> figures;
+        for (const auto &[key, chamber] : chambers) {
+            LineDay &day = figures[{std::get<0>(key), std::get<1>(key)}];
+            day.enabled += chamber.enabled;
+            day.ph += chamber.ph;
+            day.maturation += chamber.maturation;
+            day.domestic += chamber.domestic;
+            day.chambers[std::get<2>(key)] = {chamber.number, chamber.enabled, chamber.ph, chamber.maturation};
+            // The report's destination columns count a chamber's halves once
+            // for each of its openings that day (one report row each).
+            for (const auto &[destination, halves] : chamber.halvesByDestination)
+                day.halvesByDestination[destination] += halves * chamber.openings;
+        }
+        return figures;
+    }
+
+private:
+    // Openings of the chosen lines at midnight only: the report compares the
+    // slaughter date itself, so another time is in no day's report.
+    void readOpenings(const QDate &from, const QDate &to, std::map<qint64, ChamberKey> &openings,
+                      std::map<ChamberKey, ChamberDay> &chambers)
+    {
+        bindRange(m_openings, m_request, m_company, from, to);
+        m_openings.open();
+        const db::Field &id = m_openings.fieldByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA"));
+        const db::Field &date = m_openings.fieldByName(QStringLiteral("DATA_ABATE"));
+        const db::Field &line = m_openings.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO"));
+        const db::Field &chamber = m_openings.fieldByName(QStringLiteral("ID_CAMARA"));
+        const db::Field &number = m_openings.fieldByName(QStringLiteral("NUMERO_CAMARA"));
+        for (m_openings.first(); !m_openings.eof(); m_openings.next()) {
+            const QDateTime at = date.asDateTime();
+            if (at.time() != QTime(0, 0) || !m_lines.count(line.asFloat()))
+                continue;
+            const ChamberKey key{at.date(), line.asFloat(), chamber.asFloat()};
+            openings.emplace(id.asInteger(), key);
+            ++chambers[key].openings;
+            chambers[key].number = number.asFloat();
+        }
+        m_openings.close();
+    }
+
+    void readHalves(const QDate &from, const QDate &to, const std::map<qint64, ChamberKey> &openings,
+                    std::map<ChamberKey, ChamberDay> &chambers)
+    {
+        bindRange(m_halves, m_request, m_company, from, to);
+        m_halves.open();
+        const db::Field &opening = m_halves.fieldByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA"));
+        const db::Field &destination = m_halves.fieldByName(QStringLiteral("ID_DESTINO_ABATE"));
+        const db::Field &disqualified = m_halves.fieldByName(QStringLiteral("DESCLASSIFICACAO"));
+        const db::Field &enabled = m_halves.fieldByName(QStringLiteral("TOTAL_HABILITADO_ABATE"));
+        const db::Field &domestic = m_halves.fieldByName(QStringLiteral("TOTAL_MERCADO_INTERNO"));
+        const db::Field &halves = m_halves.fieldByName(QStringLiteral("METADES"));
+        for (m_halves.first(); !m_halves.eof(); m_halves.next()) {
+            const auto found = openings.find(opening.asInteger());
+            if (found == openings.end())
+                continue;
+            ChamberDay &chamber = chambers[found->second];
+            const qint64 n = halves.asInteger();
+            chamber.enabled += enabled.asInteger();
+            chamber.domestic += domestic.asInteger();
+            switch (disqualified.asInteger()) {
+            case 1: chamber.ph += n; break;
+            case 2: chamber.maturation += n; break;
+            default: break;
+            }
+            if (!destination.isNull())
+                chamber.halvesByDestination[destination.asFloat()] += n;
+        }
+        m_halves.close();
+    }
+
+    const TrendRequest &m_request;
+    double m_company;
+    std::set<double> m_lines;
+    db::Query m_openings;
+    db::Query m_halves;
+};
+
+// The destinations of each slaughter day's report in the report's order
+// (the first six are its columns): the report's own destination statement,
+// for every day and line of a part at once.
+void readColumns(db::Query &q, std::map<DayLine, LineDay> &figures)
 {
     if (figures.empty())
         return;
-    db::Query q(connection);
-    q.setSql(sqlSiglasCabecalho());
+    q.clearBatch();  // the sets of the part before
     for (const auto &[key, day] : figures) {
         q.param(QStringLiteral("DATA_ABATE")).setAsDate(key.first);
         q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(key.second);
@@ -117,14 +223,16 @@ void readColumns(db::Connection *connection, std::map<DayLine, LineDay> &figures
     int set = 0;
     for (auto &[key, day] : figures) {
         q.openBatchResult(set++);
+        const db::Field &id = q.fieldByName(QStringLiteral("ID_DESTINO_ABATE"));
+        const db::Field &sigla = q.fieldByName(QStringLiteral("SIGLA"));
         q.first();
-        for (int k = 0; k < maxDestinationColumns && !q.eof(); ++k, q.next()) {
-            const double id = q.fieldByName(QStringLiteral("ID_DESTINO_ABATE")).asFloat();
-            const auto halves = day.halvesByDestination.find(id);
-            day.columns.append({id, q.fieldByName(QStringLiteral("SIGLA")).asString(),
+        for (; !q.eof(); q.next()) {
+            const auto halves = day.halvesByDestination.find(id.asFloat());
+            day.columns.append({id.asFloat(), sigla.asString(),
                                 halves == day.halvesByDestination.end() ? 0 : halves->second});
         }
     }
+    q.close();
 }
 
 void addLineDay(TrendDay &day, const LineDay &line)
@@ -160,7 +268,7 @@ QString trendRangeProblem(const QDate &from, const QDate &to)
     return {};
 }
 
-TrendData readTrend(db::Connection *connection, const TrendRequest &request)
+TrendData readTrend(db::Connection *connection, const TrendRequest &request, const TrendProgress &progress)
 {
     const QString problem = trendRangeProblem(request.from, request.to);
     if (!problem.isEmpty())
@@ -175,26 +283,53 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request)
     h.to = request.to;
     h.companyName = companyName(connection, h.company);
 
-    std::map<DayLine, LineDay> figures = readFigures(connection, request, h.company);
-    // Lines of the company that the login may not report (inactive, another
-    // process, no permission) have no report, so no figures here either.
-    for (auto it = figures.begin(); it != figures.end();) {
-        const bool chosen = std::any_of(h.lines.begin(), h.lines.end(),
-                                        [&](const TrendLine &l) { return l.id == it->first.second; });
-        it = chosen ? std::next(it) : figures.erase(it);
+    // The range in parts, each read whole (its halves, then its days'
+    // destination columns) before the next.
+    // The look-back days before the range are read with it.
+    const QDate first = request.from.addDays(-std::max(0, request.lookBackDays));
+    std::map<DayLine, LineDay> figures;
+    FigureReader reader(connection, request, h.company, h.lines);
+    db::Query columns(connection);
+    columns.setSql(sqlSiglasCabecalho());
+    const int parts = int((first.daysTo(request.to) + kDaysPerPart) / kDaysPerPart);
+    for (int part = 0; part < parts; ++part) {
+        const QDate from = first.addDays(qint64(part) * kDaysPerPart);
+        const QDate to = std::min(request.to, from.addDays(kDaysPerPart - 1));
+        std::map<DayLine, LineDay> days = reader.read(from, to);
+        if (progress)
+            progress(2 * part + 1, 2 * parts);
+        readColumns(columns, days);
+        figures.merge(days);
+        if (progress)
+            progress(2 * part + 2, 2 * parts);
     }
-    readColumns(connection, figures);
 
-    for (QDate d = request.from; d <= request.to; d = d.addDays(1)) {
+    if (h.allLines)
+        for (const TrendLine &line : h.lines)
+            data.lineDays.append({line, {}});
+    for (QDate d = first; d <= request.to; d = d.addDays(1)) {
         TrendDay day;
         day.date = d;
-        for (const TrendLine &line : h.lines) {
+        for (qsizetype k = 0; k < h.lines.size(); ++k) {
+            const TrendLine &line = h.lines[k];
+            TrendDay lineDay;
+            lineDay.date = d;
             const auto found = figures.find({d, line.id});
-            if (found != figures.end())
+            if (found != figures.end()) {
                 addLineDay(day, found->second);
+                addLineDay(lineDay, found->second);
+                if (d >= request.from)
+                    for (const auto &[id, c] : found->second.chambers)
+                        data.chambers.append({d, line.id, id, c.number, c.enabled, c.ph, c.maturation});
+            }
+            if (h.allLines && d >= request.from)
+                data.lineDays[k].days.append(lineDay);
         }
-        data.days.append(day);
+        (d < request.from ? data.daysBefore : data.days).append(day);
     }
+    std::stable_sort(data.chambers.begin(), data.chambers.end(), [](const TrendChamberDay &a, const TrendChamberDay &b) {
+        return std::tie(a.date, a.line, a.number) < std::tie(b.date, b.line, b.number);
+    });
     return data;
 }
 

@@ -2,18 +2,22 @@
 // Reads the R211 figures across days (R211TrendData.h) for a company, a line
 // or all its lines, and a range of slaughter dates.
 //
-// The figures of the whole range come from one statement grouped by day and
-// line (sqlTrendFigures), written in the plant server's SQL and run through
-// the same translation as the report's statements, on the same connection.
+// The figures come from the trend's own statements (sqlTrendOpenings,
+// sqlTrendHalves), written in the plant server's SQL and run through the
+// same translation as the report's statements, on the same connection: the
+// range's openings, then its halves in one pass grouped by opening, added up
+// here by day, line and chamber. A range longer than a year is read a year
+// at a time, each part's statements prepared once and run again.
 // The report's destination list has no order of its own (its statement has
 // no ORDER BY), so which destinations a day's report shows as columns, and in
 // which order, is the engine's answer to that very statement: the trend runs
-// it for every slaughter day of the range as one batch (one round trip on a
+// it for every slaughter day of a part as one batch (one round trip on a
 // server) and takes the columns from there.
 #include "reports/R211TrendData.h"
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -30,6 +34,9 @@ struct TrendRequest {
     std::optional<double> line;  // none: every line of `company` the login may report
     QDate from;
     QDate to;
+    // Days before `from` also read (TrendData::daysBefore), so that an
+    // average over the range's first days looks back as on any other day.
+    int lookBackDays = 0;
 };
 
 // A request the trend refuses before reading any figure (bad dates, a range
@@ -47,14 +54,23 @@ private:
 // Returns the problem, or an empty string.
 QString trendRangeProblem(const QDate &from, const QDate &to);
 
+// Told as the range is read: steps done, steps in all (two a part: its
+// halves, then its days' destinations).
+using TrendProgress = std::function<void(int done, int total)>;
+
 // Reads the trend. Throws TrendRequestError for a bad request, db::DbError
 // for a database failure.
-TrendData readTrend(db::Connection *connection, const TrendRequest &request);
+TrendData readTrend(db::Connection *connection, const TrendRequest &request, const TrendProgress &progress = {});
 
-// The statement: per slaughter day and line, one row of the report's totals
-// (ID_DESTINO_ABATE empty) and one row per destination with its halves by
-// the destination columns' rule. Parameters :DATA_INICIAL, :DATA_FINAL,
-// :CODIGO_EMPRESA and :ID_LINHA_PRODUCAO (0: every line of the company).
-QStringList sqlTrendFigures();
+// The statements. Parameters :DATA_INICIAL, :DATA_FINAL, :CODIGO_EMPRESA and
+// :ID_LINHA_PRODUCAO (empty: every line of the company).
+// Each opening of the range: ID_HISTORICO_ABERTURA_CAMARA, DATA_ABATE,
+// ID_LINHA_PRODUCAO, ID_CAMARA, NUMERO_CAMARA.
+QStringList sqlTrendOpenings();
+// The range's halves by opening (ID_HISTORICO_ABERTURA_CAMARA), destination
+// of the report's columns (ID_DESTINO_ABATE, empty for none) and
+// disqualification (DESCLASSIFICACAO: 1 pH, 2 maturation, 0 neither):
+// TOTAL_HABILITADO_ABATE, TOTAL_MERCADO_INTERNO and the halves (METADES).
+QStringList sqlTrendHalves();
 
 }  // namespace r211

@@ -1,73 +1,53 @@
 #pragma once
-// The trend drawn: the chart (shares disqualified for pH and for maturation
-// time per day with their seven-day moving averages, halves enabled as bars
-// on a second axis), headed and footed like the report's page, and the
-// day-by-day table after it over as many A4 pages as it needs.
+// The trend on paper: laid out once into the report engine's display lists
+// (platform/report), so that PDF, PNG pages and SVG are the report's own
+// page writers replaying the same pages.
 //
-// Every output paints through the same functions on a QPainter whose unit
-// is the millimetre: PDF, PNG pages and SVG show the same drawing.
-#include "reports/R211TrendData.h"
+// The pages (A4 portrait): the heading, the periods that stand out, the
+// chart (the shares per period with their moving averages, control limits
+// and targets over the halves enabled as bars on a second axis; for all
+// lines a second chart of each line's shares), then the table over as many
+// pages as it needs, then the chambers' map by period and their ranking.
+// Everything drawn (columns, scales, colours, marks) comes from TrendModel.
+#include "platform/report/DisplayList.h"
+#include "reports/R211TrendModel.h"
 
 #include <QDateTime>
 #include <QRectF>
 #include <QStringList>
 
-class QPainter;
-
 namespace r211 {
 
-// Texts of the drawing, in the report's language.
-namespace trendtext {
-inline const QString title = QStringLiteral("Tendência Rebaixamento PH e Maturação");
-inline const QString ph = QStringLiteral("Desclassificados PH");
-inline const QString maturation = QStringLiteral("Desclassificados Maturação");
-inline const QString phAverage = QStringLiteral("PH - média de 7 dias");
-inline const QString maturationAverage = QStringLiteral("Maturação - média de 7 dias");
-inline const QString enabled = QStringLiteral("Habilitados");
-inline const QString shareAxis = QStringLiteral("% dos habilitados");
-}  // namespace trendtext
-
-// The heading's lines: company, line(s), range.
+// The heading's lines: company, line(s), range and period.
 QStringList trendHeadingLines(const TrendHeading &heading);
+QStringList trendHeadingLines(const TrendModel &model);
 
-// The chart alone, filling `area` (millimetres).
-void drawTrendChart(QPainter &painter, const QRectF &area, const TrendData &data);
+// The periods that stand out, one text each, as the PDF and the page list them.
+QStringList trendAlertTexts(const TrendModel &model);
 
-// The pages: the first holds the heading, the chart and the table's first
-// rows; the others the heading and more rows. Every page is footed with the
-// issue time and "Página N de M".
-class TrendPages {
-public:
-    TrendPages(const TrendData &data, const QDateTime &issued);
-
-    static constexpr double paperWidth = 210.0, paperHeight = 297.0;  // A4 portrait, mm
-
-    int pageCount() const { return int(m_firstRow.size()); }
-    // The days (indexes into data.days) on page `page` (0-based).
-    QList<int> rowsOfPage(int page) const;
-    // The table's destination columns: every destination shown on a day of
-    // the range, in the order the days first show them.
-    const QList<TrendDestinationCount> &destinationColumns() const { return m_destinations; }
-
-    // Paints page `page` (0-based) on a painter set up in millimetres.
-    void paint(QPainter &painter, int page) const;
-
-private:
-    const TrendData &m_data;
-    QDateTime m_issued;
-    QList<TrendDestinationCount> m_destinations;
-    QList<int> m_firstRow;  // first day index of each page
+// Where the chart's parts are on a page, for whoever reads the page back.
+struct TrendChartGeometry {
+    QRectF plot;  // the plot area (mm)
+    double x(int period, int periods) const { return plot.left() + (period + 0.5) * plot.width() / std::max(periods, 1); }
+    double yShare(double percent, const TrendScale &s) const { return plot.bottom() - plot.height() * percent / s.top; }
 };
 
-// The chart on its own canvas (heading, chart, issue time), in millimetres.
-constexpr double trendChartCanvasWidth = 270.0, trendChartCanvasHeight = 160.0;
-void paintTrendChartCanvas(QPainter &painter, const TrendData &data, const QDateTime &issued);
+// The pages.
+report::Document trendDocument(const TrendModel &model, const QDateTime &issued);
+// The chart on a canvas of its own (heading, chart, issue time) for the SVG.
+report::Document trendChartDocument(const TrendModel &model, const QDateTime &issued);
+
+// Draws the chart of `series` (indexes of model.series(): 0 the total with
+// its bars, averages, limits and targets; lines alone as their shares) into
+// `area`; returns where its plot area went.
+TrendChartGeometry drawTrendChart(report::Document &doc, report::Page &page, const QRectF &area,
+                                  const TrendModel &model, bool lines);
 
 // The outputs, each written whole or not at all through the project's output path.
-void writeTrendPdf(const TrendData &data, const QString &path, const QDateTime &issued);
+void writeTrendPdf(const TrendModel &model, const QString &path, const QDateTime &issued);
 // One PNG per page: "<folder>/R211-tendencia-<n>.png"; returns the paths.
-QStringList writeTrendPngPages(const TrendData &data, const QString &folder, const QDateTime &issued,
+QStringList writeTrendPngPages(const TrendModel &model, const QString &folder, const QDateTime &issued,
                                double dpi = 150.0);
-void writeTrendSvg(const TrendData &data, const QString &path, const QDateTime &issued);
+void writeTrendSvg(const TrendModel &model, const QString &path, const QDateTime &issued);
 
 }  // namespace r211

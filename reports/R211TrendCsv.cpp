@@ -9,43 +9,58 @@
 namespace r211 {
 namespace {
 
-QString share(const std::optional<double> &s)
+QString dateField(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+QString countField(qint64 v) { return textrules::plainNumber(double(v)); }
+
+// A fraction with a decimal comma, whatever the program's locale.
+QString shareField(double share) { return QString::number(share, 'f', 4).replace(u'.', u','); }
+
+QString field(const TrendCell &cell)
 {
-    return s ? QString::number(*s, 'f', 4) : QString();
+    switch (cell.type) {
+    case TrendCell::Type::Date:
+        return dateField(cell.date);
+    case TrendCell::Type::Text:
+        return csvField(cell.text);
+    case TrendCell::Type::Count:
+        return countField(cell.count);
+    case TrendCell::Type::Share:
+        return shareField(cell.share);
+    case TrendCell::Type::Flag:
+        return cell.flag ? QStringLiteral("1") : QStringLiteral("0");
+    case TrendCell::Type::Empty:
+        break;
+    }
+    return {};
 }
 
 }  // namespace
 
-QByteArray trendAsCsv(const TrendData &data)
+QByteArray trendAsCsv(const TrendModel &model)
 {
-    const QList<TrendDestinationCount> columns = trendDestinationColumns(data);
-    QStringList header{QStringLiteral("DATA_ABATE"), QStringLiteral("HABILITADOS"),
-                       QStringLiteral("DESCLASSIFICADOS_PH"), QStringLiteral("PERCENTUAL_PH"),
-                       QStringLiteral("DESCLASSIFICADOS_MATURACAO"), QStringLiteral("PERCENTUAL_MATURACAO")};
-    for (const TrendDestinationCount &c : columns)
-        header << csvField(c.sigla);
-    header << QStringLiteral("MERCADO_INTERNO");
+    QStringList header;
+    for (const TrendColumn &c : model.columns())
+        header << csvField(c.csvName);
     QString out = header.join(u';') + QStringLiteral("\r\n");
-
-    for (const TrendDay &day : data.days) {
-        QStringList line{day.date.toString(QStringLiteral("dd/MM/yyyy"))};
-        if (day.slaughter) {
-            line << textrules::plainNumber(double(day.enabled)) << textrules::plainNumber(double(day.disqualifiedPh))
-                 << share(day.phShare()) << textrules::plainNumber(double(day.disqualifiedMaturation))
-                 << share(day.maturationShare());
-            for (const TrendDestinationCount &c : columns) {
-                auto it = std::find_if(day.destinations.begin(), day.destinations.end(),
-                                       [&](const TrendDestinationCount &d) { return d.id == c.id; });
-                line << (it == day.destinations.end() ? QString() : textrules::plainNumber(double(it->halves)));
-            }
-            line << textrules::plainNumber(double(day.domesticMarket));
-        } else {
-            // Empty fields: no slaughter is not a day of zeros.
-            for (qsizetype k = 1; k < header.size(); ++k)
-                line << QString();
-        }
+    for (const TrendRow &row : model.rows()) {
+        QStringList line;
+        for (const TrendColumn &c : model.columns())
+            line << field(model.cell(row, c));
         out += line.join(u';') + QStringLiteral("\r\n");
     }
+    return out.toUtf8();
+}
+
+QByteArray trendChambersAsCsv(const TrendModel &model)
+{
+    QString out = QStringLiteral("DATA_ABATE;LINHA_PRODUCAO;NUMERO_CAMARA;HABILITADOS;DESCLASSIFICADOS_PH;"
+                                 "DESCLASSIFICADOS_MATURACAO\r\n");
+    for (const TrendChamberPeriod &p : model.chamberPeriods())
+        out += QStringList{dateField(p.first), textrules::plainNumber(p.line), textrules::plainNumber(p.number),
+                           countField(p.enabled), countField(p.disqualifiedPh), countField(p.disqualifiedMaturation)}
+                   .join(u';')
+               + QStringLiteral("\r\n");
     return out.toUtf8();
 }
 

@@ -11,8 +11,11 @@
 //   `slaughter == false` and no figures: outputs show it as a gap in the
 //   chart and an empty row in the table, never as zeros.
 // - For all lines, a day's figures are the sums of the lines' reports of that
-//   day; a destination column counts the halves of the lines whose report
-//   shows it as a column.
+//   day; each line's own days are kept beside them.
+// - Every destination with halves on a day is listed, in the order the day's
+//   report lists them (its first six are the report's columns, with the same
+//   halves); a destination beyond the report's six counts its halves by the
+//   same rule as a column would.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -34,9 +37,9 @@ struct TrendDay {
     qint64 enabled = 0;                 // "Habilitados" at slaughter (TOTAL_HABILITADO_ABATE)
     qint64 disqualifiedPh = 0;          // "Desclassificados PH" (TOTAL_PH_FORA_FAIXA)
     qint64 disqualifiedMaturation = 0;  // "Desclassificados Maturação" (TOTAL_TEMPO_MATURACAO)
-    // The destination columns the day's report(s) show, in the report's order
-    // (for all lines: the first line's columns, then columns first seen on the
-    // later lines, in their order).
+    // Every destination of the day's report(s), in the report's order (for
+    // all lines: the first line's, then those first seen on the later lines,
+    // in their order).
     QList<TrendDestinationCount> destinations;
     qint64 domesticMarket = 0;  // "MI" (TOTAL_MERCADO_INTERNO)
 
@@ -69,9 +72,35 @@ struct TrendHeading {
     QDate to;
 };
 
+// One chamber's halves on one day of one line: the sums of that chamber's
+// rows in the day's report.
+struct TrendChamberDay {
+    QDate date;
+    double line = 0;     // ID_LINHA_PRODUCAO
+    double chamber = 0;  // ID_CAMARA
+    double number = 0;   // NUMERO_CAMARA, as the report prints it
+    qint64 enabled = 0;
+    qint64 disqualifiedPh = 0;
+    qint64 disqualifiedMaturation = 0;
+};
+
+// One line's own days (for all lines).
+struct TrendLineDays {
+    TrendLine line;
+    QList<TrendDay> days;  // as TrendData::days
+};
+
 struct TrendData {
     TrendHeading heading;
     QList<TrendDay> days;  // every calendar day from heading.from to heading.to, in order
+    // The days read before heading.from for the moving averages to look back
+    // on (TrendRequest::lookBackDays), in order, ending the day before.
+    QList<TrendDay> daysBefore;
+    // For all lines, each line's days, in heading.lines' order; empty for one line.
+    QList<TrendLineDays> lineDays;
+    // Every chamber with an opening on a day of the range, by day, line and
+    // chamber number.
+    QList<TrendChamberDay> chambers;
 };
 
 // The destination columns of the whole range, for a table across days: every
@@ -79,8 +108,9 @@ struct TrendData {
 // halves over the range.
 QList<TrendDestinationCount> trendDestinationColumns(const TrendData &data);
 
-// The moving average of `values` over `window` days ending at each day, of
-// the days in it that have a value; none on a day without a value (a gap).
-QList<std::optional<double>> movingAverage(const QList<std::optional<double>> &values, int window = 7);
+// The moving average of `values` over `window` periods ending at each one,
+// of the periods in it that have a value; none on a period without a value
+// (a gap). The window's length is the model's (averageWindow, R211TrendModel.h).
+QList<std::optional<double>> movingAverage(const QList<std::optional<double>> &values, int window);
 
 }  // namespace r211

@@ -1,6 +1,7 @@
 #include "TrendExport.h"
 
 #include "OutputFiles.h"
+#include "ProgressLine.h"
 #include "ReportExport.h"
 #include "RoleEnd.h"
 #include "TrendPage.h"
@@ -12,9 +13,11 @@
 #include "reports/R211Trend.h"
 #include "reports/R211TrendChart.h"
 #include "reports/R211TrendCsv.h"
+#include "reports/R211TrendModel.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <unistd.h>
 
 namespace r211export {
 namespace {
@@ -65,16 +68,30 @@ QString trendOutputPath(const QString &pattern, const Options &o, const QString 
 TrendResult runTrendExport(const Options &o, const QString &password, const QString &rolePassword)
 {
     int toStandardOutput = 0;
-    for (const QString *path : {&o.pdf, &o.csv, &o.svg, &o.xlsx, &o.html})
+    for (const QString *path : {&o.pdf, &o.csv, &o.svg, &o.xlsx, &o.html, &o.chamberCsv})
         toStandardOutput += report::isStandardOutput(*path) ? 1 : 0;
     if (toStandardOutput > 1)
         throw RequestError("only one output may go to the standard output (-)");
 
+    // On a terminal, a run past a second tells how far it is.
+    ProgressLine progress(STDERR_FILENO);
     data::ModuleSession session({o.server, o.user, password, o.company, rolePassword});
     RoleEnd roleEnd(session.connection());
+    r211::TrendOptions trendOptions;
+    trendOptions.by = r211::parsePeriodKind(o.by);
+    trendOptions.targetPh = o.targetPh;
+    trendOptions.targetMaturation = o.targetMaturation;
+    const r211::TrendPeriodKind kind = trendOptions.by ? *trendOptions.by : r211::periodKindForRange(o.from, o.to);
     r211::TrendData data;
     try {
-        data = r211::readTrend(&session.connection(), requestOf(o, session.connection()));
+        r211::TrendRequest request = requestOf(o, session.connection());
+        request.lookBackDays = r211::lookBackDays(kind, o.from);
+        data = r211::readTrend(&session.connection(), request, [&](int done, int total) {
+            progress.show(QStringLiteral("r211-export: reading the figures from %1 to %2 (%3 of %4)")
+                              .arg(o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate))
+                              .arg(done)
+                              .arg(total));
+        });
     } catch (const r211::TrendRequestError &e) {
         throw RequestError(e.text().toStdString());
     }
@@ -85,9 +102,9 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
         return pattern.isEmpty() ? QString() : trendOutputPath(pattern, o, line);
     };
     const QString pdf = path(o.pdf), pngDir = path(o.pngDir), svg = path(o.svg), csv = path(o.csv);
-    const QString xlsx = path(o.xlsx), html = path(o.html);
+    const QString xlsx = path(o.xlsx), html = path(o.html), chamberCsv = path(o.chamberCsv);
     // Every folder is checked before the first file is written.
-    for (const QString *file : {&pdf, &svg, &csv, &xlsx, &html})
+    for (const QString *file : {&pdf, &svg, &csv, &xlsx, &html, &chamberCsv})
         if (!file->isEmpty())
             requireFolderOf(*file);
     if (!pngDir.isEmpty())
@@ -100,35 +117,59 @@ TrendResult runTrendExport(const Options &o, const QString &password, const QStr
     for (const r211::TrendDay &day : data.days)
         result.slaughterDays += day.slaughter ? 1 : 0;
     const QDateTime issued = QDateTime::currentDateTime();
-    result.pages = r211::TrendPages(data, issued).pageCount();
+    const r211::TrendModel model(data, trendOptions);
+    result.periods = model.periodCount();
+    result.alerts = int(model.alerts().size());
+    if (!pdf.isEmpty() || !pngDir.isEmpty())
+        result.pages = r211::trendDocument(model, issued).pageCount();
+    // A file on standard output may be this very terminal: the line goes first.
+    const auto writing = [&](const QString &path) {
+        if (report::isStandardOutput(path))
+            progress.clear();
+        else
+            progress.show(QStringLiteral("r211-export: writing ") + path);
+    };
     if (!pdf.isEmpty()) {
-        writeOutput([&] { r211::writeTrendPdf(data, pdf, issued); });
+        writing(pdf);
+        writeOutput([&] { r211::writeTrendPdf(model, pdf, issued); });
         result.written << pdf;
     }
-    if (!pngDir.isEmpty())
-        writeOutput([&] { result.written << r211::writeTrendPngPages(data, pngDir, issued); });
+    if (!pngDir.isEmpty()) {
+        writing(pngDir);
+        writeOutput([&] { result.written << r211::writeTrendPngPages(model, pngDir, issued); });
+    }
     if (!svg.isEmpty()) {
-        writeOutput([&] { r211::writeTrendSvg(data, svg, issued); });
+        writing(svg);
+        writeOutput([&] { r211::writeTrendSvg(model, svg, issued); });
         result.written << svg;
     }
     if (!csv.isEmpty()) {
-        writeOutput([&] { report::writeOutput(csv, r211::trendAsCsv(data)); });
+        writing(csv);
+        writeOutput([&] { report::writeOutput(csv, r211::trendAsCsv(model)); });
         result.written << csv;
     }
+    if (!chamberCsv.isEmpty()) {
+        writing(chamberCsv);
+        writeOutput([&] { report::writeOutput(chamberCsv, r211::trendChambersAsCsv(model)); });
+        result.written << chamberCsv;
+    }
     if (!xlsx.isEmpty()) {
+        writing(xlsx);
         writeOutput([&] {
-            report::writeOutputFromFile(xlsx, [&](const QString &scratch) { writeTrendWorkbook(data, scratch); });
+            report::writeOutputFromFile(xlsx, [&](const QString &scratch) { writeTrendWorkbook(model, scratch); });
         });
         result.written << xlsx;
     }
     if (!html.isEmpty()) {
+        writing(html);
         // Links only to the daily files that lie beside the page (none for a page on standard output).
         const DayFiles files = report::isStandardOutput(html)
                                    ? DayFiles()
                                    : existingDayFiles(data, QFileInfo(html).absolutePath(), o.dayFiles);
-        writeOutput([&] { report::writeOutput(html, trendPageHtml(data, files, issued)); });
+        writeOutput([&] { report::writeOutput(html, trendPageHtml(model, files, issued)); });
         result.written << html;
     }
+    progress.clear();
     roleEnd.end();
     outputs.commit();
     return result;

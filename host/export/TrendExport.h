@@ -10,7 +10,9 @@ namespace r211export {
 struct TrendResult {
     int days = 0;
     int slaughterDays = 0;
-    int pages = 0;
+    int pages = 0;    // of the PDF and PNG pages, when written
+    int periods = 0;
+    int alerts = 0;   // periods out of control or above target, of every series and share
     QStringList written;
 };
 

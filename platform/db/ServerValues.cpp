@@ -3,6 +3,7 @@
 #include "platform/db/ServerErrors.h"
 #include "platform/text/TextRules.h"
 
+#include <QMutex>
 #include <QRegularExpression>
 
 namespace db {
@@ -17,15 +18,80 @@ const QString &dateTimeFormat()
 
 QString canonicalDateText(const QDateTime &dt) { return dt.toString(dateTimeFormat()); }
 
-QDateTime parseDateText(const QString &text, DayAlone day)
+namespace {
+
+// The digits of text[from, from + n), or -1 when one is not a digit.
+int digitsAt(const QString &text, qsizetype from, int n)
 {
-    QDateTime dt = QDateTime::fromString(text, dateTimeFormat());
+    int value = 0;
+    for (qsizetype i = from; i < from + n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + int(c - u'0');
+    }
+    return value;
+}
+
+// 'yyyy-MM-dd HH:mm:ss' read by position; an invalid QDateTime for a text of
+// another shape (the general parser decides those).
+QDateTime parseExactDateText(const QString &text)
+{
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
+        || text[16] != u':')
+        return QDateTime();
+    const int year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2), dayOfMonth = digitsAt(text, 8, 2);
+    const int hour = digitsAt(text, 11, 2), minute = digitsAt(text, 14, 2), second = digitsAt(text, 17, 2);
+    if (year < 0 || month < 0 || dayOfMonth < 0 || hour < 0 || minute < 0 || second < 0)
+        return QDateTime();
+    const QDate date(year, month, dayOfMonth);
+    const QTime time(hour, minute, second);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    const QDateTime dt(date, time);
+    // A wall-clock time that the local zone skips is left to the general parser.
+    return dt.time() == time ? dt : QDateTime();
+}
+
+QDateTime parseDateTextUncached(const QString &text, DayAlone day)
+{
+    QDateTime dt = parseExactDateText(text);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(text, dateTimeFormat());
     if (!dt.isValid() && day == DayAlone::Accepted) {
         const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         if (d.isValid())
             dt = d.startOfDay();
     }
     return dt;
+}
+
+}  // namespace
+
+// A local date-time costs the C library's time-zone conversion (which checks
+// the zone file on every call), and a result's rows repeat the same few dates
+// (a day's rows, a range's days): the last text read is kept with its value.
+// Kept in a static under a lock, never per thread: a thread-local object
+// with a destructor pins a loaded module in memory after its unload and is
+// destroyed at the thread's end, after Qt's own data is gone.
+QDateTime parseDateText(const QString &text, DayAlone day)
+{
+    struct Last {
+        QString text;
+        DayAlone day = DayAlone::Refused;
+        QDateTime value;
+        bool set = false;
+    };
+    static QMutex lock;
+    static Last last;
+    const QMutexLocker locked(&lock);
+    if (last.set && last.day == day && last.text == text)
+        return last.value;
+    last.value = parseDateTextUncached(text, day);
+    last.text = text;
+    last.day = day;
+    last.set = true;
+    return last.value;
 }
 
 QVariant boundValue(ParamType type, const QVariant &value)

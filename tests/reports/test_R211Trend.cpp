@@ -13,9 +13,12 @@
 #include "reports/R211Run.h"
 #include "reports/R211Trend.h"
 #include "reports/R211TrendChart.h"
+#include "reports/R211TrendCsv.h"
+#include "reports/R211TrendModel.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -31,7 +34,8 @@ const QString kUser = QStringLiteral("LEITOR_TENDENCIA");
 struct ReportTotals {
     bool rows = false;
     qint64 enabled = 0, ph = 0, maturation = 0, domestic = 0;
-    QList<r211::TrendDestinationCount> columns;
+    QList<r211::TrendDestinationCount> columns;  // the page's columns with their halves
+    QList<double> destinations;                   // every destination of the report, in its order
 };
 
 qint64 sumOf(dataset::ClientDataSet &ds, const QString &field)
@@ -55,6 +59,8 @@ ReportTotals reportTotals(db::Connection *connection, double line, const QDate &
     t.maturation = sumOf(ds, QStringLiteral("TOTAL_TEMPO_MATURACAO"));
     t.domestic = sumOf(ds, QStringLiteral("TOTAL_MERCADO_INTERNO"));
     const auto &all = run.destinations();
+    for (const auto &d : all)
+        t.destinations << d.id;
     for (int k = 1; k <= std::min<int>(int(all.size()), r211::maxDestinationColumns); ++k)
         t.columns.append({all[k - 1].id, all[k - 1].sigla, sumOf(ds, QStringLiteral("TOTAL%1").arg(k))});
     return t;
@@ -131,7 +137,12 @@ void expectDay(const r211::TrendDay &day, const ReportTotals &r, const QString &
     EXPECT_EQ(day.disqualifiedPh, r.ph);
     EXPECT_EQ(day.disqualifiedMaturation, r.maturation);
     EXPECT_EQ(day.domesticMarket, r.domestic);
-    EXPECT_EQ(describe(day.destinations).toStdString(), describe(r.columns).toStdString());
+    // The report's columns first, with their halves, then every other destination of the report.
+    EXPECT_EQ(describe(day.destinations.mid(0, r.columns.size())).toStdString(), describe(r.columns).toStdString());
+    QList<double> ids;
+    for (const auto &d : day.destinations)
+        ids << d.id;
+    EXPECT_EQ(ids, r.destinations);
     if (r.enabled > 0) {
         ASSERT_TRUE(day.phShare() && day.maturationShare());
         EXPECT_DOUBLE_EQ(*day.phShare(), double(r.ph) / double(r.enabled));
@@ -168,6 +179,25 @@ TEST_F(R211Trend, EveryDayOfEveryLineIsThatDaysReport)
     }
 }
 
+// Guards against a long range whose parts leave out, repeat or split a day
+// (a range is read a year at a time).
+TEST_F(R211Trend, ALongRangeReadInPartsIsEveryDaysReport)
+{
+    // 390 days: the first part ends on the demo's sixth day.
+    const QDate from = kFirst.addDays(-360);
+    QList<std::pair<int, int>> told;
+    const r211::TrendData trend = r211::readTrend(connection(), {1, 1.0, from, kEnd}, [&](int done, int total) {
+        told.append({done, total});
+    });
+    EXPECT_EQ(told, (QList<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    ASSERT_EQ(trend.days.size(), from.daysTo(kEnd) + 1);
+    for (const r211::TrendDay &day : trend.days)
+        if (day.date >= kFirst.addDays(3) && day.date <= kFirst.addDays(8))
+            expectDay(day, report(1, day.date), QStringLiteral("line 1 on %1").arg(day.date.toString(Qt::ISODate)));
+        else
+            EXPECT_EQ(day.slaughter, day.date >= kFirst) << day.date.toString(Qt::ISODate).toStdString();
+}
+
 // Guards against all lines read as one line's figures, or a line counted twice.
 TEST_F(R211Trend, AllLinesAreTheSumOfTheirLinesReports)
 {
@@ -175,7 +205,11 @@ TEST_F(R211Trend, AllLinesAreTheSumOfTheirLinesReports)
     EXPECT_TRUE(trend.heading.allLines);
     ASSERT_EQ(trend.heading.lines.size(), 2);
     ASSERT_EQ(trend.days.size(), kDemoDays);
-    for (const r211::TrendDay &day : trend.days) {
+    std::map<double, r211::TrendData> single;
+    for (const double line : {1.0, 2.0})
+        single[line] = r211::readTrend(connection(), {1, line, kFirst, kEnd});
+    for (int index = 0; index < trend.days.size(); ++index) {
+        const r211::TrendDay &day = trend.days[index];
         ReportTotals sum;
         for (const double line : {1.0, 2.0}) {
             const ReportTotals &r = report(line, day.date);
@@ -184,16 +218,40 @@ TEST_F(R211Trend, AllLinesAreTheSumOfTheirLinesReports)
             sum.ph += r.ph;
             sum.maturation += r.maturation;
             sum.domestic += r.domestic;
-            for (const auto &c : r.columns) {
-                auto it = std::find_if(sum.columns.begin(), sum.columns.end(),
-                                       [&](const auto &s) { return s.id == c.id; });
-                if (it == sum.columns.end())
-                    sum.columns.append(c);
-                else
-                    it->halves += c.halves;
-            }
+            for (const double id : r.destinations)
+                if (!sum.destinations.contains(id))
+                    sum.destinations << id;
+        }
+        // Each destination's halves: the sum of the lines' own (each checked against its report above).
+        for (const double id : sum.destinations) {
+            r211::TrendDestinationCount total{id, {}, 0};
+            for (const double line : {1.0, 2.0})
+                for (const auto &d : single[line].days[index].destinations)
+                    if (d.id == id) {
+                        total.sigla = d.sigla;
+                        total.halves += d.halves;
+                    }
+            if (sum.columns.size() < r211::maxDestinationColumns)
+                sum.columns << total;
         }
         expectDay(day, sum, QStringLiteral("all lines on %1").arg(day.date.toString(Qt::ISODate)));
+    }
+    // Each line's own series beside the total: that line's trend, period by period.
+    const r211::TrendModel model(trend, {r211::TrendPeriodKind::Week, {}, {}});
+    ASSERT_EQ(model.lines().size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const double line = trend.heading.lines[k].id;
+        const r211::TrendModel alone(single[line], {r211::TrendPeriodKind::Week, {}, {}});
+        ASSERT_EQ(model.lines()[k].line->id, line);
+        ASSERT_EQ(model.lines()[k].points.size(), alone.total().points.size());
+        for (int p = 0; p < alone.periodCount(); ++p) {
+            const r211::TrendDay &a = model.lines()[k].points[p].figures, &b = alone.total().points[p].figures;
+            EXPECT_EQ(a.date, b.date);
+            EXPECT_EQ(a.enabled, b.enabled) << "line " << line << " period " << p;
+            EXPECT_EQ(a.disqualifiedPh, b.disqualifiedPh) << "line " << line << " period " << p;
+            EXPECT_EQ(a.disqualifiedMaturation, b.disqualifiedMaturation) << "line " << line << " period " << p;
+            EXPECT_EQ(model.lines()[k].points[p].ph.share, alone.total().points[p].ph.share);
+        }
     }
 }
 
@@ -241,34 +299,34 @@ TEST(R211TrendHandWorked, EveryDayIsThatDaysReport)
             expectDay(day, reportTotals(connection, line, day.date),
                       QStringLiteral("line %1 on %2").arg(line).arg(day.date.toString(Qt::ISODate)));
     }
-    // Six columns of seven destinations, as the page shows them.
+    // Seven destinations where the page has six columns: the seventh is there too.
     const r211::TrendData seven = r211::readTrend(connection, {0, 100.0, QDate(2026, 3, 11), QDate(2026, 3, 11)});
-    EXPECT_EQ(seven.days[0].destinations.size(), r211::maxDestinationColumns);
+    ASSERT_EQ(seven.days[0].destinations.size(), r211::maxDestinationColumns + 1);
+    EXPECT_GT(seven.days[0].destinations.last().halves, 0);
 }
 
 // Guards against a table that loses, repeats or reorders days across pages.
 TEST(R211TrendPages, EveryDayOnExactlyOnePageInOrder)
 {
-    struct Case {
-        int days;
-        int pages;  // 0: more than one, not checked exactly
-    };
-    for (const Case c : {Case{1, 1}, Case{31, 1}, Case{32, 2}, Case{365, 0}, Case{1096, 0}}) {
+    for (const int days : {1, 31, 32, 365, 1096}) {
         r211::TrendData data;
-        for (int i = 0; i < c.days; ++i)
+        data.heading.from = kFirst;
+        data.heading.to = kFirst.addDays(days - 1);
+        for (int i = 0; i < days; ++i)
             data.days.append(r211::TrendDay{kFirst.addDays(i)});
-        const r211::TrendPages pages(data, QDateTime::currentDateTime());
-        if (c.pages)
-            EXPECT_EQ(pages.pageCount(), c.pages) << c.days << " days";
-        QList<int> seen;
-        for (int p = 0; p < pages.pageCount(); ++p) {
-            EXPECT_FALSE(pages.rowsOfPage(p).isEmpty()) << "page " << p + 1 << " of " << c.days << " days";
-            seen += pages.rowsOfPage(p);
-        }
-        QList<int> all;
-        for (int i = 0; i < c.days; ++i)
-            all << i;
-        EXPECT_EQ(seen, all) << c.days << " days";
+        const r211::TrendModel model(data, {r211::TrendPeriodKind::Day, {}, {}});
+        const report::Document doc = r211::trendDocument(model, QDateTime::currentDateTime());
+        if (days == 1)
+            EXPECT_EQ(doc.pageCount(), 1);
+        QStringList seen;
+        for (const report::Page &page : doc.pages)
+            for (const QString &text : page.textStrings())
+                if (QDate::fromString(text, QStringLiteral("dd/MM/yyyy")).isValid())
+                    seen << text;
+        QStringList all;
+        for (int i = 0; i < days; ++i)
+            all << kFirst.addDays(i).toString(QStringLiteral("dd/MM/yyyy"));
+        EXPECT_EQ(seen, all) << days << " days";
     }
 }
 
@@ -289,3 +347,272 @@ TEST(R211TrendAverage, AveragesTheDaysWithAValueInTheWindow)
 }
 
 }  // namespace
+
+namespace {
+
+// Ten days of one line, 50 halves a day (each counted once per code: 100
+// enabled), 2 disqualified for pH a day, 20 on the sixth: the pooled share is
+// 38/1000, the upper limit 3.8% + 3 sqrt(0.038 x 0.962 / 100) = 9.54%, so the
+// sixth day (20%) alone is out of control.
+class BadDayPlant : public fixtures::PlantFixture {
+public:
+    static constexpr int days = 10, badDay = 5;
+    static inline const QDate first{2026, 3, 2};
+    BadDayPlant()
+    {
+        addCompany(1, QStringLiteral("123"), QStringLiteral("Cidade"), QStringLiteral("SC"));
+        grantCompany(user(), 1);
+        addLine(1, 1, QStringLiteral("Linha"), QStringLiteral("123"), QStringLiteral("Local"));
+        addDestination(1, QStringLiteral("D1"), 0);
+        addLot(1, 1);
+        addChamber(1, 7, QStringLiteral("Camara 7"));
+        qint64 half = 0;
+        for (int day = 0; day < days; ++day) {
+            addOpening(day + 1, 1, 1, first.addDays(day));
+            for (int k = 0; k < 50; ++k) {
+                ++half;
+                addRecord(half, 1, std::nullopt, std::nullopt, std::nullopt);
+                addItem(half, day + 1, half, 1 + k % 2);
+                if (k < (day == badDay ? 20 : 2))
+                    addAnomaly(half, half, QStringLiteral("PH"));
+            }
+        }
+    }
+};
+
+QList<QStringList> csvRows(const QByteArray &csv)
+{
+    QList<QStringList> rows;
+    for (const QString &line : QString::fromUtf8(csv).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        rows << line.split(u';');
+    return rows;
+}
+
+}  // namespace
+
+// Guards against limits that are not the p-chart's, a bad day left unmarked
+// (chart, table, list, CSV), or a good day marked.
+TEST(R211TrendControl, AKnownBadDayIsMarkedOnEveryOutput)
+{
+    BadDayPlant plant;
+    data::ModuleSession session({plant.path(), plant.user(), plant.password(), QStringLiteral("1"), plant.rolePassword()});
+    const r211::TrendData data = r211::readTrend(&session.connection(), {1, 1.0, BadDayPlant::first,
+                                                                          BadDayPlant::first.addDays(BadDayPlant::days - 1)});
+    const r211::TrendModel model(data, {std::nullopt, 0.05, std::nullopt});
+    ASSERT_EQ(model.kind(), r211::TrendPeriodKind::Day);
+    ASSERT_EQ(model.periodCount(), BadDayPlant::days);
+    const double p = 38.0 / 1000.0, upper = p + 3 * std::sqrt(p * (1 - p) / 100.0);
+    ASSERT_TRUE(model.total().phCentre);
+    EXPECT_DOUBLE_EQ(*model.total().phCentre, p);
+    for (int d = 0; d < BadDayPlant::days; ++d) {
+        const r211::TrendShareStat &s = model.total().points[d].ph;
+        EXPECT_NEAR(*s.upper, upper, 1e-12) << d;
+        EXPECT_EQ(s.aboveLimit, d == BadDayPlant::badDay) << d;
+        EXPECT_EQ(s.aboveTarget, d == BadDayPlant::badDay) << d << ": the target is 5%";
+    }
+    ASSERT_EQ(model.alerts().size(), 1);
+    EXPECT_EQ(model.alerts()[0].period, BadDayPlant::badDay);
+
+    // The CSV: limits and marks on each row.
+    const QList<QStringList> csv = csvRows(r211::trendAsCsv(model));
+    const int above = int(csv[0].indexOf("FORA_CONTROLE_PH")), limit = int(csv[0].indexOf("LIMITE_SUPERIOR_PH")),
+              target = int(csv[0].indexOf("ACIMA_META_PH"));
+    ASSERT_GE(above, 0);
+    ASSERT_GE(target, 0);
+    for (int d = 0; d < BadDayPlant::days; ++d) {
+        EXPECT_EQ(csv[d + 1][above], d == BadDayPlant::badDay ? "1" : "0") << d;
+        EXPECT_EQ(csv[d + 1][target], d == BadDayPlant::badDay ? "1" : "0") << d;
+        EXPECT_EQ(csv[d + 1][limit], QString::number(upper, 'f', 4).replace(u'.', u',')) << d;
+    }
+
+    // The first page: listed at its top, highlighted in the table, ringed on the chart.
+    const report::Document doc = r211::trendDocument(model, QDateTime::currentDateTime());
+    const report::Page &page = doc.pages.front();
+    const QString badDate = BadDayPlant::first.addDays(BadDayPlant::badDay).toString(QStringLiteral("dd/MM/yyyy"));
+    const QStringList texts = page.textStrings();
+    const auto listed = std::find_if(texts.begin(), texts.end(), [&](const QString &t) { return t.contains(badDate + ": PH"); });
+    ASSERT_NE(listed, texts.end());
+    EXPECT_TRUE(listed->contains(QStringLiteral("acima do limite de controle")));
+    EXPECT_LT(listed - texts.begin(), texts.indexOf(QStringLiteral("0%"))) << "listed above the chart";
+    int highlighted = 0, rings = 0;
+    for (const report::RectItem *r : page.rects()) {
+        highlighted += r->filled && r->fill == QColor(0xFF, 0xE0, 0xB0).rgba() && r->width > 5 ? 1 : 0;
+        rings += !r->filled && r->outlined && r->penColor == r211::trendcolour::mark.rgba() ? 1 : 0;
+    }
+    EXPECT_EQ(highlighted, 1) << "the bad day's share alone";
+    EXPECT_EQ(rings, 2) << "the bad day, and the legend's sample";
+
+    // The chamber's map: its one chamber (number 7) by day, the bad day's 20,0 among its cells; then its ranking.
+    QStringList all;
+    for (const report::Page &p : doc.pages)
+        all += p.textStrings();
+    const qsizetype map = all.indexOf(r211::trendtext::chambersTitle + QStringLiteral(" (escala até 20,0%)"));
+    ASSERT_GE(map, 0) << all.join(u'|').toStdString();
+    const QStringList after = all.mid(map);
+    EXPECT_EQ(after.value(after.indexOf(QStringLiteral("Câmara")) + BadDayPlant::days + 1), QStringLiteral("7"));
+    EXPECT_EQ(after.count(QStringLiteral("2,0")), BadDayPlant::days - 1);
+    EXPECT_EQ(after.count(QStringLiteral("20,0")), 1);
+    EXPECT_GE(after.indexOf(r211::trendtext::rankingTitle), 0);
+}
+
+// Guards against a period whose figures are not the sum of its days'
+// reports, across a year's end, and dates without their year there.
+TEST(R211TrendPeriods, AWeekAndAMonthAcrossAYearsEndAreTheSumsOfTheirDays)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("plant.db"));
+    const QString password = plantdb::generatePassword(), rolePassword = plantdb::generatePassword();
+    {
+        auto store = plantdb::PlantStore::create(target, rolePassword, {}, true);
+        plantdb::DemoOptions demo;
+        demo.days = 45;
+        demo.end = QDate(2026, 1, 15);
+        store->generateDemo(demo);
+        store->addUser(kUser, password);
+        store->grantCompany(kUser, 1);
+    }
+    data::ModuleSession session({target, kUser, password, QStringLiteral("1"), rolePassword});
+    const QDate from(2025, 12, 20), to(2026, 1, 10);
+    const r211::TrendData data = r211::readTrend(&session.connection(), {1, 1.0, from, to});
+    struct Case {
+        r211::TrendPeriodKind kind;
+        QDate first, last;  // the period that crosses (or ends at) the year's end
+        const char *label;
+    };
+    for (const Case &c : {Case{r211::TrendPeriodKind::Week, QDate(2025, 12, 29), QDate(2026, 1, 4), "29/12/25"},
+                          Case{r211::TrendPeriodKind::Month, QDate(2025, 12, 20), QDate(2025, 12, 31), "12/2025"}}) {
+        const r211::TrendModel model(data, {c.kind, {}, {}});
+        int found = -1;
+        for (int k = 0; k < model.periodCount(); ++k)
+            if (model.total().points[k].figures.date == c.first)
+                found = k;
+        ASSERT_GE(found, 0) << c.label;
+        const r211::TrendPoint &period = model.total().points[found];
+        EXPECT_EQ(period.last, c.last);
+        EXPECT_EQ(model.axisLabel(found).toStdString(), c.label);
+        ReportTotals sum;
+        for (QDate d = c.first; d <= c.last; d = d.addDays(1)) {
+            const ReportTotals r = reportTotals(&session.connection(), 1, d);
+            sum.enabled += r.enabled;
+            sum.ph += r.ph;
+            sum.maturation += r.maturation;
+            sum.domestic += r.domestic;
+        }
+        EXPECT_GT(sum.enabled, 0);
+        EXPECT_EQ(period.figures.enabled, sum.enabled) << c.label;
+        EXPECT_EQ(period.figures.disqualifiedPh, sum.ph) << c.label;
+        EXPECT_EQ(period.figures.disqualifiedMaturation, sum.maturation) << c.label;
+        EXPECT_EQ(period.figures.domesticMarket, sum.domestic) << c.label;
+
+        // Each chamber's period: the sum of that chamber's rows in the days' reports.
+        std::map<double, qint64> enabledByChamber, phByChamber;
+        for (QDate d = c.first; d <= c.last; d = d.addDays(1)) {
+            r211::ReportRun run(&session.connection());
+            run.prepare(1, d);
+            auto &ds = run.cds_Relatorio;
+            for (ds.first(); !ds.eof(); ds.next()) {
+                const double number = ds.fieldByName(QStringLiteral("NUMERO_CAMARA")).asFloat();
+                enabledByChamber[number] += qint64(ds.fieldByName(QStringLiteral("TOTAL_HABILITADO_ABATE")).asFloat());
+                phByChamber[number] += qint64(ds.fieldByName(QStringLiteral("TOTAL_PH_FORA_FAIXA")).asFloat());
+            }
+        }
+        int chambers = 0;
+        for (const r211::TrendChamberPeriod &p : model.chamberPeriods())
+            if (p.first == c.first) {
+                ++chambers;
+                EXPECT_EQ(p.enabled, enabledByChamber[p.number]) << c.label << " chamber " << p.number;
+                EXPECT_EQ(p.disqualifiedPh, phByChamber[p.number]) << c.label << " chamber " << p.number;
+            }
+        EXPECT_EQ(chambers, int(enabledByChamber.size())) << c.label;
+    }
+}
+
+// Guards against an average window other than seven days, and an average
+// that depends on where the range starts (no look-back before it).
+TEST_F(R211Trend, TheSevenDayAverageLooksBackBeforeTheRange)
+{
+    const QDate day = kFirst.addDays(15);
+    QList<std::optional<double>> shares;
+    for (int k = 6; k >= 0; --k) {
+        const ReportTotals &r = report(1, day.addDays(-k));
+        shares << (r.enabled > 0 ? std::optional<double>(double(r.ph) / double(r.enabled)) : std::nullopt);
+    }
+    double sum = 0;
+    int n = 0;
+    for (const auto &s : shares)
+        if (s) {
+            sum += *s;
+            ++n;
+        }
+    ASSERT_EQ(n, 7);
+    for (const QDate &from : {kFirst.addDays(2), day}) {
+        r211::TrendRequest request{1, 1.0, from, kEnd};
+        request.lookBackDays = r211::lookBackDays(r211::TrendPeriodKind::Day, from);
+        const r211::TrendModel model(r211::readTrend(connection(), request));
+        const QList<QStringList> csv = csvRows(r211::trendAsCsv(model));
+        const int average = int(csv[0].indexOf("MEDIA_PH"));
+        const auto row = std::find_if(csv.begin(), csv.end(), [&](const QStringList &r) {
+            return r[0] == day.toString(QStringLiteral("dd/MM/yyyy"));
+        });
+        ASSERT_NE(row, csv.end());
+        EXPECT_EQ((*row)[average].toStdString(), QString::number(sum / n, 'f', 4).replace(u'.', u',').toStdString())
+            << "from " << from.toString(Qt::ISODate).toStdString();
+    }
+}
+
+// Guards against a day without slaughter drawn as 0 % (a vertex of a share's
+// line or of its average at that day), which also pulls the averages down.
+TEST_F(R211Trend, ADayWithoutSlaughterIsAGapInTheDrawnChart)
+{
+    const r211::TrendModel model(r211::readTrend(connection(), {1, 1.0, kFirst.addDays(-2), kFirst.addDays(8)}));
+    report::Document doc;
+    doc.pages.emplace_back();
+    const r211::TrendChartGeometry g =
+        r211::drawTrendChart(doc, doc.pages.front(), QRectF(0, 0, 200, 100), model, false);
+    const int n = model.periodCount();
+    int phStrokes = 0;
+    for (const report::LineItem *l : doc.pages.front().lines()) {
+        if (l->color != r211::trendcolour::ph.rgba())
+            continue;
+        ++phStrokes;
+        for (const int gap : {0, 1})  // the two days before the demo's first
+            for (const float x : {l->x1, l->x2})
+                EXPECT_GT(std::abs(x - g.x(gap, n)), 0.01) << "a stroke at a day without slaughter";
+    }
+    EXPECT_GT(phStrokes, 8);
+}
+
+// Guards against the range's destination columns in another order than the
+// reports' (sorted by code or by id).
+TEST_F(R211Trend, DestinationColumnsAreInTheOrderTheReportsFirstShowThem)
+{
+    const r211::TrendModel model(r211::readTrend(connection(), {1, 1.0, kFirst, kFirst.addDays(9)}));
+    QList<double> expected;
+    for (int k = 0; k < 10; ++k)
+        for (const double id : report(1, kFirst.addDays(k)).destinations)
+            if (!expected.contains(id))
+                expected << id;
+    QList<double> ids;
+    QStringList codes;
+    for (const auto &d : model.destinations()) {
+        ids << d.id;
+        codes << d.sigla;
+    }
+    EXPECT_EQ(ids, expected);
+    QStringList sorted = codes;
+    sorted.sort();
+    EXPECT_NE(codes, sorted) << "the demo's order differs from the codes' order, or this proves nothing";
+    // And the CSV's columns follow it; no destination's field of a day with
+    // slaughter is blank (a destination without halves that day reads 0).
+    const QList<QStringList> csv = csvRows(r211::trendAsCsv(model));
+    const QStringList header = csv.first();
+    const int firstDestination = int(header.indexOf(codes.first()));
+    EXPECT_EQ(header.mid(firstDestination, codes.size()), codes);
+    int zeros = 0;
+    for (const QStringList &row : csv.mid(1))
+        for (int c = firstDestination; c < firstDestination + codes.size(); ++c) {
+            EXPECT_FALSE(row[c].isEmpty()) << row[0].toStdString() << " " << header[c].toStdString();
+            zeros += row[c] == u"0" ? 1 : 0;
+        }
+    EXPECT_GT(zeros, 0) << "some destination had no halves on some day, or this proves nothing";
+}

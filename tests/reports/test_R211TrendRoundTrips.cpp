@@ -92,7 +92,7 @@ TEST(R211TrendRoundTrips, ThirtyDaysTakeNoMoreRoundTripsThanOneDaysReport)
         for (const r211::TrendDay &day : trend.days) {
             EXPECT_TRUE(day.slaughter);
             EXPECT_EQ(day.enabled, 24) << "12 halves, each counted for both of its codes";
-            EXPECT_EQ(day.destinations.size(), 6);
+            EXPECT_EQ(day.destinations.size(), kDestinations) << "every destination, not only the page's six";
         }
     }
     const long trend = proxy.roundTrips();

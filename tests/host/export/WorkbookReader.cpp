@@ -77,23 +77,25 @@ QString cellName(int row, int column)
     return QChar(u'A' + column) + QString::number(row + 1);
 }
 
-Sheet readWorkbook(const QString &path)
+Sheet readWorkbook(const QString &path, int number)
 {
     Sheet sheet;
     const QStringList strings = sharedStrings(part(path, QStringLiteral("xl/sharedStrings.xml")));
     const QStringList formats = styleFormats(part(path, QStringLiteral("xl/styles.xml")));
 
     QXmlStreamReader book(part(path, QStringLiteral("xl/workbook.xml")));
+    int sheets = 0;
     while (!book.atEnd()) {
         book.readNext();
-        if (book.isStartElement() && book.name() == QLatin1String("sheet"))
+        if (book.isStartElement() && book.name() == QLatin1String("sheet") && ++sheets == number)
             sheet.name = book.attributes().value("name").toString();
         else if (book.isStartElement() && book.name() == QLatin1String("definedName") &&
-                 book.attributes().value("name") == QLatin1String("_xlnm.Print_Titles"))
+                 book.attributes().value("name") == QLatin1String("_xlnm.Print_Titles") &&
+                 book.attributes().value("localSheetId").toInt() == number - 1)
             sheet.printTitles = book.readElementText();
     }
 
-    QXmlStreamReader r(part(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QXmlStreamReader r(part(path, QStringLiteral("xl/worksheets/sheet%1.xml").arg(number)));
     QString reference;
     Cell cell;
     bool shared = false;

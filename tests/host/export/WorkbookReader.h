@@ -1,6 +1,6 @@
 #pragma once
-// Reads an XLSX workbook back from its parts (unzip and an XML reader): the
-// first sheet's cells, merges, panes, page set-up, column widths, the sheet
+// Reads an XLSX workbook back from its parts (unzip and an XML reader): a
+// sheet's cells, merges, panes, page set-up, column widths, the sheet
 // name, the print titles and the number format of each cell.
 #include <QMap>
 #include <QString>
@@ -27,8 +27,9 @@ struct Sheet {
     QMap<int, double> widths;   // by 0-based column
 };
 
-// Fails the current test (and returns what it read) when a part is missing.
-Sheet readWorkbook(const QString &path);
+// The workbook's `number`-th sheet (from 1). Fails the current test (and
+// returns what it read) when a part is missing.
+Sheet readWorkbook(const QString &path, int number = 1);
 
 // "C8" -> {7, 2}.
 int rowOf(const QString &reference);

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 using fixtures::r211::R211HandFixture;
 
@@ -84,7 +85,8 @@ TEST_F(R211ExportTrend, WritesTheChartTheTableAndTheCsv)
     EXPECT_EQ(day10[2].toInt(), ph);
     EXPECT_EQ(day10[4].toInt(), maturation);
     EXPECT_EQ(day10.last().toInt(), domestic);
-    EXPECT_EQ(day10[3], QString::number(double(ph) / enabled, 'f', 4));
+    // A share with a decimal comma, as a Brazilian-Portuguese spreadsheet reads a number.
+    EXPECT_EQ(day10[3], QString::number(double(ph) / enabled, 'f', 4).replace(u'.', u','));
     // 2026-03-12 has no opening: its date and empty fields, never zeros.
     EXPECT_EQ(lines[5], "12/03/2026" + QString(fields - 1, u';'));
 
@@ -118,10 +120,48 @@ TEST_F(R211ExportTrend, AllLinesOfTheCompanyTogether)
         for (const auto &row : c->rows)
             enabled += row.habilitadoAbate;
     const QStringList lines = read(dir.filePath("t-todas.csv")).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2) << r.out.toStdString();
-    EXPECT_EQ(lines[1].split(';').value(1).toInt(), enabled);
+    // The company's total, then each line's own row.
+    ASSERT_EQ(lines.size(), 4) << r.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("DATA_ABATE;LINHA_PRODUCAO;HABILITADOS;"));
+    EXPECT_EQ(lines[1].split(';').value(1), "Todas");
+    EXPECT_EQ(lines[1].split(';').value(2).toInt(), enabled);
+    EXPECT_EQ(lines[2].split(';').value(1), "100");
+    EXPECT_EQ(lines[3].split(';').value(1), "101");
+    EXPECT_EQ(lines[2].split(';').value(2).toInt() + lines[3].split(';').value(2).toInt(), enabled);
     EXPECT_TRUE(read(dir.filePath("t-todas.svg"))
                     .contains(QString::fromUtf8("Linhas de Produção (todas): 100 - ABATE BOVINO A, 101 - ABATE BOVINO B")));
+}
+
+// Guards against periods or chambers' files that drop or move halves: by
+// week, the chambers' rows add up to the periods' halves, and each period's
+// row is headed by its first day.
+TEST_F(R211ExportTrend, ByWeekWithTheChambersFile)
+{
+    const Outcome r = run(base() + QStringList{"--line", "100", "--from", "2026-03-08", "--to", "2026-03-13", "--by", "week",
+                                               "--output-dir", dir.path(), "--csv", "t.csv", "--chamber-csv", "c.csv"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("2 periods")) << r.out.toStdString();
+    const QStringList periods = read(dir.filePath("t.csv")).split("\r\n", Qt::SkipEmptyParts);
+    // Sunday 8 March closes one ISO week; Monday 9 opens the next.
+    ASSERT_EQ(periods.size(), 3);
+    EXPECT_TRUE(periods[1].startsWith("08/03/2026;"));
+    EXPECT_TRUE(periods[2].startsWith("09/03/2026;"));
+    const QStringList chambers = read(dir.filePath("c.csv")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GT(chambers.size(), 1);
+    EXPECT_EQ(chambers[0], "DATA_ABATE;LINHA_PRODUCAO;NUMERO_CAMARA;HABILITADOS;DESCLASSIFICADOS_PH;DESCLASSIFICADOS_MATURACAO");
+    std::map<QString, qint64> enabled, ph;
+    for (const QString &line : chambers.mid(1)) {
+        const QStringList f = line.split(';');
+        ASSERT_EQ(f.size(), 6);
+        EXPECT_EQ(f[1], "100");
+        enabled[f[0]] += f[3].toLongLong();
+        ph[f[0]] += f[4].toLongLong();
+    }
+    for (const QString &period : periods.mid(1)) {
+        const QStringList f = period.split(';');
+        EXPECT_EQ(enabled[f[0]], f[1].toLongLong()) << f[0].toStdString();
+        EXPECT_EQ(ph[f[0]], f[2].toLongLong()) << f[0].toStdString();
+    }
 }
 
 // Guards against a bad request that writes (or replaces) a file, or that ends
@@ -150,6 +190,10 @@ TEST_F(R211ExportTrend, BadRequestsEndWithStatusTwoAndWriteNothing)
          "unknown production line 4242"},
         {"a company that is no whole number", {"--company", "1.5", "--all-lines", "--days", "5"}, "not a company"},
         {"no range", {"--line", "100"}, "--trend needs --from and --to, or --days"},
+        {"not a period", {"--line", "100", "--days", "5", "--by", "quarter"}, "not a period: quarter"},
+        {"a target over 100 %", {"--line", "100", "--days", "5", "--target-ph", "120"}, "not a share in per cent: 120"},
+        {"a target that is no number", {"--line", "100", "--days", "5", "--target-maturation", "x"},
+         "not a share in per cent: x"},
         {"daily files without a page", {"--line", "100", "--days", "5", "--day-files", "R211-{date}"},
          "--day-files goes with --html"},
         {"daily files without their date",

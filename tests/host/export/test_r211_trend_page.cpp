@@ -154,7 +154,7 @@ QStringList tableHeadings(const QString &dom)
 QList<Row> tableRows(const QString &dom)
 {
     const QRegularExpression body(QStringLiteral("<tbody>(.*?)</tbody>"), QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpression row(QStringLiteral("<tr id=\"[^\"]*\" data-date=\"([^\"]+)\"[^>]*>(.*?)</tr>"),
+    const QRegularExpression row(QStringLiteral("<tr[^>]*? data-date=\"([^\"]+)\"[^>]*>(.*?)</tr>"),
                                  QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpression cell(QStringLiteral("<t[hd][^>]*>(.*?)</t[hd]>"), QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
@@ -176,7 +176,7 @@ QString csvValueOf(const QString &shown)
 {
     const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
     if (shown.endsWith(u'%'))
-        return QString::number(brazil.toDouble(shown.chopped(1)) / 100.0, 'f', 4);
+        return QString::number(brazil.toDouble(shown.chopped(1)) / 100.0, 'f', 4).replace(u'.', u',');
     QString digits = shown;
     return digits.remove(u'.');
 }
@@ -282,9 +282,22 @@ TEST(R211TrendPage, PageAndIndexReadInABrowserAsTheCsvAtPhoneAndDesktopWidths)
     for (const Page &page : pages)
         for (const int width : {390, 1280})
             harness += QStringLiteral("<iframe src=\"%1\" width=\"%2\" height=\"%3\"></iframe>").arg(QLatin1String(page.file)).arg(width).arg(kTall);
+    // Measured in each frame: the page's width; the table's width in its
+    // region; the right edge of the maturation share's heading (what a phone
+    // must show without scrolling sideways); the heading's distance from the
+    // region's top once the table is scrolled down, and the period's
+    // column's distance from its left once scrolled sideways (0: they stay).
     harness += QStringLiteral("<script>onload = () => { for (const f of document.querySelectorAll('iframe')) {"
-                              " const d = f.contentDocument.documentElement;"
-                              " f.setAttribute('data-fits', d.scrollWidth + ' ' + d.clientWidth); } };</script></body></html>");
+                              " const doc = f.contentDocument, d = doc.documentElement, t = doc.querySelector('.tabela');"
+                              " const share = doc.querySelector('th[data-coluna=PERCENTUAL_MATURACAO]').getBoundingClientRect();"
+                              " t.scrollTop = 300; t.scrollLeft = 400;"
+                              " const head = doc.querySelector('.tabela thead th').getBoundingClientRect(),"
+                              "       first = doc.querySelector('.tabela tbody th').getBoundingClientRect(),"
+                              "       region = t.getBoundingClientRect();"
+                              " f.setAttribute('data-fits', d.scrollWidth + ' ' + d.clientWidth);"
+                              " f.setAttribute('data-table', t.scrollWidth + ' ' + t.clientWidth + ' ' + Math.ceil(share.right)"
+                              "   + ' ' + Math.round(head.top - region.top) + ' ' + Math.round(first.left - region.left)); } };"
+                              "</script></body></html>");
     // Beside the pages: a frame reads its page's layout only from the same folder, with file access allowed.
     const QString harnessPath = QDir(out).filePath(QStringLiteral("medida.html"));
     {
@@ -298,13 +311,22 @@ TEST(R211TrendPage, PageAndIndexReadInABrowserAsTheCsvAtPhoneAndDesktopWidths)
     const QStringList doms = browser.finish();
     ASSERT_EQ(doms.size(), 2 * pages.size() + 1);
 
-    const QRegularExpression fits(QStringLiteral("<iframe src=\"([^\"]+)\" width=\"(\\d+)\"[^>]*data-fits=\"(\\d+) (\\d+)\""));
+    const QRegularExpression fits(QStringLiteral("<iframe src=\"([^\"]+)\" width=\"(\\d+)\"[^>]*data-fits=\"(\\d+) (\\d+)\""
+                                                 " data-table=\"(\\d+) (\\d+) (\\d+) (-?\\d+) (-?\\d+)\""));
     int frames = 0;
     for (auto it = fits.globalMatch(doms.last()); it.hasNext(); ++frames) {
         const auto m = it.next();
         EXPECT_LE(m.captured(3).toInt(), m.captured(4).toInt())
             << m.captured(1).toStdString() << " at " << m.captured(2).toStdString() << " px scrolls sideways";
         EXPECT_GT(m.captured(4).toInt(), m.captured(2).toInt() - 40) << "a frame not laid out at its width";
+        const QString where = m.captured(1) + " at " + m.captured(2) + " px";
+        const int width = m.captured(2).toInt();
+        // On a desktop the whole table shows; on a phone the period, halves and both shares do.
+        if (width >= 1280)
+            EXPECT_LE(m.captured(5).toInt(), m.captured(6).toInt()) << where.toStdString() << ": the table is cut";
+        EXPECT_LE(m.captured(7).toInt(), m.captured(4).toInt()) << where.toStdString() << ": the maturation share is out of view";
+        EXPECT_LE(std::abs(m.captured(8).toInt()), 1) << where.toStdString() << ": the heading scrolled away";
+        EXPECT_LE(std::abs(m.captured(9).toInt()), 1) << where.toStdString() << ": the period's column scrolled away";
     }
     EXPECT_EQ(frames, 2 * pages.size()) << doms.last().toStdString();
 
@@ -326,19 +348,25 @@ TEST(R211TrendPage, PageAndIndexReadInABrowserAsTheCsvAtPhoneAndDesktopWidths)
 
         const QString dom = doms[2 * p + 1];
         const Csv csv = readCsv(csvPaths[p]);
-        ASSERT_EQ(csv.rows.size(), kFrom.daysTo(kTo) + 1);
+        const int lineColumn = int(csv.header.indexOf("LINHA_PRODUCAO"));
+        const int series = lineColumn < 0 ? 1 : 3;
+        ASSERT_EQ(csv.rows.size(), (kFrom.daysTo(kTo) + 1) * series);
         const int enabled = int(csv.header.indexOf("HABILITADOS")), ph = int(csv.header.indexOf("PERCENTUAL_PH")),
                   maturation = int(csv.header.indexOf("PERCENTUAL_MATURACAO"));
         const QMap<QString, QString> phPoints = seriesOf(dom, "ph", "circle"),
                                      maturationPoints = seriesOf(dom, "maturacao", "circle"),
                                      bars = seriesOf(dom, "habilitados", "rect");
+        QList<QStringList> totals;  // the CSV's rows of the company's total
+        for (int r = 0; r < csv.rows.size(); r += series)
+            totals << csv.rows[r];
         QMap<QString, QString> phExpected, maturationExpected, barsExpected;
-        for (const QStringList &row : csv.rows) {
+        const auto pointValue = [](QString share) { return share.replace(u',', u'.'); };
+        for (const QStringList &row : totals) {
             const QString iso = QDate::fromString(row[0], "dd/MM/yyyy").toString(Qt::ISODate);
             if (!row[ph].isEmpty())
-                phExpected.insert(iso, row[ph]);
+                phExpected.insert(iso, pointValue(row[ph]));
             if (!row[maturation].isEmpty())
-                maturationExpected.insert(iso, row[maturation]);
+                maturationExpected.insert(iso, pointValue(row[maturation]));
             if (!row[enabled].isEmpty())
                 barsExpected.insert(iso, row[enabled]);
         }
@@ -346,39 +374,51 @@ TEST(R211TrendPage, PageAndIndexReadInABrowserAsTheCsvAtPhoneAndDesktopWidths)
         EXPECT_EQ(shown(phPoints), shown(phExpected));
         EXPECT_EQ(shown(maturationPoints), shown(maturationExpected));
         EXPECT_EQ(shown(bars), shown(barsExpected));
-        // The dashed seven-day averages: a vertex on every day with a share,
-        // a new stroke after each day without one.
-        int withShare = 0, strokes = 0;
-        for (int d = 0; d < csv.rows.size(); ++d)
-            if (!csv.rows[d][ph].isEmpty()) {
-                ++withShare;
-                strokes += d == 0 || csv.rows[d - 1][ph].isEmpty() ? 1 : 0;
-            }
-        for (const char *average : {"ph-media", "maturacao-media"}) {
-            const QRegularExpression path(QStringLiteral("data-serie=\"%1\"[^>]*><path d=\"([^\"]+)\"").arg(QLatin1String(average)));
+        // The dashed averages: a vertex on every day with one, a new stroke
+        // after each day without one.
+        for (const char *average : {"MEDIA_PH", "MEDIA_MATURACAO"}) {
+            const int column = int(csv.header.indexOf(average));
+            int withAverage = 0, strokes = 0;
+            for (int d = 0; d < totals.size(); ++d)
+                if (!totals[d][column].isEmpty()) {
+                    ++withAverage;
+                    strokes += d == 0 || totals[d - 1][column].isEmpty() ? 1 : 0;
+                }
+            const QString serie = QString::fromLatin1(average) == "MEDIA_PH" ? "ph-media" : "maturacao-media";
+            const QRegularExpression path(QStringLiteral("data-serie=\"%1\"[^>]*><path d=\"([^\"]+)\"").arg(serie));
             const QString d = path.match(dom).captured(1);
-            EXPECT_EQ(d.count(u'M') + d.count(u'L'), withShare) << average;
+            EXPECT_EQ(d.count(u'M') + d.count(u'L'), withAverage) << average;
             EXPECT_EQ(d.count(u'M'), strokes) << average;
         }
         EXPECT_EQ(shown(pointLinks(dom, "ph")), shown(page.expectedPointLinks));
         EXPECT_EQ(shown(pointLinks(dom, "maturacao")), shown(page.expectedPointLinks));
 
-        // The table: the CSV's destination columns, then its rows, value by value.
+        // The table: each heading names its CSV column; the rows are the
+        // CSV's, newest period first, value by value.
+        const QRegularExpression named(QStringLiteral("<th scope=\"col\" data-coluna=\"([^\"]+)\""));
+        QList<int> columnOf;
+        for (auto it = named.globalMatch(dom); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            columnOf << int(csv.header.indexOf(name));
+            EXPECT_GE(columnOf.last(), 0) << name.toStdString();
+        }
         const QStringList headings = tableHeadings(dom);
-        ASSERT_EQ(headings.size(), csv.header.size() + 1);
-        EXPECT_EQ(shown(headings.mid(6, csv.header.size() - 7)), shown(csv.header.mid(6, csv.header.size() - 7)));
-        EXPECT_EQ(headings.last().toStdString(), "Relatórios do dia");
+        ASSERT_EQ(headings.size(), columnOf.size());
+        EXPECT_EQ(headings.value(1 + (series > 1 ? 1 : 0) + 1).toStdString(), "% PH") << "the shares beside the halves";
         const QList<Row> rows = tableRows(dom);
         ASSERT_EQ(rows.size(), csv.rows.size());
         for (int r = 0; r < rows.size(); ++r) {
-            const QStringList &expected = csv.rows[r];
-            ASSERT_EQ(rows[r].cells.size(), expected.size() + 1) << r;
+            // Newest first: the CSV's periods from the last, each period's series in their order.
+            const int period = int(totals.size()) - 1 - r / series, serie = r % series;
+            const QStringList &expected = csv.rows[period * series + serie];
+            ASSERT_EQ(rows[r].cells.size(), columnOf.size()) << r;
             EXPECT_EQ(rows[r].date.toStdString(), QDate::fromString(expected[0], "dd/MM/yyyy").toString(Qt::ISODate).toStdString());
-            EXPECT_EQ(rows[r].cells[0].toStdString(), expected[0].toStdString());
-            for (int c = 1; c < expected.size(); ++c)
-                EXPECT_EQ(csvValueOf(rows[r].cells[c]).toStdString(), expected[c].toStdString())
-                    << expected[0].toStdString() << " " << csv.header[c].toStdString();
-            QStringList links = page.expectedLinks.value(rows[r].date);
+            if (serie == 0)
+                EXPECT_TRUE(rows[r].cells[0].startsWith(expected[0])) << rows[r].cells[0].toStdString();
+            for (int c = 1; c < columnOf.size(); ++c)
+                EXPECT_EQ(csvValueOf(rows[r].cells[c]).toStdString(), expected[columnOf[c]].toStdString())
+                    << expected[0].toStdString() << " " << csv.header[columnOf[c]].toStdString();
+            const QStringList links = serie == 0 ? page.expectedLinks.value(rows[r].date) : QStringList();
             EXPECT_EQ(shown(rows[r].links), shown(links)) << rows[r].date.toStdString();
             for (const QString &href : rows[r].links)
                 EXPECT_TRUE(QFile::exists(QDir(out).filePath(href))) << href.toStdString();
@@ -404,7 +444,7 @@ TEST(R211TrendPage, DatabaseTextsAreEscaped)
     day.disqualifiedPh = 4;
     day.destinations = {{9, QStringLiteral("<i>UE"), 50}};
     data.days = {day};
-    const QString html = QString::fromUtf8(r211export::trendPageHtml(data, {}, QDateTime(QDate(2026, 3, 11), QTime(6, 0))));
+    const QString html = QString::fromUtf8(r211export::trendPageHtml(r211::TrendModel(data), {}, QDateTime(QDate(2026, 3, 11), QTime(6, 0))));
     for (const char *markup : {"<script", "<img", "<b>", "<i>"})
         EXPECT_FALSE(html.contains(QLatin1String(markup))) << markup;
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;i&gt;UE")));
@@ -429,5 +469,43 @@ TEST(R211TrendPage, DatabaseTextsAreEscaped)
     EXPECT_TRUE(dom.contains(QStringLiteral("Empresa: 7 - &lt;script&gt;document.title='x'&lt;/script&gt;&lt;img src=x "
                                             "onerror=alert(1)&gt; &amp; \"aspas\"")))
         << dom.toStdString();
-    EXPECT_TRUE(dom.contains(QStringLiteral("<th scope=\"col\">&lt;i&gt;UE</th>")));
+    EXPECT_TRUE(dom.contains(QStringLiteral("data-coluna=\"&lt;i&gt;UE\">&lt;i&gt;UE</th>"))) << dom.toStdString();
+}
+
+// Guards against a page that does not say what stands out: the period above
+// its control limit or the target neither listed before the chart, nor
+// ringed on it, nor highlighted in the table.
+TEST(R211TrendPage, APeriodThatStandsOutIsListedFirstRingedAndHighlighted)
+{
+    r211::TrendData data;
+    data.heading.company = 1;
+    data.heading.lines = {{1, QStringLiteral("Linha")}};
+    data.heading.from = QDate(2026, 3, 1);
+    data.heading.to = QDate(2026, 3, 10);
+    for (int k = 0; k < 10; ++k) {
+        r211::TrendDay day;
+        day.date = data.heading.from.addDays(k);
+        day.slaughter = true;
+        day.enabled = 100;
+        day.disqualifiedPh = k == 6 ? 20 : 2;
+        day.disqualifiedMaturation = 1;
+        data.days << day;
+    }
+    const r211::TrendModel model(data, {std::nullopt, std::nullopt, 0.05});
+    ASSERT_EQ(model.alerts().size(), 1);
+    const QString html = QString::fromUtf8(r211export::trendPageHtml(model, {}, QDateTime(QDate(2026, 3, 11), QTime(6, 0))));
+    const QString bad = QStringLiteral("2026-03-07");
+    const qsizetype listed = html.indexOf(QStringLiteral("<li data-date=\"%1\"><a href=\"#dia-%1\">07/03/2026: PH 20,00%").arg(bad));
+    ASSERT_GE(listed, 0) << html.toStdString();
+    EXPECT_LT(listed, html.indexOf(QStringLiteral("<figure"))) << "listed before the chart";
+    EXPECT_EQ(html.count(QStringLiteral("<li data-date=")), 1);
+    EXPECT_EQ(html.count(QStringLiteral("class=\"marca\"")), 1);
+    EXPECT_TRUE(html.contains(QStringLiteral("<circle class=\"marca\" data-marca=\"%1\"").arg(bad)));
+    EXPECT_EQ(html.count(QStringLiteral("<td class=\"marcado\"")), 1);
+    const QRegularExpression row(QStringLiteral("<tr id=\"dia-%1\"[^>]*>(.*?)</tr>").arg(bad));
+    EXPECT_TRUE(row.match(html).captured(1).contains(QStringLiteral("<td class=\"marcado\" title=\"acima do limite de controle")));
+    // The maturation target at 5% marks nothing here (1%), and is drawn.
+    EXPECT_TRUE(html.contains(QStringLiteral("data-serie=\"maturacao-meta\" data-value=\"0.050000\"")));
+    // Newest first.
+    EXPECT_LT(html.indexOf(QStringLiteral("id=\"dia-2026-03-10\"")), html.indexOf(QStringLiteral("id=\"dia-2026-03-01\"")));
 }

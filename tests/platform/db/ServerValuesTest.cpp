@@ -49,7 +49,22 @@ INSTANTIATE_TEST_SUITE_P(Table, DateText, ::testing::Values(
     DateTextCase{" 2024-01-02 03:04:05", DayAlone::Accepted, nullptr},  // never trimmed here
     DateTextCase{"2024-01-02 03:04:05 ", DayAlone::Accepted, nullptr},
     DateTextCase{"02/01/2024", DayAlone::Accepted, nullptr},
+    DateTextCase{"2024-13-02 03:04:05", DayAlone::Refused, nullptr},  // no such month
+    DateTextCase{"2024-01-02 03:60:05", DayAlone::Refused, nullptr},
+    DateTextCase{"2024-01-02 03:04:0x", DayAlone::Refused, nullptr},
+    DateTextCase{"2024/01/02 03:04:05", DayAlone::Refused, nullptr},
     DateTextCase{"", DayAlone::Accepted, nullptr}));
+
+// Guards against the last text read being given back for another text, or
+// for the same text when a day alone is not taken this time.
+TEST(DateText, TheSameTextAskedAgainIsReadByTheRuleAskedFor)
+{
+    EXPECT_TRUE(db::parseDateText(QStringLiteral("2024-01-02"), DayAlone::Accepted).isValid());
+    EXPECT_FALSE(db::parseDateText(QStringLiteral("2024-01-02"), DayAlone::Refused).isValid());
+    EXPECT_EQ(db::parseDateText(QStringLiteral("2024-01-02 03:04:05")), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    EXPECT_EQ(db::parseDateText(QStringLiteral("2024-01-02 03:04:05")), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    EXPECT_EQ(db::parseDateText(QStringLiteral("2024-01-03 03:04:05")), QDateTime(QDate(2024, 1, 3), QTime(3, 4, 5)));
+}
 
 TEST(DateText, WritesToTheSecondInTheDateTimesOwnClock)
 {
