@@ -100,7 +100,7 @@ QString help(const Command *command)
         if (!command->options.empty())
             text += QStringLiteral("\noptions:\n") + optionLines(command->options);
     } else {
-        text += QStringLiteral("\nCreates, fills and checks plant databases.\n\ncommands:\n");
+        text += QStringLiteral("\nCreates, fills, checks and upgrades plant databases.\n\ncommands:\n");
         for (const Command &c : commands())
             text += QStringLiteral("  %1").arg(QLatin1String(c.name)).leftJustified(22) + QLatin1String(c.summary)
                 + QLatin1Char('\n');

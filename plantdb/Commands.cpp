@@ -39,7 +39,7 @@ QString userPassword(const QString &user)
 QString rolePassword()
 {
     const QString pw = secretFrom(kRolePasswordVar, QStringLiteral("Password for role %1: ").arg(plantsession::roleName()));
-    checkPassword(pw);
+    checkRolePassword(pw);
     return pw;
 }
 
@@ -112,7 +112,7 @@ int cmdDemo(const Request &r)
     if (!rolePw)
         rolePw = generatePassword();
     checkPassword(*userPw);
-    checkPassword(*rolePw);
+    checkRolePassword(*rolePw);
 
     QElapsedTimer timer;
     timer.start();

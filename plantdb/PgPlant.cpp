@@ -127,7 +127,7 @@ void definePgPlantRoutines(PgAdmin &admin) { admin.exec(plantRoutinesSql()); }
 
 void installPgServerObjects(PgAdmin &admin, const QString &rolePassword)
 {
-    checkPassword(rolePassword);
+    checkRolePassword(rolePassword);
     admin.begin();
     try {
         PgRoleGate(admin).createRole(plantsession::roleName(), rolePassword);

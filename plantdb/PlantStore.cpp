@@ -165,7 +165,7 @@ std::unique_ptr<PlantStore> PlantStore::create(const QString &database, const QS
         installServerObjects(admin, rolePassword);
         return std::make_unique<SqliteStore>(std::move(admin));
     }
-    checkPassword(rolePassword);
+    checkRolePassword(rolePassword);
     const QString name = db::postgres::databaseOf(database);
     if (name.isEmpty())
         throw std::runtime_error("the server target names no database (dbname)");
@@ -187,7 +187,7 @@ void PlantStore::setPassword(const QString &user, const QString &password)
 
 void PlantStore::setRolePassword(const QString &password)
 {
-    checkPassword(password);
+    checkRolePassword(password);
     storeRolePassword(password);
 }
 

@@ -7,24 +7,9 @@
 #include "platform/dbadmin/postgres/PgCatalog.h"
 #include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
-#include <stdexcept>
-
 namespace plantdb {
 
 using db::admin::kCatalogVersion;
-
-namespace {
-
-[[noreturn]] void refuseNewer(int found)
-{
-    throw std::runtime_error(QStringLiteral("the database's catalog is version %1, newer than this plantdb's %2:"
-                                            " it was made by a later plantdb")
-                                 .arg(found)
-                                 .arg(kCatalogVersion)
-                                 .toStdString());
-}
-
-}  // namespace
 
 // A file's catalog tables are the same in every version so far: an upgrade
 // defines the plant's routines again and records the version.
@@ -34,13 +19,13 @@ UpgradeOutcome upgradePlantFile(db::sqlite::SqliteAdmin &admin)
     try {
         const int found = admin.catalogVersion();
         if (found > kCatalogVersion)
-            refuseNewer(found);
+            throw db::admin::newerCatalog(found);
         if (found < kCatalogVersion) {
             definePlantRoutines(admin);
             admin.setSetting(QStringLiteral("CATALOG_VERSION"), QString::number(kCatalogVersion));
         }
         admin.commit();
-        return {found, std::max(found, kCatalogVersion)};
+        return {found, kCatalogVersion};
     } catch (...) {
         admin.rollback();
         throw;
@@ -51,18 +36,11 @@ UpgradeOutcome upgradePgPlant(db::postgres::PgAdmin &admin)
 {
     admin.begin();
     try {
-        db::postgres::PgCatalog catalog(admin);
-        const int found = catalog.version();
-        if (found > kCatalogVersion)
-            refuseNewer(found);
-        if (found == 0)
-            throw std::runtime_error("the database holds no plant database (run plantdb create first)");
-        if (found < kCatalogVersion) {
-            catalog.upgrade();
+        const int found = db::postgres::PgCatalog(admin).upgrade();
+        if (found < kCatalogVersion)
             definePgPlantRoutines(admin);
-        }
         admin.commit();
-        return {found, std::max(found, kCatalogVersion)};
+        return {found, kCatalogVersion};
     } catch (...) {
         admin.rollback();
         throw;

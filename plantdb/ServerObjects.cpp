@@ -28,9 +28,18 @@ void checkPassword(const QString &password)
         throw std::invalid_argument("password not accepted: only letters, digits, '_', '$' and '#' are allowed");
 }
 
+void checkRolePassword(const QString &password)
+{
+    if (password.size() < kMinimumRolePasswordLength)
+        throw std::invalid_argument(QStringLiteral("role password too short: at least %1 characters are required")
+                                        .arg(kMinimumRolePasswordLength)
+                                        .toStdString());
+    checkPassword(password);
+}
+
 void installServerObjects(db::sqlite::SqliteAdmin &admin, const QString &rolePassword)
 {
-    checkPassword(rolePassword);
+    checkRolePassword(rolePassword);
     admin.createRole(plantsession::roleName(), rolePassword);
     definePlantRoutines(admin);
 }

@@ -77,7 +77,7 @@ struct Code {
     X(PlsqlCompilationError, 6550, "PL/SQL: compilation error") /* a block calling what it cannot */        \
     X(PlsqlCallError, 6553, "PL/SQL: compilation error")        /* SQL calling a procedure as a function */ \
     X(CannotResolveConnectIdentifier, 12154, "TNS:could not resolve the connect identifier specified")      \
-    X(ConnectTimeout, 12170, "TNS:Connect timeout occurred") /* the login outlasted the connect timeout */  \
+    X(ConnectTimeout, 12170, "TNS:Connect timeout occurred") /* the login outlasted the connect timeout */   \
     X(ReadOnlyDatabase, 16000, "database or pluggable database open for read-only access") /* a standby */
 
 #define R211_DECLARE_SERVER_ERROR_CODE(name, number, text) inline constexpr Code name{number, text};

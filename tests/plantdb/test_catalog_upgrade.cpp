@@ -8,14 +8,19 @@
 #include "fixtures/PgCluster.h"
 #include "platform/dbadmin/CatalogVersion.h"
 #include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgCatalog.h"
 #include "platform/dbadmin/postgres/PgLogins.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -81,16 +86,19 @@ protected:
         return text;
     }
 
-    // Upgrades a version-1 database; then a second upgrade finds nothing to do.
-    void upgradeTwice(const QString &database)
+    // Upgrades a version-1 database; then a second upgrade finds nothing to
+    // do and changes nothing (`picture` tells).
+    void upgradeTwice(const QString &database, const std::function<std::string()> &picture)
     {
         const Outcome first = plantdb({QStringLiteral("upgrade"), database});
         ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
         EXPECT_TRUE(first.out.contains(QStringLiteral("upgraded from catalog version 1 to %1").arg(db::admin::kCatalogVersion)))
             << first.out.toStdString();
+        const std::string upgraded = picture();
         const Outcome again = plantdb({QStringLiteral("upgrade"), database});
         ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
         EXPECT_TRUE(again.out.contains(QStringLiteral("nothing to do"))) << again.out.toStdString();
+        EXPECT_EQ(picture(), upgraded);
     }
 
     // A database of a later version: refused, exit status 1, nothing changed.
@@ -98,7 +106,7 @@ protected:
     {
         const Outcome r = plantdb({QStringLiteral("upgrade"), database});
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(r.err.contains(QStringLiteral("is version %1, newer than this plantdb's %2")
+        EXPECT_TRUE(r.err.contains(QStringLiteral("is version %1, newer than this program's %2")
                                        .arg(db::admin::kCatalogVersion + 1)
                                        .arg(db::admin::kCatalogVersion)))
             << r.err.toStdString();
@@ -159,7 +167,7 @@ TEST_F(CatalogUpgrade, AFileOfVersionOneBecomesWhatThisVersionMakes)
     const QByteArray before = report(old);
     ASSERT_FALSE(before.isEmpty());
 
-    upgradeTwice(old);
+    upgradeTwice(old, [&] { return filePicture(old); });
     EXPECT_EQ(report(old), before);
 
     const QString fresh = m_dir.filePath(QStringLiteral("plant_v2.db"));
@@ -206,7 +214,12 @@ TEST_F(CatalogUpgrade, AServerDatabaseOfVersionOneBecomesWhatThisVersionMakes)
     const QByteArray before = report(old.target());
     ASSERT_FALSE(before.isEmpty());
 
-    upgradeTwice(old.target());
+    upgradeTwice(old.target(), [&] {
+        PgAdmin admin(old.target());
+        // With the marks' key, which the picture leaves out.
+        return fixtures::pgCatalogPicture(admin)
+            + admin.select(QStringLiteral("SELECT encode(key, 'hex') FROM sys_catalog.gate_key"))[0][0].toString().toStdString();
+    });
     EXPECT_EQ(report(old.target()), before);
     EXPECT_EQ(report(fresh.target()), before);
 
@@ -219,6 +232,41 @@ TEST_F(CatalogUpgrade, AServerDatabaseOfVersionOneBecomesWhatThisVersionMakes)
     const std::string newer = fixtures::pgCatalogPicture(upgraded);
     expectRefusedAsNewer(old.target());
     EXPECT_EQ(fixtures::pgCatalogPicture(upgraded), newer);
+}
+
+// Guards against two upgrades at once both reading version 1 and the second
+// failing on what the first already changed.
+TEST_F(CatalogUpgrade, TwoUpgradesAtOnceRunOneAfterTheOther)
+{
+    fixtures::PgScratchDatabase old(QStringLiteral("upgrade_twice"));
+    restoreWithPsql(old.target(), QStringLiteral(R211_CATALOG_V1_DIR "/plant_server_v1.sql"));
+    PgAdmin first(old.target());
+    first.begin();
+    EXPECT_EQ(db::postgres::PgCatalog(first).upgrade(), 1);
+
+    std::atomic<bool> done = false;
+    int foundBySecond = 0;
+    std::string secondFailure;
+    std::thread second([&] {
+        try {
+            PgAdmin admin(old.target());
+            admin.begin();
+            foundBySecond = db::postgres::PgCatalog(admin).upgrade();
+            admin.commit();
+        } catch (const std::exception &e) {
+            secondFailure = e.what();
+        }
+        done = true;
+    });
+    // The second waits for the first to end before it reads the version.
+    PgAdmin watcher(old.target());
+    while (!done && watcher.select(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE datname = current_database()"
+                                                  " AND wait_event_type = 'Lock'")).empty())
+        QThread::msleep(10);
+    first.commit();
+    second.join();
+    EXPECT_EQ(secondFailure, "");
+    EXPECT_EQ(foundBySecond, db::admin::kCatalogVersion);
 }
 
 }  // namespace

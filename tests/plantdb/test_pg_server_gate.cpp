@@ -20,6 +20,7 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -438,6 +439,58 @@ TEST_F(PgServerGate, AWrongProofCostsItsPauseWhateverTheStatementTimeout)
     EXPECT_EQ(enable(c.get(), role, s_rolePassword), std::nullopt);
     EXPECT_GE(clock.elapsed(), 450);
     EXPECT_EQ(companies(c.get()), 1);
+}
+
+// Guards against online guessing of the role's password sped up by opening
+// more sessions of one login (thirty sessions answered 58 wrong proofs a
+// second): the login's proofs are answered one at a time, each holding the
+// login's turn a quarter of a second, so eight sessions' proofs sent at once
+// take two seconds at least; a proof cancelled by its statement timeout
+// gives its turn back (the eight would otherwise wait on it), and a right
+// proof among them is still answered.
+TEST_F(PgServerGate, ALoginsProofsAreAnsweredOneAtATimeAcrossItsSessions)
+{
+    const QString role = QStringLiteral("ZARKO_USER");
+    const QString wrong = QString(64, QLatin1Char('1'));
+    {
+        auto cancelled = login();
+        challenge(cancelled.get());
+        db::postgres::run(cancelled.get(), QStringLiteral("SET statement_timeout = '15ms'"));
+        EXPECT_EQ(failure(cancelled.get(), kEnable, {role, wrong}), 1013);
+        // The session stays open: its lock, had it kept it, would hold up every other.
+        constexpr int kSessions = 8;
+        std::vector<db::postgres::ConnPtr> sessions;
+        std::vector<QByteArray> proofs;
+        for (int i = 0; i < kSessions; ++i) {
+            sessions.push_back(login());
+            db::postgres::run(sessions.back().get(), QStringLiteral("SET lock_timeout = '30s'"));
+            const QString c = challenge(sessions.back().get());
+            proofs.push_back(i == kSessions - 1 ? db::postgres::roleProof(c, s_rolePassword).toUtf8() : wrong.toUtf8());
+        }
+        const QByteArray roleName = role.toUtf8();
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < kSessions; ++i) {
+            const char *values[] = {roleName.constData(), proofs[size_t(i)].constData()};
+            ASSERT_EQ(PQsendQueryParams(sessions[size_t(i)].get(), kEnable.toUtf8().constData(), 2, nullptr, values,
+                                        nullptr, nullptr, 0),
+                      1);
+        }
+        for (int i = 0; i < kSessions; ++i) {
+            SCOPED_TRACE(i);
+            PGconn *c = sessions[size_t(i)].get();
+            db::postgres::ResultPtr r(PQgetResult(c));
+            while (PGresult *more = PQgetResult(c))
+                PQclear(more);
+            if (i == kSessions - 1) {
+                EXPECT_EQ(PQresultStatus(r.get()), PGRES_TUPLES_OK) << PQresultErrorMessage(r.get());
+                EXPECT_EQ(companies(c), 1);
+            } else {
+                EXPECT_EQ(db::postgres::serverError(c, r.get()).code(), 1979) << PQresultErrorMessage(r.get());
+            }
+        }
+        EXPECT_GE(clock.elapsed(), kSessions * 250 - 50) << "the proofs were answered side by side";
+    }
 }
 
 // Every gated view reads its rows under one condition, the gate alone, which

@@ -58,8 +58,8 @@ TEST(PgServerSqlFiles, EachFileLoadsWithPsqlAndInstallsWhatPlantdbInstalls)
     fixtures::PgScratchDatabase byPsql(QStringLiteral("sqlfiles_psql"));
     const QString dir = QStringLiteral(R211_SERVER_SQL_DIR "/");
     QStringList files;
-    for (const char *name : {"gate.sql", "planner_settings.sql", "hardening.sql", "database_limits.sql",
-                             "value_text.sql", "server_functions.sql", "catalog_version.sql"})
+    for (const char *name : {"gate.sql", "planner_settings.sql", "hardening.sql", "database_limits.sql", "value_text.sql",
+                             "server_functions.sql", "catalog_version.sql"})
         files << QStringLiteral("-f") << dir + QLatin1String(name);
     runPsql(byPsql.target(), QStringList{QStringLiteral("-1")} + files);
     // Every script may run again (an upgrade re-applies them all).
@@ -79,9 +79,8 @@ TEST(PgServerSqlFiles, EachFileLoadsWithPsqlAndInstallsWhatPlantdbInstalls)
     const std::string expected = fixtures::pgCatalogPicture(plant);
     EXPECT_GE(std::count(expected.begin(), expected.end(), '\n'), 100);
     EXPECT_EQ(fixtures::pgCatalogPicture(loaded), expected);
-    // No error's text is kept in the database: the driver's table writes them.
-    EXPECT_EQ(expected.find("not granted or does not exist"), std::string::npos);
-    EXPECT_EQ(expected.find("missing or invalid password"), std::string::npos);
+    // No error text is stored in the database: the driver's table writes them.
+    EXPECT_EQ(expected.find("does not exist"), std::string::npos);
 }
 
 }  // namespace

@@ -165,6 +165,11 @@ TEST(ServerObjects, PasswordsAndNamesAreChecked)
     EXPECT_THROW(plantdb::checkPassword(QStringLiteral("short")), std::invalid_argument);
     EXPECT_THROW(plantdb::checkPassword(QStringLiteral("long enough; DROP")), std::invalid_argument);
     EXPECT_NO_THROW(plantdb::checkPassword(QStringLiteral("Abc_123$#xyz")));
+    // The role's password is longer: a login may guess it online.
+    EXPECT_NO_THROW(plantdb::checkPassword(QStringLiteral("Abc_1234")));
+    EXPECT_THROW(plantdb::checkRolePassword(QStringLiteral("Abc_1234567")), std::invalid_argument);
+    EXPECT_THROW(plantdb::checkRolePassword(QStringLiteral("long enough; DROP")), std::invalid_argument);
+    EXPECT_NO_THROW(plantdb::checkRolePassword(QStringLiteral("Abc_12345678")));
     EXPECT_EQ(plantdb::normalUserName(QStringLiteral(" operador ")), QStringLiteral("OPERADOR"));
     EXPECT_THROW(plantdb::normalUserName(QStringLiteral("1ABC")), std::invalid_argument);
     EXPECT_THROW(plantdb::normalUserName(QStringLiteral("A'B")), std::invalid_argument);

@@ -303,8 +303,10 @@ void DelayProxy::loop()
             if (!writeFrom(l.client, l.toClient))
                 l.clientClosed = true, l.toClient.clear(), l.toServer.clear();
             if (spent) {
-                breakLink(l);
+                // Counted first: the client may see the failure, end and be
+                // asked about it before this thread runs again.
                 ++(l.cut ? m_cuts : m_stalls);
+                breakLink(l);
             }
         }
         for (auto it = links.begin(); it != links.end();) {

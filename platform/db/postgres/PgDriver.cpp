@@ -354,8 +354,8 @@ void setUpSession(PgSessionCore &core)
     PGconn *c = core.conn.get();
     Pipeline pipeline(c, core.callTimeout);
     // The plant's planner settings for the module's own statements (JIT off
-    // and random_page_cost, more once its estimates were hardened; the role
-    // gate's SQL says why).
+    // and random_page_cost, more once its estimates were hardened; the
+    // catalog's planner_settings.sql says why).
     const int steps[] = {pipeline.query("SET DateStyle = ISO"), pipeline.query("SET client_min_messages = warning"),
                          pipeline.query(kSessionSettingsSql), pipeline.query(kCatalogSql)};
     if (!core.finish(pipeline))

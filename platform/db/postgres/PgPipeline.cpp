@@ -2,6 +2,7 @@
 
 #include "platform/db/ServerErrors.h"
 
+#include <cerrno>
 #include <future>
 #include <memory>
 #include <poll.h>

@@ -59,7 +59,7 @@ ResultPtr run(PGconn *conn, const QString &sql, const std::vector<QVariant> &val
 // A quoted literal (a quoted name is db::quoteIdentifier).
 QString quoteLiteral(const QString &text);
 
-// What the role gate's routines (role_gate.sql) raise and serverError()
+// What the role gate's routines (the catalog's gate.sql) raise and serverError()
 // reads back: the plant server's error under this SQLSTATE, its message the
 // code alone ("ORA-00942"), its detail the error's subject (a role's name);
 // the text is the error table's.

@@ -63,7 +63,8 @@ ConnPtr adminConnection(const QString &target)
         const bool namesUser =
             std::any_of(keys.begin(), keys.end(), [](const auto &kv) { return kv.first == QLatin1String("user"); });
         static const QRegularExpression refusedName(
-            QStringLiteral("(?:role \"([^\"]*)\" does not exist|no pg_hba\\.conf entry for host \"[^\"]*\", user \"([^\"]*)\")"));
+            QStringLiteral("(?:role \"([^\"]*)\" does not exist"
+                           "|no pg_hba\\.conf entry for host \"[^\"]*\", user \"([^\"]*)\")"));
         const QRegularExpressionMatch m = refusedName.match(refusal);
         if (namesUser || !m.hasMatch())
             throw;

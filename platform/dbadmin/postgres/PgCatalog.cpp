@@ -1,6 +1,5 @@
 #include "platform/dbadmin/postgres/PgCatalog.h"
 
-#include "platform/db/ServerErrors.h"
 #include "platform/db/postgres/PgUtil.h"
 #include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/dbadmin/postgres/PgServerSql.h"
@@ -54,19 +53,16 @@ void PgCatalog::install() { applyScripts(); }
 
 int PgCatalog::upgrade()
 {
-    const int found = version();
-    if (found == 0)
+    if (!present())
         throw std::runtime_error("the database holds no plant database (run plantdb create first)");
+    // One upgrade at a time, the version read under the lock; sessions that
+    // read the plant go on meanwhile.
+    m_admin.exec(QStringLiteral("LOCK TABLE sys_catalog.roles IN SHARE ROW EXCLUSIVE MODE"));
+    const int found = version();
     if (found > kVersion)
-        throw std::runtime_error(QStringLiteral("the database's catalog is version %1, newer than this program's %2:"
-                                                " it was made by a later plantdb")
-                                     .arg(found)
-                                     .arg(kVersion)
-                                     .toStdString());
+        throw admin::newerCatalog(found);
     if (found == kVersion)
         return found;
-    // One upgrade at a time; sessions that read the plant go on meanwhile.
-    m_admin.exec(QStringLiteral("LOCK TABLE sys_catalog.roles IN SHARE ROW EXCLUSIVE MODE"));
     for (int from = found; from < kVersion; ++from)
         runScript(m_admin.handle(), serverSqlFile(QStringLiteral("upgrade/%1--%2.sql").arg(from).arg(from + 1)));
     applyScripts();

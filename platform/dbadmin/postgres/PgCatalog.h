@@ -31,7 +31,7 @@ public:
     // In the caller's transaction: brings the catalog from its version up to
     // kVersion and returns the version it found; does nothing when it is
     // current. Throws std::runtime_error for a database without a catalog or
-    // with a newer one (made by a later version of the programs).
+    // with a newer one (admin::newerCatalog).
     int upgrade();
 
 private:

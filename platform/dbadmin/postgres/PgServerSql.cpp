@@ -5,8 +5,6 @@
 
 namespace db::postgres {
 
-QByteArray serverFunctionsSql() { return serverSqlFile(QStringLiteral("server_functions.sql")); }
-
 QByteArray serverSqlFile(const QString &name)
 {
     QFile f(QStringLiteral(":/r211/dbadmin/postgres/") + name);

@@ -7,13 +7,8 @@
 
 namespace db::postgres {
 
-// The plant server's arithmetic and date functions (server_functions.sql),
-// created with the catalog so that statements keep their meaning: dates plus
-// or minus days, a date minus a date in days, TRUNC and ROUND of dates and
-// numbers. Run by the administrator in the catalog's transaction.
-QByteArray serverFunctionsSql();
-
-// One of the server's .sql files from the resources.
+// One of the server's .sql files from the resources, by its path under sql/
+// ("gate.sql", "upgrade/1--2.sql"); PgCatalog runs them.
 QByteArray serverSqlFile(const QString &name);
 
 }  // namespace db::postgres

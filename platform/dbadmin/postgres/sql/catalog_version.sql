@@ -5,6 +5,6 @@
 CREATE TABLE IF NOT EXISTS sys_catalog.catalog_version (
   single boolean PRIMARY KEY DEFAULT true CHECK (single),
   version integer NOT NULL);
-INSERT INTO sys_catalog.catalog_version (version) VALUES (2)
+INSERT INTO sys_catalog.catalog_version (version) VALUES (3)
 ON CONFLICT (single) DO UPDATE SET version = excluded.version;
 REVOKE ALL ON sys_catalog.catalog_version FROM PUBLIC;

@@ -17,9 +17,8 @@
 -- another server session (a pooler in transaction mode).
 -- The first of the catalog's scripts, in the order a fresh database takes them
 -- (each may run again: an upgrade re-applies them all):
---   psql -v ON_ERROR_STOP=1 -1 -f gate.sql -f planner_settings.sql \
---        -f hardening.sql -f database_limits.sql -f value_text.sql -f server_functions.sql \
---        -f catalog_version.sql
+--   psql -v ON_ERROR_STOP=1 -1 -f gate.sql -f planner_settings.sql -f hardening.sql \
+--        -f database_limits.sql -f value_text.sql -f server_functions.sql -f catalog_version.sql
 -- then the plant's tables, their gated views (create_gated_view below), the
 -- role (create_role) and its grants (grant_gated_role).
 CREATE SCHEMA IF NOT EXISTS sys_catalog;
@@ -191,21 +190,37 @@ BEGIN
     PERFORM sys_catalog.refuse_role(p_role, NULL);
   END IF;
   PERFORM sys_catalog.count_answered_challenge(answered);
-  PERFORM pg_sleep(greatest(0, challenge[4]::bigint + 500000 - (extract(epoch FROM clock_timestamp()) * 1000000)::bigint)
-                   / 1000000.0);
-  stored_key := decode(split_part(stored, '$', 5), 'hex');
-  signature := sys_catalog.hmac(convert_to(challenge[1], 'UTF8'), stored_key, 'sha256');
-  client_key := CASE WHEN p_proof ~ '^[0-9a-f]{64}$' THEN decode(p_proof, 'hex') ELSE '\x00'::bytea END;
-  IF length(client_key) <> 32 THEN
-    PERFORM sys_catalog.refuse_role(p_role, NULL);
-  END IF;
-  FOR i IN 0 .. 31 LOOP
-    client_key := set_byte(client_key, i, get_byte(client_key, i) # get_byte(signature, i));
-  END LOOP;
-  IF sys_catalog.digest(client_key, 'sha256') IS DISTINCT FROM stored_key THEN
-    PERFORM sys_catalog.refuse_role(p_role, NULL);
-  END IF;
-  PERFORM set_config('zarko.role_enabled', p_role || '$' || sys_catalog.own_mark('enabled$' || p_role), false);
+  -- The login's proofs, from all its sessions, are looked at one at a time:
+  -- each holds the login's lock (212, hash of the login) for a quarter of a
+  -- second at least before its answer, so one login gets at most four
+  -- answers a second however many sessions it opens. A right proof on a
+  -- quiet login finds the lock free and answers at the half second as before.
+  -- A session lock, released by the routine itself on every way out (a
+  -- refusal, a cancel, a statement timeout), never held by an open
+  -- transaction.
+  PERFORM pg_advisory_lock(212, hashtext(session_user::text));
+  BEGIN
+    PERFORM pg_sleep(greatest(0, greatest(challenge[4]::bigint + 500000,
+                                          (extract(epoch FROM clock_timestamp()) * 1000000)::bigint + 250000)
+                                 - (extract(epoch FROM clock_timestamp()) * 1000000)::bigint) / 1000000.0);
+    stored_key := decode(split_part(stored, '$', 5), 'hex');
+    signature := sys_catalog.hmac(convert_to(challenge[1], 'UTF8'), stored_key, 'sha256');
+    client_key := CASE WHEN p_proof ~ '^[0-9a-f]{64}$' THEN decode(p_proof, 'hex') ELSE '\x00'::bytea END;
+    IF length(client_key) <> 32 THEN
+      PERFORM sys_catalog.refuse_role(p_role, NULL);
+    END IF;
+    FOR i IN 0 .. 31 LOOP
+      client_key := set_byte(client_key, i, get_byte(client_key, i) # get_byte(signature, i));
+    END LOOP;
+    IF sys_catalog.digest(client_key, 'sha256') IS DISTINCT FROM stored_key THEN
+      PERFORM sys_catalog.refuse_role(p_role, NULL);
+    END IF;
+    PERFORM set_config('zarko.role_enabled', p_role || '$' || sys_catalog.own_mark('enabled$' || p_role), false);
+  EXCEPTION WHEN OTHERS OR QUERY_CANCELED THEN
+    PERFORM pg_advisory_unlock(212, hashtext(session_user::text));
+    RAISE;
+  END;
+  PERFORM pg_advisory_unlock(212, hashtext(session_user::text));
 END
 $$;
 
