@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -110,9 +111,33 @@ TEST(SqliteAdmin, ChangedPasswordsTakeEffect)
     }
     conn->setPassword(QStringLiteral("nova"));
     EXPECT_NO_THROW(conn->open());
-    EXPECT_THROW(plant.admin().setPassword(QStringLiteral("NINGUEM"), QStringLiteral("x")), DbError);
-    EXPECT_THROW(plant.admin().setRolePassword(QStringLiteral("NENHUM"), QStringLiteral("x")), DbError);
-    EXPECT_THROW(plant.admin().grantRole(QStringLiteral("NENHUM"), plant.user()), DbError);
+}
+
+// Guards against an administrator's refusal raising another code's text
+// (ORA-01917 with ORA-01919's): each refusal's whole message.
+TEST(SqliteAdmin, RefusalsNameWhatIsMissing)
+{
+    SmallPlantFixture plant;
+    db::sqlite::SqliteAdmin &admin = plant.admin();
+    const struct {
+        std::function<void()> act;
+        const char *message;
+    } cases[] = {
+        {[&] { admin.setPassword(QStringLiteral("ninguem"), QStringLiteral("x")); },
+         "ORA-01918: user 'NINGUEM' does not exist"},
+        {[&] { admin.setRolePassword(QStringLiteral("nenhum"), QStringLiteral("x")); },
+         "ORA-01919: role 'NENHUM' does not exist"},
+        {[&] { admin.grantRole(QStringLiteral("NENHUM"), plant.user()); },
+         "ORA-01917: user or role 'OPERADOR'/'NENHUM' does not exist"},
+    };
+    for (const auto &c : cases) {
+        try {
+            c.act();
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.message().toStdString(), c.message);
+        }
+    }
 }
 
 namespace {
