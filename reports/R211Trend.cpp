@@ -306,7 +306,7 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
 
     if (h.allLines)
         for (const TrendLine &line : h.lines)
-            data.lineDays.append({line, {}});
+            data.lineDays.append({line, {}, {}});
     for (QDate d = first; d <= request.to; d = d.addDays(1)) {
         TrendDay day;
         day.date = d;
@@ -322,8 +322,8 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
                     for (const auto &[id, c] : found->second.chambers)
                         data.chambers.append({d, line.id, id, c.number, c.enabled, c.ph, c.maturation});
             }
-            if (h.allLines && d >= request.from)
-                data.lineDays[k].days.append(lineDay);
+            if (h.allLines)
+                (d < request.from ? data.lineDays[k].daysBefore : data.lineDays[k].days).append(lineDay);
         }
         (d < request.from ? data.daysBefore : data.days).append(day);
     }

@@ -514,7 +514,7 @@ QList<QList<TableColumn>> tableGroups(const TrendModel &model, double width)
     return groups;
 }
 
-QString cellText(const TrendModel &model, const TrendCell &cell)
+QString cellText(const TrendCell &cell)
 {
     switch (cell.type) {
     case TrendCell::Type::Date:
@@ -530,7 +530,6 @@ QString cellText(const TrendModel &model, const TrendCell &cell)
     case TrendCell::Type::Empty:
         break;
     }
-    Q_UNUSED(model);
     return {};
 }
 
@@ -613,7 +612,7 @@ void table(PageFlow &flow, const TrendModel &model)
                 if (cell.marked)
                     c.rect(QRectF(x, flow.y, col.width, kRowHeight), QColor(0xFF, 0xE0, 0xB0));
                 if (!repeatDate)
-                    c.text(QRectF(x + 0.5, flow.y, col.width - 1, kRowHeight), cellText(model, cell), kTablePoints,
+                    c.text(QRectF(x + 0.5, flow.y, col.width - 1, kRowHeight), cellText(cell), kTablePoints,
                            x == kMargin ? report::TextAlign::Left : report::TextAlign::Right,
                            cell.marked || (row.series == 0 && model.seriesCount() > 1));
                 x += col.width;

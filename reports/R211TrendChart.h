@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QRectF>
 #include <QStringList>
+#include <algorithm>
 
 namespace r211 {
 

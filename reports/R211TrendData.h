@@ -4,8 +4,9 @@
 // day with that day's R211 totals (the sums of the report's summary band).
 //
 // This is the data every trend output is drawn from (chart, table, CSV,
-// workbook, web page). It is filled by readTrend() (R211Trend.h) from one
-// grouped statement over the range; it knows nothing of how it is drawn.
+// workbook, web page). It is filled by readTrend() (R211Trend.h) from the
+// range's openings and its halves grouped by opening; it knows nothing of
+// how it is drawn.
 //
 // - A day without slaughter (no chamber opening of the line(s) that day) has
 //   `slaughter == false` and no figures: outputs show it as a gap in the
@@ -87,7 +88,8 @@ struct TrendChamberDay {
 // One line's own days (for all lines).
 struct TrendLineDays {
     TrendLine line;
-    QList<TrendDay> days;  // as TrendData::days
+    QList<TrendDay> days;        // as TrendData::days
+    QList<TrendDay> daysBefore;  // as TrendData::daysBefore
 };
 
 struct TrendData {

@@ -258,7 +258,7 @@ void TrendModel::build(const TrendData &data)
 {
     m_total = seriesOf(m_kind, data.daysBefore, data.days, m_options);
     for (const TrendLineDays &line : data.lineDays) {
-        TrendSeries s = seriesOf(m_kind, {}, line.days, m_options);
+        TrendSeries s = seriesOf(m_kind, line.daysBefore, line.days, m_options);
         s.line = line.line;
         m_lines << s;
     }

@@ -9,10 +9,12 @@
 #   scripts/bench.sh --server postgres --round-trips
 #                                        the report through a delaying proxy, +0 to +50 ms
 #                                        a round trip (r211_bench_roundtrips)
-#   scripts/bench.sh --trend             a year's trend of one line against one day's
-#                                        report, paired (r211_bench_trend); with
-#                                        R211_BENCH_THREE_YEARS=1 also three years of
-#                                        every line of the company
+#   scripts/bench.sh --trend             a year's trend of one line against one statement
+#                                        joining its halves with their records, paired,
+#                                        and 30 and 90 days against theirs
+#                                        (r211_bench_trend); with R211_BENCH_THREE_YEARS=1
+#                                        also three years of every line of the company
+#                                        (generated once into build/bench-data)
 #   scripts/bench.sh --server postgres --trend   the same on the cluster
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)

@@ -253,6 +253,21 @@ TEST_F(R211Trend, AllLinesAreTheSumOfTheirLinesReports)
             EXPECT_EQ(model.lines()[k].points[p].ph.share, alone.total().points[p].ph.share);
         }
     }
+    // Each line's averages look back before the range as the line's own trend's do.
+    const QDate from = kFirst.addDays(10);
+    r211::TrendRequest request{1, std::nullopt, from, kEnd};
+    request.lookBackDays = r211::lookBackDays(r211::TrendPeriodKind::Day, from);
+    const r211::TrendModel byDay(r211::readTrend(connection(), request));
+    for (int k = 0; k < 2; ++k) {
+        request.line = trend.heading.lines[k].id;
+        const r211::TrendModel alone(r211::readTrend(connection(), request));
+        ASSERT_EQ(byDay.lines()[k].points.size(), alone.total().points.size());
+        ASSERT_TRUE(alone.total().points.first().ph.average);
+        for (int p = 0; p < alone.periodCount(); ++p)
+            EXPECT_EQ(byDay.lines()[k].points[p].ph.average, alone.total().points[p].ph.average) << "line " << k << " day " << p;
+    }
+    // The first day's average spans the week before it, not the day alone.
+    EXPECT_NE(byDay.lines()[0].points.first().ph.average, byDay.lines()[0].points.first().ph.share);
 }
 
 // Guards against a bad request that reads (or half-reads) figures instead of refusing.
