@@ -26,12 +26,14 @@ postgresql-15 postgresql-15-orafce
 # Tests (PDF text, workbook parts, a display server, the workbook opened in a
 # spreadsheet program, the trend's web pages in a headless browser, its SVG
 # read by an XML parser (xmllint),
-# systemd-analyze for the units, the connection pooler), fuzzing
+# systemd-analyze and systemd-tmpfiles for the units and the retention rule,
+# a web server serving the daily folder as a plant publishes it, the
+# connection pooler), fuzzing
 # (clang, libFuzzer), and the Debian package (dpkg-shlibdeps, and file, which CPack uses
 # to find programs).
 MORE="
 sqlite3 unzip clang libclang-rt-14-dev
-poppler-utils xvfb xauth libreoffice-calc-nogui chromium systemd pgbouncer libxml2-utils
+poppler-utils xvfb xauth libreoffice-calc-nogui chromium systemd nginx pgbouncer libxml2-utils
 dpkg-dev file
 "
 

@@ -2,8 +2,11 @@
 #include "reports/R211Trend.h"
 #include "reports/R211TrendModel.h"
 
+#include "platform/report/OutputTarget.h"
+
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 
 #ifndef R211_VERSION
 #error "R211_VERSION is set by the build"
@@ -14,6 +17,8 @@ namespace {
 
 const QString kLine = QStringLiteral("{line}");
 const QString kDate = QStringLiteral("{date}");
+// --since-last reaches back at most a year.
+constexpr int kMostDaysSinceLast = 366;
 
 struct Parser {
     QCommandLineParser parser;
@@ -75,6 +80,16 @@ struct Parser {
                                 QStringLiteral("Daily files the web page links to when they lie beside it "
                                                "(default R211-{line}-{date}; .pdf, .xlsx and .csv)."),
                                 QStringLiteral("PATTERN"), QStringLiteral("R211-{line}-{date}")};
+    QCommandLineOption sinceLast{QStringLiteral("since-last"),
+                                 QStringLiteral("Write every day after the last one whose files are in the folder, "
+                                                "up to --date, at most the last N days (output names need {date})."),
+                                 QStringLiteral("N")};
+    QCommandLineOption resetModes{QStringLiteral("reset-modes"),
+                                  QStringLiteral("First give the files of --output-dir that are the user's the mode "
+                                                 "the umask gives a new file.")};
+    QCommandLineOption statusFile{QStringLiteral("status-file"),
+                                  QStringLiteral("Record how the run went in FILE (running, written or failed)."),
+                                  QStringLiteral("FILE")};
     QCommandLineOption chamberCsv{QStringLiteral("chamber-csv"),
                                   QStringLiteral("Write the chambers by period as CSV (first day, line, chamber, "
                                                  "halves enabled, disqualified for pH and for maturation)."),
@@ -103,6 +118,7 @@ struct Parser {
         parser.addOptions({help, version, server, user, company, line, allLines, date, outputDir, pdf, pngDir, csv,
                            xlsx, locale, passwordFile, rolePasswordFile, password, rolePassword});
         parser.addOptions({trend, from, to, days, svg, html, dayFiles, chamberCsv, by, targetPh, targetMaturation});
+        parser.addOptions({sinceLast, resetModes, statusFile});
     }
 };
 
@@ -153,8 +169,10 @@ QString usage()
         "usage: r211-export --server PATH --user NAME [--company N] [--line ID | --all-lines] --date DATE\n"
         "                   [--output-dir DIR] [--pdf FILE] [--png-dir DIR] [--csv FILE] [--xlsx FILE]\n"
         "                   [--locale NAME] [--password-file FILE] [--role-password-file FILE]\n"
+        "                   [--since-last N] [--reset-modes] [--status-file FILE]\n"
         "Output names may hold {line} and {date} (YYYY-MM-DD); FILE '-' is the standard output (one of\n"
-        "--pdf, --csv and --xlsx). Passwords come from R211_PASSWORD and\n"
+        "--pdf, --csv and --xlsx). --since-last N writes every day after the last one whose files are in\n"
+        "the folder, up to --date, at most N days. Passwords come from R211_PASSWORD and\n"
         "R211_ROLE_PASSWORD, or from the first line of the files named; never from arguments.\n"
         "Exit status: 0 written, 2 bad request, 3 database failure, 4 output failure, 5 internal error.\n"
         "\n"
@@ -163,6 +181,7 @@ QString usage()
         "                   [--pdf FILE] [--png-dir DIR] [--svg FILE] [--csv FILE] [--xlsx FILE]\n"
         "                   [--html FILE [--day-files PATTERN]] [--chamber-csv FILE]\n"
         "                   [--by day|week|month] [--target-ph PERCENT] [--target-maturation PERCENT]\n"
+        "                   [--reset-modes] [--status-file FILE]\n"
         "The figures across days, at most three years; output names may hold {from}, {to} and {line}\n"
         "(\"todas\" with --all-lines). --date defaults to yesterday with --days. The web page links a\n"
         "day to the files PATTERN.pdf, .xlsx and .csv ({line}, {date}) that lie beside it.\n");
@@ -184,6 +203,8 @@ CommandLine parseTrend(const Parser &p, CommandLine c)
 {
     Options &o = c.options;
     o.trend = true;
+    if (p.parser.isSet(p.sinceLast))
+        return failure(QStringLiteral("--since-last belongs to the daily report, not to --trend"));
     o.svg = p.parser.value(p.svg);
     o.html = p.parser.value(p.html);
     o.dayFiles = p.parser.value(p.dayFiles);
@@ -277,6 +298,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
     o.xlsx = p.parser.value(p.xlsx);
     o.locale = p.parser.value(p.locale);
     o.allLines = p.parser.isSet(p.allLines);
+    o.resetModes = p.parser.isSet(p.resetModes);
+    if (o.resetModes && o.outputDir.isEmpty())
+        return failure(QStringLiteral("--reset-modes needs --output-dir"));
+    o.statusFile = p.parser.value(p.statusFile);
+    if (report::isStandardOutput(o.statusFile))
+        return failure(QStringLiteral("--status-file needs a file"));
     if (p.parser.isSet(p.line)) {
         bool ok = false;
         const QString text = p.parser.value(p.line);
@@ -295,6 +322,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (p.parser.isSet(p.trend))
         return parseTrend(p, c);
+    if (p.parser.isSet(p.sinceLast)) {
+        bool ok = false;
+        o.sinceLast = p.parser.value(p.sinceLast).toInt(&ok);
+        if (!ok || o.sinceLast < 1 || o.sinceLast > kMostDaysSinceLast)
+            return failure(QStringLiteral("not a number of days: %1 (a whole number from 1 to %2)")
+                               .arg(p.parser.value(p.sinceLast))
+                               .arg(kMostDaysSinceLast));
+    }
     for (const QCommandLineOption *trendOnly : {&p.from, &p.to, &p.days, &p.svg, &p.html, &p.dayFiles, &p.chamberCsv,
                                                &p.by, &p.targetPh, &p.targetMaturation})
         if (p.parser.isSet(*trendOnly))
@@ -320,6 +355,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
         for (const QString &output : outputs)
             if (!output.isEmpty() && !output.contains(kLine))
                 return failure(QStringLiteral("with --all-lines every output name needs {line}: %1").arg(output));
+    }
+    if (o.sinceLast > 0) {
+        // Each day's files need names of their own, found again by the next run.
+        for (const QString &output : outputs)
+            if (!output.isEmpty() && (report::isStandardOutput(output) || !QFileInfo(output).fileName().contains(kDate)))
+                return failure(QStringLiteral("with --since-last every output name needs {date}: %1").arg(output));
+        if (o.pdf.isEmpty() && o.csv.isEmpty() && o.xlsx.isEmpty())
+            return failure(QStringLiteral("--since-last needs --pdf, --csv or --xlsx"));
     }
     c.action = CommandLine::Action::Run;
     return c;

@@ -26,6 +26,14 @@ struct Options {
     QString csv;
     QString xlsx;
     QString locale = QStringLiteral("pt_BR");
+    // A scheduled run's folder: with sinceLast (N > 0) each line's report is
+    // written for every day after the last one its files show in the folder,
+    // up to `date`, at most the last N days; resetModes gives the files
+    // already in outputDir the mode the umask gives; statusFile records how
+    // the run went (RunStatus.h).
+    int sinceLast = 0;
+    bool resetModes = false;
+    QString statusFile;
     // --trend: the figures across days from `from` to `to` (the range's
     // outputs: pdf, pngDir, csv, svg, xlsx and html; "{from}", "{to}" and
     // "{line}", "todas" for all lines, in their names).

@@ -1,5 +1,6 @@
 #include "ReportExport.h"
 
+#include "DailyFolder.h"
 #include "OutputFiles.h"
 #include "R211Workbook.h"
 #include "RoleEnd.h"
@@ -23,10 +24,10 @@ struct LineOutputs {
     QString pdf, pngDir, csv, xlsx;
 };
 
-LineOutputs outputsFor(const Options &o, double line)
+LineOutputs outputsFor(const Options &o, double line, const QDate &date)
 {
     const auto path = [&](const QString &pattern) {
-        return pattern.isEmpty() ? QString() : outputPath(pattern, o.outputDir, line, o.date);
+        return pattern.isEmpty() ? QString() : outputPath(pattern, o.outputDir, line, date);
     };
     LineOutputs out{path(o.pdf), path(o.pngDir), path(o.csv), path(o.xlsx)};
     for (const QString *file : {&out.pdf, &out.csv, &out.xlsx})
@@ -65,6 +66,49 @@ QList<double> chosenLines(const Options &o, r211::ProductionLines &lines)
     return {line};
 }
 
+// The days of one line's run: --date, or with --since-last every day the
+// folder still lacks.
+QList<QDate> daysOf(const Options &o, double line)
+{
+    if (o.sinceLast <= 0)
+        return {o.date};
+    QStringList patterns;
+    for (const QString *pattern : {&o.pdf, &o.csv, &o.xlsx})
+        if (!pattern->isEmpty())
+            patterns << *pattern;
+    return daysToWrite(lastWrittenDay(patterns, o.outputDir, line, o.date), o.date, o.sinceLast);
+}
+
+// One line's report of one day, in every output asked for.
+void writeDay(const Options &o, r211::ReportRun &run, double line, const QDate &day, Result &result)
+{
+    const LineOutputs out = outputsFor(o, line, day);
+    result.destinations = run.prepare(line, day);
+    // Generating the pages fills each row's destination counts.
+    const auto doc = run.generate();
+    result.rows += run.cds_Relatorio.recordCount();
+    result.pages += doc->pageCount();
+
+    if (!out.pdf.isEmpty()) {
+        writeOutput([&] { report::writePdf(*doc, out.pdf, run.ppRelatorio.pdfSettings()); });
+        result.written << out.pdf;
+    }
+    if (!out.pngDir.isEmpty())
+        writeOutput([&] {
+            result.written << report::writePngPages(*doc, QDir(out.pngDir).filePath(QStringLiteral("R211.png")));
+        });
+    if (!out.csv.isEmpty()) {
+        writeOutput([&] { report::writeOutput(out.csv, r211::reportRowsAsCsv(run.cds_Relatorio)); });
+        result.written << out.csv;
+    }
+    if (!out.xlsx.isEmpty()) {
+        writeOutput([&] {
+            report::writeOutputFromFile(out.xlsx, [&](const QString &scratch) { writeWorkbook(run, scratch); });
+        });
+        result.written << out.xlsx;
+    }
+}
+
 }  // namespace
 
 Result runExport(const Options &o, const QString &password, const QString &rolePassword)
@@ -76,7 +120,7 @@ Result runExport(const Options &o, const QString &password, const QString &roleP
         throw RequestError("only one output may go to the standard output (-)");
     // Every output folder of a single run is checked before the database is asked.
     if (!o.allLines && o.line)
-        outputsFor(o, *o.line);
+        outputsFor(o, *o.line, o.date);
 
     data::ModuleSession session({o.server, o.user, password, o.company, rolePassword});
     RoleEnd roleEnd(session.connection());
@@ -89,32 +133,9 @@ Result runExport(const Options &o, const QString &password, const QString &roleP
     report::OutputBatch outputs;
     Result result;
     for (const double line : chosenLines(o, lines)) {
-        const LineOutputs out = outputsFor(o, line);
-        result.destinations = run.prepare(line, o.date);
-        // Generating the pages fills each row's destination counts.
-        const auto doc = run.generate();
-        result.rows += run.cds_Relatorio.recordCount();
-        result.pages += doc->pageCount();
+        for (const QDate &day : daysOf(o, line))
+            writeDay(o, run, line, day, result);
         ++result.lines;
-
-        if (!out.pdf.isEmpty()) {
-            writeOutput([&] { report::writePdf(*doc, out.pdf, run.ppRelatorio.pdfSettings()); });
-            result.written << out.pdf;
-        }
-        if (!out.pngDir.isEmpty())
-            writeOutput([&] {
-                result.written << report::writePngPages(*doc, QDir(out.pngDir).filePath(QStringLiteral("R211.png")));
-            });
-        if (!out.csv.isEmpty()) {
-            writeOutput([&] { report::writeOutput(out.csv, r211::reportRowsAsCsv(run.cds_Relatorio)); });
-            result.written << out.csv;
-        }
-        if (!out.xlsx.isEmpty()) {
-            writeOutput([&] {
-                report::writeOutputFromFile(out.xlsx, [&](const QString &scratch) { writeWorkbook(run, scratch); });
-            });
-            result.written << out.xlsx;
-        }
     }
     roleEnd.end();
     outputs.commit();

@@ -1,18 +1,22 @@
 // r211-export: report R211 for a production line (or every line of a
 // company) and a slaughter date, written as PDF, PNG pages, CSV and/or XLSX,
 // without a window. Exit statuses: ReportExport.h (ExitStatus).
+#include "DailyFolder.h"
 #include "ExportOptions.h"
 #include "ReportExport.h"
+#include "RunStatus.h"
 #include "TrendExport.h"
 #include "host/ProgramMessages.h"
 #include "platform/db/BuiltInDrivers.h"
 #include "platform/report/OutputTarget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -77,7 +81,15 @@ int main(int argc, char **argv)
     // The run's summary never mixes with a file written to standard output.
     FILE *summary = writesToStandardOutput(options) ? stderr : stdout;
 
+    std::optional<r211export::RunStatus> status;
     try {
+        if (!options.statusFile.isEmpty())
+            status.emplace(QDir::isAbsolutePath(options.statusFile) || options.outputDir.isEmpty()
+                               ? options.statusFile
+                               : QDir(options.outputDir).filePath(options.statusFile),
+                           options.trend ? QStringLiteral("trend") : QStringLiteral("report"));
+        if (options.resetModes)
+            r211export::resetFileModes(options.outputDir);
         QString password = qEnvironmentVariable("R211_PASSWORD");
         if (!options.passwordFile.isEmpty())
             password = firstLineOf(options.passwordFile);
@@ -98,6 +110,8 @@ int main(int argc, char **argv)
 
         if (options.trend) {
             const auto trend = r211export::runTrendExport(options, password, rolePassword);
+            if (status)
+                status->finish(r211export::Written);
             say(summary, QStringLiteral("R211 trend: %1 days, %2 with slaughter, %3 periods, %4 out of control or "
                                         "above target, %5 pages")
                              .arg(trend.days)
@@ -110,6 +124,8 @@ int main(int argc, char **argv)
             return r211export::Written;
         }
         const auto result = r211export::runExport(options, password, rolePassword);
+        if (status)
+            status->finish(r211export::Written);
         say(summary, QStringLiteral("R211: %1 lines, %2 rows, %3 pages")
                          .arg(result.lines)
                          .arg(result.rows)
@@ -119,8 +135,15 @@ int main(int argc, char **argv)
         return r211export::Written;
     } catch (...) {
         QString message;
-        const r211export::ExitStatus status = r211export::exitStatusOf(std::current_exception(), message);
+        const r211export::ExitStatus exitStatus = r211export::exitStatusOf(std::current_exception(), message);
         say(stderr, QStringLiteral("r211-export: ") + message);
-        return status;
+        if (status) {
+            try {
+                status->finish(exitStatus, message);
+            } catch (const std::exception &e) {
+                say(stderr, QStringLiteral("r211-export: ") + QString::fromUtf8(e.what()));
+            }
+        }
+        return exitStatus;
     }
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +100,25 @@ bool isStandardOutput(const QString &path)
     return path == QLatin1String("-");
 }
 
+unsigned newFileMode()
+{
+    // Linux shows the umask in /proc without changing it; setting and
+    // restoring it is the fallback, as the programs' outputs are written
+    // from one thread.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            bool ok = false;
+            const unsigned mask = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                return 0666u & ~mask;
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666u & ~unsigned(mask);
+}
+
 OutputTarget::OutputTarget(const QString &path) : m_path(path)
 {
     if (isStandardOutput(path)) {
@@ -132,6 +152,11 @@ OutputTarget::OutputTarget(const QString &path) : m_path(path)
     }
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail();
+    // The save file copies the old file's mode onto its temporary file.
+    if (m_replacing && info.exists() && ::fchmod(m_file->handle(), mode_t(newFileMode())) != 0)
+        throw OutputError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)))
+                              .toStdString());
     m_checked = std::make_unique<CheckedDevice>(*m_file);
 }
 

@@ -11,6 +11,9 @@
 // link or a FIFO that belongs to neither the caller nor the folder's owner is
 // refused, as the kernel's protected_symlinks and protected_fifos rules do:
 // anyone may plant one there to send a privileged program's output elsewhere.
+//
+// A replaced file takes the mode a new file gets now, never the old file's:
+// a changed umask reaches every file the program writes again.
 #include "platform/report/ReportError.h"
 
 #include <QByteArray>
@@ -33,6 +36,9 @@ public:
 
 // Whether a path names the standard output ("-").
 bool isStandardOutput(const QString &path);
+
+// The permission bits a file created now gets: 0666 less the process's umask.
+unsigned newFileMode();
 
 class CheckedDevice;
 

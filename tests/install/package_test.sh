@@ -40,7 +40,8 @@ dpkg-deb -x "$DEB" "$ROOT"
 [ ! -e "$ROOT$LIBDIR/libr211.so" ] || fail "the module sits in the public library folder $LIBDIR"
 for f in "$BINDIR/r211-host" "$BINDIR/r211-export" "$BINDIR/plantdb" "$LIBDIR/r211/libr211.so" \
   "$INCLUDEDIR/r211/r211_exports.h" "$LIBDIR/cmake/R211/R211Config.cmake" "$DOCDIR/copyright" \
-  "$DOCDIR/README.md" "$MANDIR/man1/r211-host.1.gz" "$MANDIR/man1/r211-export.1.gz" "$MANDIR/man1/plantdb.1.gz"; do
+  "$DOCDIR/README.md" "$MANDIR/man1/r211-host.1.gz" "$MANDIR/man1/r211-export.1.gz" "$MANDIR/man1/plantdb.1.gz" \
+  "$DOCDIR/examples/r211-export.env" "$DOCDIR/examples/r211-export-publish.conf"; do
   [ -f "$ROOT$f" ] || fail "missing from the package: $f"
 done
 # Every file the installed documents name by its path (pictures, the other
@@ -62,14 +63,22 @@ find "$ROOT" -name '*.service' | while read -r unit; do
   program=$(sed -n 's/^ExecStart=-\{0,1\}\([^ ]*\).*/\1/p' "$unit" | sort -u)
   [ -n "$program" ] && [ -x "$ROOT$program" ] || fail "$(basename "$unit") runs $program, which the package lacks"
 done
+# The reports folder's retention, where systemd-tmpfiles reads it, for the
+# folder the service writes.
+RULE=$(find "$ROOT" -path '*/lib/tmpfiles.d/r211.conf')
+[ -n "$RULE" ] || fail "the package has no lib/tmpfiles.d/r211.conf"
+grep -q '^e /var/lib/r211/reports ' "$RULE" || fail "the retention rule is not for the reports folder: $(cat "$RULE")"
 # The units as systemd reads them (systemd-analyze, from Debian's package
 # systemd; no running systemd needed): no remark at all, the service pointed
-# at the unpacked program, and its exposure within bounds.
+# at the unpacked program, with the publishing drop-in beside it, and its
+# exposure within bounds.
 UNITS=$(dirname "$(find "$ROOT" -name r211-export.service)")
 if command -v systemd-analyze >/dev/null 2>&1; then
   mkdir "$tmp/units"
   sed "s|$BINDIR/r211-export|$ROOT$BINDIR/r211-export|" "$UNITS/r211-export.service" >"$tmp/units/r211-export.service"
   cp "$UNITS/r211-export.timer" "$tmp/units/"
+  mkdir "$tmp/units/r211-export.service.d"
+  cp "$ROOT$DOCDIR/examples/r211-export-publish.conf" "$tmp/units/r211-export.service.d/publish.conf"
   systemd-analyze verify "$tmp/units/r211-export.service" "$tmp/units/r211-export.timer" >"$tmp/verify.log" 2>&1 \
     || { cat "$tmp/verify.log"; fail "systemd-analyze verify"; }
   [ ! -s "$tmp/verify.log" ] || { cat "$tmp/verify.log"; fail "systemd-analyze verify has remarks on the units"; }

@@ -171,6 +171,39 @@ TEST(OutputTarget, FoldersAndMissingScratchOutputsAreRefused)
     EXPECT_FALSE(QFile::exists(dir.filePath("saida.xlsx")));
 }
 
+// Guards against a replaced file keeping the old file's mode: a folder
+// published by a wider umask stayed unreadable for the files written again.
+TEST(OutputTarget, ReplacedFileTakesTheModeOfTheCurrentUmask)
+{
+    struct Case {
+        mode_t oldMode;  // 0: no file before
+        mode_t umask;
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {0, 0027, 0640}, {0640, 0022, 0644}, {0644, 0027, 0640}, {0600, 0002, 0664}, {0666, 0077, 0600},
+    };
+    for (const Shape &shape : shapes()) {
+        for (const Case &c : cases) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("saida.pdf");
+            const QByteArray local = path.toLocal8Bit();
+            if (c.oldMode != 0) {
+                writeOutput(path, QByteArray("anterior"));
+                ASSERT_EQ(chmod(local.constData(), c.oldMode), 0);
+            }
+            const mode_t before = umask(c.umask);
+            EXPECT_EQ(newFileMode(), unsigned(c.expected));
+            shape.write(path, false);
+            umask(before);
+            struct stat st {};
+            ASSERT_EQ(stat(local.constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.expected)
+                << shape.name << ": old " << std::oct << c.oldMode << ", umask " << c.umask;
+        }
+    }
+}
+
 // Guards against a privileged run writing through a link or FIFO that
 // another user planted in a shared sticky folder (a link to a file outside
 // it, a FIFO that receives the output): refused, as the kernel's
