@@ -1,6 +1,6 @@
 #include "bench/ServerDay.h"
 
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 
 #include <stdexcept>
 

@@ -18,8 +18,9 @@
 #include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
 #include "platform/db/ServerValues.h"
-#include "platform/db/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgUtil.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgLogins.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -41,6 +42,7 @@ namespace {
 
 using namespace bench;
 using db::postgres::PgAdmin;
+using db::postgres::PgLogins;
 
 const QDate kLastDay(2026, 6, 30);
 const QString kUser = QStringLiteral("BENCH_LEITOR");
@@ -85,7 +87,7 @@ void makeOneDay(const QString &cluster, const QString &year, const QString &oneD
                    .arg(lot, record));
     admin.commit();
     admin.exec(QStringLiteral("VACUUM FULL ANALYZE"));
-    admin.allowLogin(kUser);
+    PgLogins(admin).allowLogin(kUser);
 }
 
 // Whether two runs of the day's report agree: the same rows, and the same

@@ -18,7 +18,7 @@
 #include "bench/ServerDay.h"
 #include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgUtil.h"
 
 #include <QElapsedTimer>

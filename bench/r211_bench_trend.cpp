@@ -15,7 +15,7 @@
 #include "bench/PairedRatio.h"
 #include "bench/QueryPlans.h"
 #include "bench/ServerDay.h"
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgDialect.h"
 #include "platform/db/postgres/PgUtil.h"
 #include "plantdb/PlantStore.h"

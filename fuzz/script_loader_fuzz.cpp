@@ -4,7 +4,7 @@
 // - a refused script leaves every plant table as it was (all empty here);
 // - a loaded one inserted exactly the rows it reports (removed again after).
 #include "fuzz/FuzzSupport.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 #include "plantdb/ScriptLoader.h"
 #include "plantdb/Schema.h"
 

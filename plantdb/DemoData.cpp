@@ -2,7 +2,7 @@
 
 #include "plantdb/PreparedInsert.h"
 #include "plantdb/Schema.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -3,14 +3,24 @@
 #include "plantdb/Schema.h"
 #include "plantdb/ServerObjects.h"
 #include "plantsession/PlantSession.h"
-#include "platform/db/postgres/PgAdmin.h"
-#include "platform/db/postgres/PgServerFunctions.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgCatalog.h"
+#include "platform/dbadmin/postgres/PgCopy.h"
+#include "platform/dbadmin/postgres/PgLogins.h"
+#include "platform/dbadmin/postgres/PgRoleGate.h"
+#include "platform/dbadmin/postgres/PgSessionSettings.h"
 
+#include <QFile>
 #include <stdexcept>
 
 namespace plantdb {
 
 using db::postgres::PgAdmin;
+using db::postgres::PgCatalog;
+using db::postgres::PgCopy;
+using db::postgres::PgLogins;
+using db::postgres::PgRoleGate;
+using db::postgres::PgSessionSettings;
 
 namespace {
 
@@ -40,6 +50,15 @@ QString quotedList(const QStringList &names)
     return q.join(QStringLiteral(", "));
 }
 
+// sql/plant_routines.sql, compiled in as a resource.
+QString plantRoutinesSql()
+{
+    QFile f(QStringLiteral(":/r211/plantdb/plant_routines.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::logic_error("plant_routines.sql missing from the program's resources");
+    return QString::fromUtf8(f.readAll());
+}
+
 QString stored(const Table &t) { return PgAdmin::storedTableName(t.schema, t.name); }
 
 QString shortName(const Table &t, const QString &suffix)
@@ -67,13 +86,10 @@ void createPgSchema(PgAdmin &admin, bool constraints)
 {
     admin.begin();
     try {
-        if (!admin.catalogPresent()) {
-            admin.commit();
-            admin.installCatalog();
-            admin.begin();
-        }
+        if (!PgCatalog(admin).present())
+            PgCatalog(admin).install();
         for (const Table &t : plantTables()) {
-            QStringList defs, names;
+            QStringList defs;
             for (const Column &c : t.columns) {
                 QString def = quoteIdent(c.name) + QLatin1Char(' ') + pgType(c);
                 if (c.notNull)
@@ -81,10 +97,9 @@ void createPgSchema(PgAdmin &admin, bool constraints)
                 if (c.name == QLatin1String("BANDA"))
                     def += QStringLiteral(" CHECK (\"BANDA\" IN (1, 2))");
                 defs << def;
-                names << c.name;
             }
             admin.exec(QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(stored(t), defs.join(QStringLiteral(",\n  "))));
-            admin.createGatedView(t.schema, t.name, names, plantsession::roleName());
+            PgRoleGate(admin).createGatedView(t.schema, t.name, plantsession::roleName());
             if (constraints)
                 addConstraints(admin, t);
         }
@@ -108,13 +123,15 @@ void finishPgSchema(PgAdmin &admin)
     }
 }
 
+void definePgPlantRoutines(PgAdmin &admin) { admin.exec(plantRoutinesSql()); }
+
 void installPgServerObjects(PgAdmin &admin, const QString &rolePassword)
 {
-    checkPassword(rolePassword);
+    checkRolePassword(rolePassword);
     admin.begin();
     try {
-        admin.createRole(plantsession::roleName(), rolePassword);
-        admin.exec(QString::fromUtf8(db::postgres::serverSqlFile(QStringLiteral("plant_routines.sql"))));
+        PgRoleGate(admin).createRole(plantsession::roleName(), rolePassword);
+        definePgPlantRoutines(admin);
         admin.commit();
     } catch (...) {
         admin.rollback();
@@ -126,8 +143,8 @@ void addPgPlantUser(PgAdmin &admin, const QString &user, const QString &password
 {
     const QString name = normalUserName(user);
     checkPassword(password);
-    admin.addUser(name, password);
-    admin.grantRole(plantsession::roleName(), name);
+    PgLogins(admin).addUser(name, password);
+    PgRoleGate(admin).grantRole(plantsession::roleName(), name);
 }
 
 void grantPgCompany(PgAdmin &admin, const QString &user, qint64 company)
@@ -157,9 +174,7 @@ void hardenPgEstimates(PgAdmin &admin)
         }
         for (const char *setting :
              {"enable_hashjoin", "enable_mergejoin", "enable_hashagg", "enable_sort", "enable_seqscan", "jit"})
-            admin.exec(QStringLiteral("INSERT INTO sys_catalog.session_settings (name, value) VALUES ($1, 'off')"
-                                      " ON CONFLICT (name) DO UPDATE SET value = 'off'"),
-                       {QString::fromLatin1(setting)});
+            PgSessionSettings(admin).set(QString::fromLatin1(setting), QStringLiteral("off"));
         admin.commit();
     } catch (...) {
         admin.rollback();
@@ -195,7 +210,7 @@ public:
     CopySink(const Table &t, const QStringList &columns) : table(&t), columns(columns) {}
     void insert(const std::vector<QVariant> &values) override
     {
-        PgAdmin::encodeCopyRow(values, buffer);
+        PgCopy::encodeCopyRow(values, buffer);
         if (buffer.size() > (8 << 20) && onFull)
             onFull();
     }
@@ -226,7 +241,7 @@ RowCounts generatePgDemo(PgAdmin &admin, const DemoOptions &options)
         for (const Table &t : plantTables())
             for (const auto &s : sinks)
                 if (s->table == &t && !s->buffer.isEmpty()) {
-                    admin.copy(stored(t), s->columns, s->buffer);
+                    PgCopy(admin).copy(stored(t), s->columns, s->buffer);
                     s->buffer.clear();
                 }
     };

@@ -21,6 +21,8 @@ void finishPgSchema(db::postgres::PgAdmin &admin);
 
 // The role with its password and the package routines.
 void installPgServerObjects(db::postgres::PgAdmin &admin, const QString &rolePassword);
+// The package routines alone (sql/plant_routines.sql), in the caller's transaction; again on an upgrade.
+void definePgPlantRoutines(db::postgres::PgAdmin &admin);
 // A login with the role granted.
 void addPgPlantUser(db::postgres::PgAdmin &admin, const QString &user, const QString &password);
 void grantPgCompany(db::postgres::PgAdmin &admin, const QString &user, qint64 company);

@@ -1,6 +1,6 @@
 #include "plantdb/PlantFile.h"
 
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <QFile>
 #include <cerrno>

@@ -7,8 +7,11 @@
 #include "plantdb/ServerObjects.h"
 #include "plantsession/PlantSession.h"
 #include "platform/db/Driver.h"
-#include "platform/db/postgres/PgAdmin.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgCatalog.h"
+#include "platform/dbadmin/postgres/PgLogins.h"
+#include "platform/dbadmin/postgres/PgRoleGate.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <QFileInfo>
 #include <stdexcept>
@@ -16,6 +19,9 @@
 namespace plantdb {
 
 using db::postgres::PgAdmin;
+using db::postgres::PgCatalog;
+using db::postgres::PgLogins;
+using db::postgres::PgRoleGate;
 using db::sqlite::SqliteAdmin;
 
 namespace {
@@ -35,11 +41,11 @@ public:
     {
         throw std::runtime_error("harden-estimates applies to a plant database on a PostgreSQL server");
     }
-    void setPassword(const QString &user, const QString &password) override
+    void storePassword(const QString &user, const QString &password) override
     {
         m_admin.setPassword(normalUserName(user), password);
     }
-    void setRolePassword(const QString &password) override { m_admin.setRolePassword(plantsession::roleName(), password); }
+    void storeRolePassword(const QString &password) override { m_admin.setRolePassword(plantsession::roleName(), password); }
     void grantCompany(const QString &user, qint64 company) override { plantdb::grantCompany(m_admin, user, company); }
     RowCounts generateDemo(const DemoOptions &options) override { return plantdb::generateDemo(m_admin, options); }
     LoadResult loadScriptFile(const QString &path, const ProgressFn &progress) override
@@ -49,6 +55,7 @@ public:
         return r;
     }
     PlantSummary summarize() override { return plantdb::summarize(m_admin); }
+    UpgradeOutcome upgrade() override { return upgradePlantFile(m_admin); }
 
 private:
     SqliteAdmin m_admin;
@@ -61,18 +68,16 @@ public:
     void addUser(const QString &user, const QString &password) override { addPgPlantUser(m_admin, user, password); }
     void setConnectionLimit(const QString &user, int limit) override
     {
-        m_admin.setConnectionLimit(normalUserName(user), limit);
+        PgLogins(m_admin).setConnectionLimit(normalUserName(user), limit);
     }
     void hardenEstimates() override { hardenPgEstimates(m_admin); }
-    void setPassword(const QString &user, const QString &password) override
+    void storePassword(const QString &user, const QString &password) override
     {
-        checkPassword(password);
-        m_admin.setPassword(normalUserName(user), password);
+        PgLogins(m_admin).setPassword(normalUserName(user), password);
     }
-    void setRolePassword(const QString &password) override
+    void storeRolePassword(const QString &password) override
     {
-        checkPassword(password);
-        m_admin.setRolePassword(plantsession::roleName(), password);
+        PgRoleGate(m_admin).setRolePassword(plantsession::roleName(), password);
     }
     void grantCompany(const QString &user, qint64 company) override { grantPgCompany(m_admin, user, company); }
     RowCounts generateDemo(const DemoOptions &options) override { return generatePgDemo(m_admin, options); }
@@ -99,6 +104,7 @@ public:
         return plantdb::summarize([this](const QString &sql) { return m_admin.select(sql); },
                                   PgAdmin::storedTableName);
     }
+    UpgradeOutcome upgrade() override { return upgradePgPlant(m_admin); }
 
     PgAdmin &admin() { return m_admin; }
 
@@ -137,7 +143,7 @@ bool PlantStore::exists(const QString &database)
 {
     if (!isServer(database))
         return QFileInfo::exists(database);
-    return databaseExists(database) && PgAdmin(database).catalogPresent();
+    return databaseExists(database) && [&] { PgAdmin admin(database); return PgCatalog(admin).present(); }();
 }
 
 std::unique_ptr<PlantStore> PlantStore::open(const QString &database)
@@ -145,7 +151,7 @@ std::unique_ptr<PlantStore> PlantStore::open(const QString &database)
     if (!isServer(database))
         return std::make_unique<SqliteStore>(SqliteAdmin(database));
     auto store = std::make_unique<PgStore>(database);
-    if (!store->admin().catalogPresent())
+    if (!PgCatalog(store->admin()).present())
         throw std::runtime_error("the database holds no plant database (run plantdb create first)");
     return store;
 }
@@ -159,18 +165,30 @@ std::unique_ptr<PlantStore> PlantStore::create(const QString &database, const QS
         installServerObjects(admin, rolePassword);
         return std::make_unique<SqliteStore>(std::move(admin));
     }
-    checkPassword(rolePassword);
+    checkRolePassword(rolePassword);
     const QString name = db::postgres::databaseOf(database);
     if (name.isEmpty())
         throw std::runtime_error("the server target names no database (dbname)");
     if (!databaseExists(database))
         PgAdmin::createDatabase(maintenanceTarget(database), name);
     auto store = std::make_unique<PgStore>(database);
-    if (store->admin().catalogPresent())
+    if (PgCatalog(store->admin()).present())
         throw std::runtime_error("the database holds a plant database already");
     createPgSchema(store->admin(), !forBulkLoad);
     installPgServerObjects(store->admin(), rolePassword);
     return store;
+}
+
+void PlantStore::setPassword(const QString &user, const QString &password)
+{
+    checkPassword(password);
+    storePassword(user, password);
+}
+
+void PlantStore::setRolePassword(const QString &password)
+{
+    checkRolePassword(password);
+    storeRolePassword(password);
 }
 
 }  // namespace plantdb

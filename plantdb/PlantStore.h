@@ -5,6 +5,7 @@
 // administrator's login comes from it or from the usual PG environment).
 #include "plantdb/DemoData.h"
 #include "plantdb/PlantSummary.h"
+#include "plantdb/PlantUpgrade.h"
 #include "plantdb/ProgressLine.h"
 #include "plantdb/ScriptLoader.h"
 
@@ -40,8 +41,10 @@ public:
     virtual void setConnectionLimit(const QString &user, int limit) = 0;
     // Takes the statistics off the plant's columns (a server's plant; see PgPlant.h).
     virtual void hardenEstimates() = 0;
-    virtual void setPassword(const QString &user, const QString &password) = 0;
-    virtual void setRolePassword(const QString &password) = 0;
+    // A password the plant's rule refuses (checkPassword) is refused on
+    // either server before anything is written.
+    void setPassword(const QString &user, const QString &password);
+    void setRolePassword(const QString &password);
     virtual void grantCompany(const QString &user, qint64 company) = 0;
     // Demo rows into a database made by create(..., forBulkLoad = true).
     virtual RowCounts generateDemo(const DemoOptions &options) = 0;
@@ -49,6 +52,12 @@ public:
     // `progress`, when given, is told the rows inserted of the script's total.
     virtual LoadResult loadScriptFile(const QString &path, const ProgressFn &progress = {}) = 0;
     virtual PlantSummary summarize() = 0;
+    // Brings a database made by an earlier plantdb up to this version (PlantUpgrade.h).
+    virtual UpgradeOutcome upgrade() = 0;
+
+protected:
+    virtual void storePassword(const QString &user, const QString &password) = 0;
+    virtual void storeRolePassword(const QString &password) = 0;
 };
 
 }  // namespace plantdb

@@ -1,7 +1,7 @@
 #include "plantdb/Schema.h"
 
 #include "platform/db/ServerValues.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 namespace plantdb {
 namespace {

@@ -4,7 +4,7 @@
 #include "plantdb/Schema.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/sql/SqlTokenizer.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "plantdb/Schema.h"
 #include "plantsession/PlantSession.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <stdexcept>
 
@@ -28,10 +28,24 @@ void checkPassword(const QString &password)
         throw std::invalid_argument("password not accepted: only letters, digits, '_', '$' and '#' are allowed");
 }
 
+void checkRolePassword(const QString &password)
+{
+    if (password.size() < kMinimumRolePasswordLength)
+        throw std::invalid_argument(QStringLiteral("role password too short: at least %1 characters are required")
+                                        .arg(kMinimumRolePasswordLength)
+                                        .toStdString());
+    checkPassword(password);
+}
+
 void installServerObjects(db::sqlite::SqliteAdmin &admin, const QString &rolePassword)
 {
-    checkPassword(rolePassword);
+    checkRolePassword(rolePassword);
     admin.createRole(plantsession::roleName(), rolePassword);
+    definePlantRoutines(admin);
+}
+
+void definePlantRoutines(db::sqlite::SqliteAdmin &admin)
+{
     admin.defineRoutine(QStringLiteral("ZARKO.PKG_ZARKO.SET_EMPRESA"), RoutineKind::SetSessionVariable,
                         QStringLiteral("EMPRESA"));
     admin.defineRoutine(QStringLiteral("ZARKO.PKG_ZARKO.GET_EMPRESA"), RoutineKind::GetSessionVariable,

@@ -19,8 +19,19 @@ QString normalUserName(const QString &user);
 // never repeats the password.
 void checkPassword(const QString &password);
 
+// The role's password opens every plant table to any login that knows it, and
+// a login can guess it online: on a server at most four answers a second per
+// login (the gate's turn), about 126 million a year. Twelve characters leave
+// that a chance below one in 700 million even when drawn from lower-case
+// letters alone (26^12 = 9.5e16). Throws std::invalid_argument for a shorter
+// one, and as checkPassword().
+constexpr int kMinimumRolePasswordLength = 12;
+void checkRolePassword(const QString &password);
+
 // Creates the role (plantsession::roleName()) and defines the routines. Run once on a fresh database.
 void installServerObjects(db::sqlite::SqliteAdmin &admin, const QString &rolePassword);
+// The routines alone, defined again (as on an upgrade); their PostgreSQL twin is sql/plant_routines.sql.
+void definePlantRoutines(db::sqlite::SqliteAdmin &admin);
 
 // A login with the role granted.
 void addPlantUser(db::sqlite::SqliteAdmin &admin, const QString &user, const QString &password);

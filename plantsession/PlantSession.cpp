@@ -16,7 +16,7 @@ const char *const kNlsSql = "BEGIN ZARKO.SET_NLS_PARAMETERS; END;";
 
 db::DbError invalidRolePassword(const QString &detail = {})
 {
-    return db::ora::withMoreText(db::ora::invalidRolePassword(roleName()), detail);
+    return db::ora::withMoreText(db::ora::error(db::ora::MissingOrInvalidRolePassword, roleName()), detail);
 }
 
 // The statements of one session's set-up share one query object (one

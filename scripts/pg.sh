@@ -120,7 +120,7 @@ start)
     || { cat "$DIR/initdb.log" >&2; exit 1; }
   # The administrator is trusted on the socket (and may stream to a standby);
   # every other login shows a password, and only for a plant database whose
-  # same-named role it is a member of (PgAdmin::allowLogin): never postgres,
+  # same-named role it is a member of (PgLogins::allowLogin): never postgres,
   # template1 or another plant's database.
   cat >"$DIR/data/pg_hba.conf" <<EOF
 local all postgres trust

@@ -17,24 +17,23 @@ void Connection::setDriverId(const QString &id)
     m_driverId = id;
 }
 
-void Connection::closeForWrite() { close(); }
-
+// A changed setting closes the session: the next statement opens one with it.
 void Connection::setDatabase(const QString &v)
 {
-    closeForWrite();
+    close();
     m_driver.reset();  // another Database value may need another driver
     m_settings.database = v;
 }
 
 void Connection::setUserName(const QString &v)
 {
-    closeForWrite();
+    close();
     m_settings.userName = v;
 }
 
 void Connection::setPassword(const QString &v)
 {
-    closeForWrite();
+    close();
     m_settings.password = v;
 }
 
@@ -48,7 +47,7 @@ std::optional<QString> Connection::param(const QString &name) const
 
 void Connection::setParam(const QString &name, const QString &value)
 {
-    closeForWrite();
+    close();
     for (auto &[key, v] : m_settings.params) {
         if (key.compare(name, Qt::CaseInsensitive) == 0) {
             v = value;
@@ -63,7 +62,7 @@ void Connection::removeParam(const QString &name)
     auto &ps = m_settings.params;
     for (auto it = ps.begin(); it != ps.end(); ++it) {
         if (it->first.compare(name, Qt::CaseInsensitive) == 0) {
-            closeForWrite();
+            close();
             ps.erase(it);
             return;
         }

@@ -62,8 +62,6 @@ public:
     quint64 sessionGeneration() const { return m_generation; }
 
 private:
-    void closeForWrite();
-
     QString m_driverId;
     ConnectSettings m_settings;
     TypeMapping m_typeMapping;

@@ -67,9 +67,8 @@ public:
     virtual void reset() = 0;
     // Runs the statement once per binding set, in order, and returns every
     // execution's rows. The first execution that fails throws its error (the
-    // others' results are dropped). This default binds, executes and fetches
-    // each set in turn; a server driver sends them all before reading any.
-    virtual std::vector<BatchResult> executeBatch(const std::vector<BindingSet> &sets);
+    // others' results are dropped). The bound values are forgotten after.
+    virtual std::vector<BatchResult> executeBatch(const std::vector<BindingSet> &sets) = 0;
 };
 
 class DriverSession {

@@ -63,4 +63,58 @@ void DriverStatementBase::reset()
 
 void DriverStatementBase::valueBound(const QString &, const BoundValue &) {}
 
+std::vector<BatchResult> DriverStatementBase::executeBatch(const std::vector<BindingSet> &sets)
+{
+    requireOpenSession();
+    std::vector<BoundSet> checked;
+    checked.reserve(sets.size());
+    for (const BindingSet &set : sets) {
+        BoundSet bound;
+        for (const Binding &b : set) {
+            requireParameter(b.name);
+            bound[b.name] = {b.type, db::boundValue(b.type, b.value)};
+        }
+        for (const QString &name : m_names)
+            if (!bound.count(name))
+                throw ora::error(ora::NotAllVariablesBound);
+        checked.push_back(std::move(bound));
+    }
+    reset();
+    try {
+        std::vector<BatchResult> results = runBatch(checked);
+        reset();
+        return results;
+    } catch (...) {
+        reset();
+        throw;
+    }
+}
+
+std::vector<BatchResult> DriverStatementBase::runBatch(const std::vector<BoundSet> &sets)
+{
+    std::vector<BatchResult> results;
+    results.reserve(sets.size());
+    for (const BoundSet &set : sets) {
+        reset();
+        for (const auto &[name, bound] : set) {
+            m_values[name] = bound;
+            valueBound(name, bound);
+        }
+        BatchResult result;
+        result.hasRows = run();
+        if (result.hasRows) {
+            result.columns = columns();
+            while (nextRow()) {
+                std::vector<QVariant> row;
+                row.reserve(result.columns.size());
+                for (size_t i = 0; i < result.columns.size(); ++i)
+                    row.push_back(value(int(i)));
+                result.rows.push_back(std::move(row));
+            }
+        }
+        results.push_back(std::move(result));
+    }
+    return results;
+}
+
 }  // namespace db

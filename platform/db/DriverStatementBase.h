@@ -2,8 +2,11 @@
 // What every driver's statement shares: its parameter names, the values
 // bound to them (by db::boundValue's rule), the refusal of a name the
 // statement does not have (ORA-01006) and of a run with a parameter left
-// unbound (ORA-01008), and ORA-03114 once its session is closed. A driver's
-// statement adds only what its server does differently.
+// unbound (ORA-01008), ORA-03114 once its session is closed, and the batch,
+// whose sets are checked by the same rules before any runs. A driver's
+// statement adds only what its server does differently: how it runs one
+// execution, and how it runs a batch's executions where it can do better
+// than one after another.
 #include "platform/db/Driver.h"
 
 #include <map>
@@ -20,12 +23,18 @@ public:
     bool fetch() final;
     // Ends the current run and forgets the bound values.
     void reset() final;
+    // Checks the session, then every set (names known, none left unbound),
+    // then runs them (runBatch).
+    std::vector<BatchResult> executeBatch(const std::vector<BindingSet> &sets) final;
 
 protected:
     struct BoundValue {
         ParamType type = ParamType::String;
         QVariant value;  // as db::boundValue gives it
     };
+
+    // One set of a batch: every parameter's value, as bind() keeps it.
+    using BoundSet = std::map<QString, BoundValue>;
 
     DriverStatementBase() = default;
     // A parameter name of the statement (upper case, without ':'); a name
@@ -50,10 +59,14 @@ protected:
     // Called after a value is bound (a driver that hands values to its server
     // at once does it here).
     virtual void valueBound(const QString &name, const BoundValue &bound);
+    // Runs a batch's checked sets in order and returns each one's rows. This
+    // default binds, runs and fetches each set in turn; a server driver may
+    // send them all before reading any.
+    virtual std::vector<BatchResult> runBatch(const std::vector<BoundSet> &sets);
 
 private:
     std::vector<QString> m_names;
-    std::map<QString, BoundValue> m_values;
+    BoundSet m_values;
 };
 
 }  // namespace db

@@ -1,132 +1,117 @@
 #include "platform/db/ServerErrors.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
 
-namespace db::ora {
+namespace db {
 
+namespace ora {
 namespace {
-const std::map<int, QString> &texts()
+
+#define R211_LIST_SERVER_ERROR_CODE(name, number, text) name,
+constexpr std::array kCodes = std::to_array<Code>({R211_SERVER_ERROR_CODES(R211_LIST_SERVER_ERROR_CODE)});
+#undef R211_LIST_SERVER_ERROR_CODE
+
+// Each number once, in ascending order: the list reads as the server's
+// manual does, and find() can search it.
+constexpr bool ascendingAndUnique()
 {
-    static const std::map<int, QString> table = [] {
-        std::map<int, QString> t;
-        const auto add = [&t](int code, const char *text) { t.emplace(code, QString::fromUtf8(text)); };
-        add(UniqueConstraintViolated, "unique constraint violated");
-        add(ResourceBusy, "resource busy and acquire with NOWAIT specified or timeout expired");
-        add(InternalError, "internal error code, arguments: [%1]");
-        add(InvalidSqlStatement, "invalid SQL statement");
-        add(InvalidIdentifier, "\"%1\": invalid identifier");
-        add(InvalidNumberOfArguments, "invalid number of arguments");
-        add(InvalidCharacter, "invalid character");
-        add(TableOrViewDoesNotExist, "table or view does not exist");
-        add(InconsistentDatatypes, "inconsistent datatypes");
-        add(DatePlusDate, "date + date not allowed");
-        add(BindVariableDoesNotExist, "bind variable does not exist");
-        add(NotAllVariablesBound, "not all variables bound");
-        add(UserRequestedCancel, "user requested cancel of current operation");
-        add(InvalidLogon, "invalid username/password; logon denied");
-        add(InsufficientPrivileges, "insufficient privileges");
-        add(StartingUpOrShuttingDown, "ORACLE initialization or shutdown in progress");
-        add(LogonDenied, "user lacks CREATE SESSION privilege; logon denied");
-        add(ValueTooLarge, "value larger than specified precision allowed for this column");
-        add(DivisorIsZero, "divisor is equal to zero");
-        add(CorruptDatabase, "ORACLE data block corrupted");
-        add(DateFormatNotRecognized, "date format not recognized");
-        add(DateOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
-        add(LiteralDoesNotMatchFormat, "literal does not match format string");
-        add(InvalidNumber, "invalid number");
-        add(RoleNotGranted, "role '%1' not granted or does not exist");
-        add(MissingOrInvalidRolePassword, "missing or invalid password for role");
-        add(RoleDoesNotExist, "role '%1' does not exist");
-        add(MaximumSessionsExceeded, "maximum number of sessions exceeded");
-        add(ParentKeyNotFound, "integrity constraint violated - parent key not found");
-        add(EndOfFileOnChannel, "end-of-file on communication channel");
-        add(NotConnected, "not connected to ORACLE");
-        add(CannotResolveConnectIdentifier, "TNS:could not resolve the connect identifier specified");
-        add(ReadOnlyDatabase, "database or pluggable database open for read-only access");
-        add(SqlCommandNotProperlyEnded, "SQL command not properly ended");
-        add(MissingExpression, "missing expression");
-        add(MissingKeyword, "missing keyword");
-        add(MissingRightParenthesis, "missing right parenthesis");
-        add(MissingNullKeyword, "missing NULL keyword");
-        add(InvalidRelationalOperator, "invalid relational operator");
-        add(NotEnoughArguments, "not enough arguments for function");
-        add(FeatureNotSupported, "feature not implemented");
-        add(NotAValidMonth, "not a valid month");
-        add(DayOfMonthOutOfRange, "day of month must be between 1 and last day of month");
-        add(HourOutOfRange, "hour must be between 0 and 23");
-        add(MinutesOutOfRange, "minutes must be between 0 and 59");
-        add(SecondsOutOfRange, "seconds must be between 0 and 59");
-        add(NumericOverflow, "numeric overflow");
-        add(ArgumentOutOfRange, "argument '%1' is out of range");
-        add(PlsqlCompilationError, "PL/SQL: compilation error");
-        add(PlsqlCallError, "PL/SQL: compilation error");
-        add(CannotCreateDatabaseFile, "error in creating database file");
-        add(UserDoesNotExist, "user '%1' does not exist");
-        add(RoleDoesNotExist, "role '%1' does not exist");
-        add(UserOrRoleDoesNotExist, "user or role '%1'/'%2' does not exist");
-        add(MissingOrInvalidRoleName, "missing or invalid role name");
-        return t;
-    }();
-    return table;
+    for (size_t i = 1; i < kCodes.size(); ++i)
+        if (kCodes[i - 1].number >= kCodes[i].number)
+            return false;
+    return true;
 }
+static_assert(ascendingAndUnique(), "every code once, in the order of its number");
+
 }  // namespace
+}  // namespace ora
 
-QString text(int code)
+// Builds every error: the one class DbError lets construct one.
+class ErrorTable {
+public:
+    static DbError make(const ora::Code &code, const QString &text) { return DbError(code, text); }
+};
+
+static QString oraPrefix(int code)
 {
-    const auto it = texts().find(code);
-    return it == texts().end() ? QString() : it->second;
+    return QStringLiteral("ORA-%1").arg(code, 5, 10, QLatin1Char('0'));
 }
 
-DbError error(int code) { return DbError(code, text(code)); }
+DbError::DbError(const ora::Code &code, const QString &text)
+    : std::runtime_error((oraPrefix(code.number) + QStringLiteral(": ") + text).toStdString()),
+      m_code(code.number),
+      m_text(text)
+{
+}
 
-DbError error(int code, const QString &subject)
+QString DbError::message() const
+{
+    return oraPrefix(m_code) + QStringLiteral(": ") + m_text;
+}
+
+namespace ora {
+
+std::span<const Code> codes() { return kCodes; }
+
+const Code *find(int number)
+{
+    const auto it = std::lower_bound(kCodes.begin(), kCodes.end(), number,
+                                     [](const Code &c, int n) { return c.number < n; });
+    return it != kCodes.end() && it->number == number ? &*it : nullptr;
+}
+
+QString text(const Code &code) { return QString::fromUtf8(code.text); }
+
+DbError error(const Code &code) { return ErrorTable::make(code, text(code)); }
+
+DbError error(const Code &code, const QString &subject)
 {
     const QString t = text(code);
     if (t.contains(QLatin1String("%1")))
-        return DbError(code, t.arg(subject));
-    return DbError(code, t + QStringLiteral(" (") + subject + QLatin1Char(')'));
+        return ErrorTable::make(code, t.arg(subject));
+    return ErrorTable::make(code, t + QStringLiteral(" (") + subject + QLatin1Char(')'));
 }
 
-DbError error(int code, const QString &subject, const QString &second)
+DbError error(const Code &code, const QString &subject, const QString &second)
 {
-    return DbError(code, text(code).arg(subject, second));
+    return ErrorTable::make(code, text(code).arg(subject, second));
 }
 
-DbError detailed(int code, const QString &detail)
+DbError detailed(const Code &code, const QString &detail)
 {
-    return DbError(code, text(code) + QStringLiteral(": ") + detail);
+    return ErrorTable::make(code, text(code) + QStringLiteral(": ") + detail);
 }
 
-DbError withMoreText(const DbError &error, const QString &more) { return DbError(error.code(), error.text() + more); }
+DbError withMoreText(const DbError &error, const QString &more)
+{
+    return ErrorTable::make(*find(error.code()), error.text() + more);
+}
 
 DbError inconsistentDatatypes(const QString &expected, const QString &got)
 {
     return detailed(InconsistentDatatypes, QStringLiteral("expected %1 got %2").arg(expected, got));
 }
 
-DbError plsqlError(int code, int plsCode, const QString &routine)
+DbError plsqlError(const Code &code, Pls pls, const QString &routine)
 {
-    static const std::map<int, const char *> messages = {
-        {pls::IdentifierMustBeDeclared, "identifier '%1' must be declared"},
-        {pls::NotAProcedure, "'%1' is not a procedure or is undefined"},
-        {pls::WrongArguments, "wrong number or types of arguments in call to '%1'"},
-    };
-    const auto it = messages.find(plsCode);
-    const QString message = it == messages.end() ? QString() : QString::fromUtf8(it->second).arg(routine);
-    return DbError(code, QStringLiteral("PLS-%1: %2").arg(plsCode, 5, 10, QLatin1Char('0')).arg(message));
+    const char *message = "";
+    switch (pls) {
+    case Pls::IdentifierMustBeDeclared: message = "identifier '%1' must be declared"; break;
+    case Pls::NotAProcedure: message = "'%1' is not a procedure or is undefined"; break;
+    case Pls::WrongArguments: message = "wrong number or types of arguments in call to '%1'"; break;
+    }
+    return ErrorTable::make(code, QStringLiteral("PLS-%1: %2")
+                                      .arg(int(pls), 5, 10, QLatin1Char('0'))
+                                      .arg(QString::fromUtf8(message).arg(routine)));
 }
 
-DbError sessionChanged(int code)
+DbError sessionChanged(const DbError &error)
 {
-    return detailed(code,
-                    QStringLiteral("the connection's statements reached another server session (a connection pooler in"
+    return withMoreText(error,
+                    QStringLiteral(": the connection's statements reached another server session (a connection pooler in"
                                    " transaction mode?); the plant server's sessions keep their role, so a pooler must"
                                    " give each connection a server session of its own (session pooling)"));
 }
 
-DbError invalidRolePassword(const QString &role)
-{
-    return DbError(MissingOrInvalidRolePassword, text(MissingOrInvalidRolePassword) + QStringLiteral(" '%1'").arg(role));
-}
-
-}  // namespace db::ora
+}  // namespace ora
+}  // namespace db

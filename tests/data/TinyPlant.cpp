@@ -1,6 +1,6 @@
 #include "TinyPlant.h"
 
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -102,7 +102,7 @@ if grep -Eq "systemctl|deb-systemd" "$tmp/control.d"/*; then fail "a maintainer 
 # build tree or at the unpacked root.
 run() {
   env -i PATH=/usr/bin:/bin HOME="$tmp" QT_QPA_PLATFORM=offscreen PLANTDB_PASSWORD=Senha_demo1 \
-    R211_PASSWORD=Senha_demo1 R211_ROLE_PASSWORD=Papel_demo1 "$@"
+    R211_PASSWORD=Senha_demo1 R211_ROLE_PASSWORD=Papel_demo_1 "$@"
 }
 DB="$tmp/plant.db"
 step plantdb run "$ROOT$BINDIR/plantdb" demo "$DB" --days 1 --end 2026-06-30

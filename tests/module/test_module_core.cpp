@@ -11,7 +11,7 @@
 #include "module/ReportOpening.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 #include "reports/U_RMapeamentoRebaixamentoPHMaturacaoCamara.h"
 #include "search/C_PesquisaGlobal7.h"
 #include "search/C_PesquisaGlobal7Report.h"

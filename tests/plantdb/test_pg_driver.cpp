@@ -10,16 +10,22 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgDialect.h"
+#include "platform/db/postgres/PgLinkSettings.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <signal.h>
+#include <thread>
 
 namespace {
 
@@ -321,6 +327,128 @@ TEST_F(PgDriver, ALostLinkIsReportedAndOnlyAnExplicitOpenReconnects)
     q.open();
     EXPECT_FALSE(q.eof());
     EXPECT_TRUE(c.isOpen());
+}
+
+// The driver's own key is taken out of the target before libpq reads it
+// (libpq refuses a key it does not know), from either form of target.
+TEST(PgLinkTarget, CallTimeoutIsTheDriversAndTakenOutOfTheTarget)
+{
+    using std::chrono::milliseconds;
+    const milliseconds byDefault = db::postgres::kDefaultCallTimeout;
+    const struct {
+        const char *given, *libpq;
+        milliseconds timeout;
+    } cases[] = {
+        {"host=/run/pg dbname=plant", "host=/run/pg dbname=plant", byDefault},
+        {"host=/run/pg call_timeout=2 dbname=plant", "host=/run/pg dbname=plant", milliseconds(2000)},
+        {"call_timeout = 0 dbname='a b'", "dbname='a b'", milliseconds(0)},
+        {"dbname='call_timeout=5' call_timeout='7'", "dbname='call_timeout=5'", milliseconds(7000)},
+        {"postgresql:///plant?host=/run/pg", "postgresql:///plant?host=/run/pg", byDefault},
+        {"postgresql:///plant?call_timeout=3&host=/run/pg", "postgresql:///plant?host=/run/pg", milliseconds(3000)},
+        {"postgresql://127.0.0.1:5433/plant?call_timeout=1", "postgresql://127.0.0.1:5433/plant", milliseconds(1000)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.given);
+        const db::postgres::LinkTarget t = db::postgres::linkTarget(QString::fromLatin1(c.given));
+        EXPECT_EQ(t.libpq, QByteArray(c.libpq));
+        EXPECT_EQ(t.callTimeout, c.timeout);
+    }
+    for (const char *wrong : {"dbname=plant call_timeout=soon", "postgresql:///plant?call_timeout=-1", "call_timeout=1.5"}) {
+        SCOPED_TRACE(wrong);
+        try {
+            db::postgres::linkTarget(QString::fromLatin1(wrong));
+            ADD_FAILURE() << "accepted";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.code(), db::ora::CannotResolveConnectIdentifier);
+            EXPECT_TRUE(e.message().contains(QLatin1String("call_timeout"))) << e.message().toStdString();
+        }
+    }
+}
+
+// Undoes a fault after a while, so that a missing deadline fails the test
+// (with the wrong outcome) instead of hanging it.
+class Watchdog {
+public:
+    explicit Watchdog(std::function<void()> undo) : m_undo(std::move(undo)), m_thread([this] {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_done.wait_for(lock, std::chrono::seconds(20), [this] { return m_stopped; }))
+            m_undo();
+    }) {}
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopped = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::function<void()> m_undo;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_stopped = false;
+    std::thread m_thread;
+};
+
+// Guards against a call that waits for good on a server that keeps the link
+// up and answers nothing (the plant's window frozen, a scheduled job hung):
+// with call_timeout=1 in the target, a statement behind a lock that an
+// administrator's open transaction holds, and one sent to a backend stopped
+// with SIGSTOP, fail with ORA-03156; the server is asked to cancel the
+// statement (the lock's waiter goes), and the session is not used again.
+TEST_F(PgDriver, ACallThatGetsNoAnswerFailsAtItsDeadline)
+{
+    const QString login = QStringLiteral("DRV_OPERADOR");
+    const auto backendOf = [&](PgAdmin &admin) {
+        const db::postgres::Rows rows = admin.select(
+            QStringLiteral("SELECT pid FROM pg_stat_activity WHERE usename = $1 AND datname = current_database()"
+                           " ORDER BY backend_start DESC LIMIT 1"),
+            {login});
+        return rows.empty() ? 0 : rows.front().front().toInt();
+    };
+    enum class Fault { Lock, Stopped };
+    for (const Fault fault : {Fault::Lock, Fault::Stopped}) {
+        SCOPED_TRACE(fault == Fault::Lock ? "a lock held" : "a stopped backend");
+        db::Connection c;
+        configure(c, s_password, s_rolePassword, s_db->target() + QStringLiteral(" call_timeout=1"));
+        ASSERT_EQ(failureOf(c, kRead), std::nullopt);
+        PgAdmin admin(s_db->target());
+        const int pid = backendOf(admin);
+        ASSERT_GT(pid, 0);
+        std::optional<db::DbError> failure;
+        if (fault == Fault::Lock) {
+            admin.begin();
+            admin.exec(QStringLiteral("LOCK TABLE sys_data.\"ZARKO_FIS.EMPRESA\" IN ACCESS EXCLUSIVE MODE"));
+            PgAdmin other(s_db->target());
+            {
+                const Watchdog watchdog([&] { other.exec(QStringLiteral("SELECT pg_cancel_backend($1)"), {pid}); });
+                failure = failureOf(c, kRead);
+            }
+            // The waiter was cancelled by the server while the lock is still held.
+            bool waiting = true;
+            for (int i = 0; i < 100 && waiting; ++i) {
+                waiting = !other.select(QStringLiteral("SELECT 1 FROM pg_locks WHERE pid = $1 AND NOT granted"), {pid}).empty();
+                if (waiting)
+                    QThread::msleep(50);
+            }
+            EXPECT_FALSE(waiting) << "the server was asked to cancel the statement";
+            admin.rollback();
+        } else {
+            ASSERT_EQ(kill(pid, SIGSTOP), 0);
+            {
+                const Watchdog watchdog([pid] { kill(pid, SIGCONT); });
+                failure = failureOf(c, kRead);
+            }
+            kill(pid, SIGCONT);
+        }
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->code(), db::ora::CallTimedOut) << failure->message().toStdString();
+        EXPECT_EQ(failure->message(),
+                  QStringLiteral("ORA-03156: call timed out: the server did not answer within 1 s (call_timeout)"));
+        EXPECT_EQ(failureOf(c, kRead).value().code(), db::ora::NotConnected);
+    }
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include "plantdb/Schema.h"
 #include "plantdb/Secrets.h"
 #include "plantdb/ServerObjects.h"
-#include "platform/db/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgRoleProof.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgLogins.h"
+#include "platform/dbadmin/postgres/PgRoleGate.h"
+#include "platform/dbadmin/postgres/RoleVerifier.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,10 +19,13 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
 using db::postgres::PgAdmin;
+using db::postgres::PgLogins;
+using db::postgres::PgRoleGate;
 using db::postgres::StatementKind;
 
 class PgServerGate : public ::testing::Test {
@@ -32,8 +38,8 @@ protected:
         plantdb::installPgServerObjects(admin, s_rolePassword);
         plantdb::addPgPlantUser(admin, QStringLiteral("GATE_OPERADOR"), s_password);
         // A login the role was never granted to.
-        admin.addUser(QStringLiteral("GATE_STRANGER"), s_password);
-        admin.allowLogin(QStringLiteral("GATE_STRANGER"));
+        PgLogins(admin).addUser(QStringLiteral("GATE_STRANGER"), s_password);
+        PgLogins(admin).allowLogin(QStringLiteral("GATE_STRANGER"));
         plantdb::insertPgRow(admin, *plantdb::findTable(QStringLiteral("ZARKO_FIS"), QStringLiteral("EMPRESA")),
                              {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CIDADE")},
                              {1, QStringLiteral("Campo Grande")});
@@ -366,10 +372,10 @@ TEST_F(PgServerGate, EachRoleOpensOnlyItsOwnViews)
         PgAdmin admin(s_db->target());
         admin.exec(QStringLiteral("CREATE TABLE sys_data.\"GATE_OUTRO.AVISO\" (\"TEXTO\" varchar(20))"));
         admin.exec(QStringLiteral("INSERT INTO sys_data.\"GATE_OUTRO.AVISO\" VALUES ('reservado')"));
-        admin.createRole(QStringLiteral("GATE_OUTRO_PAPEL"), otherPassword);
-        admin.createGatedView(QStringLiteral("GATE_OUTRO"), QStringLiteral("AVISO"), {QStringLiteral("TEXTO")},
-                              QStringLiteral("GATE_OUTRO_PAPEL"));
-        admin.grantRole(QStringLiteral("GATE_OUTRO_PAPEL"), QStringLiteral("GATE_OPERADOR"));
+        PgRoleGate(admin).createRole(QStringLiteral("GATE_OUTRO_PAPEL"), otherPassword);
+        PgRoleGate(admin).createGatedView(QStringLiteral("GATE_OUTRO"), QStringLiteral("AVISO"),
+                                          QStringLiteral("GATE_OUTRO_PAPEL"));
+        PgRoleGate(admin).grantRole(QStringLiteral("GATE_OUTRO_PAPEL"), QStringLiteral("GATE_OPERADOR"));
     }
     const QString readOther = QStringLiteral("SELECT \"TEXTO\" FROM \"GATE_OUTRO\".\"AVISO\"");
     auto c = login();
@@ -432,6 +438,58 @@ TEST_F(PgServerGate, AWrongProofCostsItsPauseWhateverTheStatementTimeout)
     EXPECT_EQ(enable(c.get(), role, s_rolePassword), std::nullopt);
     EXPECT_GE(clock.elapsed(), 450);
     EXPECT_EQ(companies(c.get()), 1);
+}
+
+// Guards against online guessing of the role's password sped up by opening
+// more sessions of one login (thirty sessions answered 58 wrong proofs a
+// second): the login's proofs are answered one at a time, each holding the
+// login's turn a quarter of a second, so eight sessions' proofs sent at once
+// take two seconds at least; a proof cancelled by its statement timeout
+// gives its turn back (the eight would otherwise wait on it), and a right
+// proof among them is still answered.
+TEST_F(PgServerGate, ALoginsProofsAreAnsweredOneAtATimeAcrossItsSessions)
+{
+    const QString role = QStringLiteral("ZARKO_USER");
+    const QString wrong = QString(64, QLatin1Char('1'));
+    {
+        auto cancelled = login();
+        challenge(cancelled.get());
+        db::postgres::run(cancelled.get(), QStringLiteral("SET statement_timeout = '15ms'"));
+        EXPECT_EQ(failure(cancelled.get(), kEnable, {role, wrong}), 1013);
+        // The session stays open: its lock, had it kept it, would hold up every other.
+        constexpr int kSessions = 8;
+        std::vector<db::postgres::ConnPtr> sessions;
+        std::vector<QByteArray> proofs;
+        for (int i = 0; i < kSessions; ++i) {
+            sessions.push_back(login());
+            db::postgres::run(sessions.back().get(), QStringLiteral("SET lock_timeout = '30s'"));
+            const QString c = challenge(sessions.back().get());
+            proofs.push_back(i == kSessions - 1 ? db::postgres::roleProof(c, s_rolePassword).toUtf8() : wrong.toUtf8());
+        }
+        const QByteArray roleName = role.toUtf8();
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < kSessions; ++i) {
+            const char *values[] = {roleName.constData(), proofs[size_t(i)].constData()};
+            ASSERT_EQ(PQsendQueryParams(sessions[size_t(i)].get(), kEnable.toUtf8().constData(), 2, nullptr, values,
+                                        nullptr, nullptr, 0),
+                      1);
+        }
+        for (int i = 0; i < kSessions; ++i) {
+            SCOPED_TRACE(i);
+            PGconn *c = sessions[size_t(i)].get();
+            db::postgres::ResultPtr r(PQgetResult(c));
+            while (PGresult *more = PQgetResult(c))
+                PQclear(more);
+            if (i == kSessions - 1) {
+                EXPECT_EQ(PQresultStatus(r.get()), PGRES_TUPLES_OK) << PQresultErrorMessage(r.get());
+                EXPECT_EQ(companies(c), 1);
+            } else {
+                EXPECT_EQ(db::postgres::serverError(c, r.get()).code(), 1979) << PQresultErrorMessage(r.get());
+            }
+        }
+        EXPECT_GE(clock.elapsed(), kSessions * 250 - 50) << "the proofs were answered side by side";
+    }
 }
 
 // Every gated view reads its rows under one condition, the gate alone, which
@@ -520,12 +578,12 @@ TEST_F(PgServerGate, NoVerifierReachesTheServersLog)
     {
         PgAdmin admin(s_db->target());
         admin.exec(QStringLiteral("SELECT 'statement log probe'"));
-        admin.createRole(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
-        admin.setRolePassword(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
+        PgRoleGate(admin).createRole(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
+        PgRoleGate(admin).setRolePassword(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
         plantdb::addPgPlantUser(admin, QStringLiteral("GATE_LOG_PROBE"), plantdb::generatePassword());
-        admin.setPassword(QStringLiteral("GATE_LOG_PROBE"), plantdb::generatePassword());
+        PgLogins(admin).setPassword(QStringLiteral("GATE_LOG_PROBE"), plantdb::generatePassword());
         admin.begin();
-        admin.setRolePassword(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
+        PgRoleGate(admin).setRolePassword(QStringLiteral("LOG_PROBE_ROLE"), plantdb::generatePassword());
         admin.commit();
     }
     PgAdmin(s_db->target()).exec(QStringLiteral("ALTER DATABASE %1 RESET ALL").arg(s_db->name()));
@@ -543,7 +601,8 @@ TEST_F(PgServerGate, RoleRefusalsCarryThePlantServerCodes)
     EXPECT_EQ(enable(c.get(), QStringLiteral("NO_SUCH_ROLE"), s_rolePassword), 1924);
     // The administrator setting the password of a role that does not exist.
     try {
-        PgAdmin(s_db->target()).setRolePassword(QStringLiteral("NO_SUCH_ROLE"), plantdb::generatePassword());
+        PgAdmin admin(s_db->target());
+        PgRoleGate(admin).setRolePassword(QStringLiteral("NO_SUCH_ROLE"), plantdb::generatePassword());
         ADD_FAILURE() << "a password was set for a missing role";
     } catch (const db::DbError &e) {
         EXPECT_EQ(e.code(), 1919);

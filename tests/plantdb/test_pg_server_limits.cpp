@@ -6,7 +6,9 @@
 #include "plantdb/PgPlant.h"
 #include "plantdb/Secrets.h"
 #include "platform/db/ServerValues.h"
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgLogins.h"
+#include "platform/dbadmin/postgres/PgRoleGate.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +22,8 @@
 namespace {
 
 using db::postgres::PgAdmin;
+using db::postgres::PgLogins;
+using db::postgres::PgRoleGate;
 using db::postgres::StatementKind;
 
 const QString kUser = QStringLiteral("LIMITS_OPERADOR");
@@ -108,7 +112,7 @@ TEST_F(PgServerLimits, TheLoginPlansAsPostgreSqlShipsIt)
     EXPECT_NO_THROW(db::postgres::connectTo(s_db->target(), kUser, newPassword));
     plantdb::addPgPlantUser(admin, kUser, s_password);
     admin.exec(QStringLiteral("ALTER ROLE %1 RESET ALL").arg(db::quoteIdentifier(kUser)));
-    admin.setConnectionLimit(kUser, PgAdmin::kDefaultConnectionLimit);
+    PgLogins(admin).setConnectionLimit(kUser, PgLogins::kDefaultConnectionLimit);
 }
 
 // After harden-estimates the module's own sessions read by index (the catalog's
@@ -145,9 +149,14 @@ TEST_F(PgServerLimits, HardenedEstimatesChangeOnlyTheModulesOwnSessions)
 TEST_F(PgServerLimits, ALoginsSessionsAreLimited)
 {
     PgAdmin admin(s_db->target());
-    EXPECT_EQ(value(admin.handle(), QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = $1"), {kUser}),
-              QString::number(PgAdmin::kDefaultConnectionLimit));
-    admin.setConnectionLimit(kUser, 2);
+    // Guards against a new login without a limit (-1) when none is asked for:
+    // a login of this test's own, read right after it was added.
+    const QString fresh = QStringLiteral("LIMITE_PADRAO");
+    plantdb::addPgPlantUser(admin, fresh, plantdb::generatePassword());
+    EXPECT_EQ(value(admin.handle(), QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = $1"), {fresh}),
+              QStringLiteral("30"));
+    EXPECT_EQ(PgLogins::kDefaultConnectionLimit, 30);
+    PgLogins(admin).setConnectionLimit(kUser, 2);
     {
         auto a = login();
         auto b = login();
@@ -159,7 +168,7 @@ TEST_F(PgServerLimits, ALoginsSessionsAreLimited)
             EXPECT_EQ(e.message(), QStringLiteral("ORA-00018: maximum number of sessions exceeded"));
         }
     }
-    admin.setConnectionLimit(kUser, PgAdmin::kDefaultConnectionLimit);
+    PgLogins(admin).setConnectionLimit(kUser, PgLogins::kDefaultConnectionLimit);
 }
 
 // A login's transaction left idle while it holds a lock on a plant view ends
@@ -264,8 +273,9 @@ TEST(PgStatStatements, NoVerifierIsStoredInPgStatStatements)
         plantdb::installPgServerObjects(admin, plantdb::generatePassword());
         plantdb::addPgPlantUser(admin, QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
         plantdb::addPgPlantUser(admin, QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
-        admin.setPassword(QStringLiteral("PSS_OPERADOR"), plantdb::generatePassword());
-        admin.setRolePassword(QStringLiteral("ZARKO_USER"), plantdb::generatePassword());
+        const QString password = plantdb::generatePassword();
+        PgLogins(admin).setPassword(QStringLiteral("PSS_OPERADOR"), password);
+        PgRoleGate(admin).setRolePassword(QStringLiteral("ZARKO_USER"), plantdb::generatePassword());
         admin.exec(QStringLiteral("COMMENT ON DATABASE pss_plant IS 'pg_stat_statements probe'"));
         const auto stored = postgres.select(QStringLiteral("SELECT query FROM pg_stat_statements"));
         bool probe = false;
@@ -276,6 +286,24 @@ TEST(PgStatStatements, NoVerifierIsStoredInPgStatStatements)
             EXPECT_FALSE(verifier.match(q).hasMatch()) << q.toStdString();
         }
         EXPECT_TRUE(probe) << "pg_stat_statements stored nothing";
+
+        // Guards against a login reading the cluster's statement statistics
+        // (others' calls and rows) once a DBA creates the extension in the
+        // plant's database after the plant was made: closed with no step of
+        // the DBA's, as the view, its function and the extension's info.
+        PgAdmin dba(target);
+        dba.exec(QStringLiteral("CREATE EXTENSION pg_stat_statements"));
+        auto login = db::postgres::connectTo(target, QStringLiteral("PSS_OPERADOR"), password);
+        for (const char *read : {"SELECT sum(calls), sum(rows) FROM pg_stat_statements",
+                                 "SELECT count(*) FROM pg_stat_statements(true)",
+                                 "SELECT count(*) FROM pg_stat_statements(false)",
+                                 "SELECT dealloc FROM pg_stat_statements_info"}) {
+            SCOPED_TRACE(read);
+            EXPECT_THROW(db::postgres::run(login.get(), QString::fromLatin1(read)), db::DbError);
+        }
+        EXPECT_FALSE(dba.select(QStringLiteral("SELECT sum(calls) FROM pg_stat_statements")).empty()) << "the DBA still reads it";
+        // Other extensions are still created as before.
+        EXPECT_NO_THROW(dba.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm")));
     }
     pg({QStringLiteral("stop"), dir});
 }

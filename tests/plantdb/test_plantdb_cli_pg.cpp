@@ -1,12 +1,16 @@
 // The plantdb program on a PostgreSQL server: every command takes the
 // server's target where it takes a file; the demo puts the same rows on the
 // server as in a file; no password shows in its output.
+#include "DelayProxy.h"
 #include "fixtures/PgCluster.h"
-#include "platform/db/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
+#include "platform/dbadmin/postgres/PgLogins.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -99,6 +103,10 @@ TEST_F(PlantDbCliOnServer, AdministrationCommandsWorkOnTheServer)
     EXPECT_EQ(run({QStringLiteral("create"), m_target}, {}, m_rolePassword).exitCode, 1);
     const Outcome add = run({QStringLiteral("add-user"), m_target, QStringLiteral("cli_operador")}, m_userPassword);
     ASSERT_EQ(add.exitCode, 0) << add.err.toStdString();
+    // Guards against a new login without a connection limit when the option is not given.
+    EXPECT_EQ(db::postgres::PgAdmin(m_target)
+                  .select(QStringLiteral("SELECT rolconnlimit FROM pg_roles WHERE rolname = 'CLI_OPERADOR'"))[0][0].toInt(),
+              db::postgres::PgLogins::kDefaultConnectionLimit);
 
     QFile script(m_dir.filePath(QStringLiteral("rows.sql")));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
@@ -151,6 +159,33 @@ TEST_F(PlantDbCliOnServer, AdministrationCommandsWorkOnTheServer)
     // The new password logs in, the old one no longer does.
     EXPECT_NO_THROW(db::postgres::connectTo(m_target, QStringLiteral("CLI_OPERADOR"), m_newPassword));
     EXPECT_THROW(db::postgres::connectTo(m_target, QStringLiteral("CLI_OPERADOR"), m_userPassword), db::DbError);
+}
+
+// Guards against `plantdb sql` asking the administrator's connection
+// whether the plant exists (over TCP, or wherever the caller is no
+// administrator, it failed with the login's "invalid username/password"):
+// the login's statement needs only the login. And a target that names no
+// administrator says whose login the server does not have.
+TEST_F(PlantDbCliOnServer, LoginsReachThePlantOverTcpAndAMissingAdministratorIsNamed)
+{
+    const QStringList demo{QStringLiteral("demo"), m_target, QStringLiteral("--days"), QStringLiteral("1")};
+    ASSERT_EQ(run(demo, m_userPassword, m_rolePassword).exitCode, 0);
+    const QUrl cluster(fixtures::pgClusterTarget());
+    const QString socketFolder = QUrlQuery(cluster).queryItemValue(QStringLiteral("host"));
+    testtools::DelayProxy proxy(
+        (socketFolder + QStringLiteral("/.s.PGSQL.") + QString::number(cluster.port(5432))).toStdString(), 0);
+    const QString tcp = QStringLiteral("postgresql://127.0.0.1:%1/%2?sslmode=disable").arg(proxy.port()).arg(m_name);
+    const Outcome sql = run({QStringLiteral("sql"), tcp, QStringLiteral("OPERADOR"), QStringLiteral("select 1 from dual")},
+                            m_userPassword, m_rolePassword);
+    EXPECT_EQ(sql.exitCode, 0) << sql.err.toStdString();
+    EXPECT_TRUE(sql.out.contains(QStringLiteral("1"))) << sql.out.toStdString();
+
+    const QString noAdministrator = QStringLiteral("postgresql:///%1_other?host=%2").arg(m_name, socketFolder);
+    const Outcome refused = run({QStringLiteral("demo"), noAdministrator}, m_userPassword, m_rolePassword);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("ORA-01918: user '")) && refused.err.contains(QStringLiteral("' does not exist")))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("the target names no user"))) << refused.err.toStdString();
 }
 
 }  // namespace

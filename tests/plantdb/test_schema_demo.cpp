@@ -5,7 +5,7 @@
 #include "plantdb/Schema.h"
 #include "plantdb/ServerObjects.h"
 #include "plantdb/Secrets.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <QCryptographicHash>
 #include <QImage>

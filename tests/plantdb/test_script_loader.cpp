@@ -5,7 +5,7 @@
 #include "plantdb/PreparedInsert.h"
 #include "plantdb/ProgressLine.h"
 #include "plantdb/ScriptLoader.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <gtest/gtest.h>
 

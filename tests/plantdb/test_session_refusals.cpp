@@ -2,10 +2,12 @@
 // module's driver: what is refused, with which error, and that no password
 // ever shows in a message.
 #include "fixtures/PlantFixture.h"
+#include "plantdb/PlantStore.h"
 #include "plantdb/Secrets.h"
 #include "plantdb/ServerObjects.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Driver.h"
 #include "platform/db/Query.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +67,7 @@ TEST_F(SessionRefusals, WrongPasswordIsRefusedAtLogon)
     m_plant.configure(c, m_plant.user(), m_otherPassword);
     const auto e = failureOf(c, kReadCompanies);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->code(), db::ora::InvalidLogon);
+    EXPECT_EQ(e->message().toStdString(), "ORA-01017: invalid username/password; logon denied");
     EXPECT_FALSE(c.isOpen());
 }
 
@@ -93,7 +95,7 @@ TEST_F(SessionRefusals, TablesStayHiddenUntilTheRoleIsOn)
     configureWithoutRole(c);
     const auto e = failureOf(c, kReadCompanies);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->code(), db::ora::TableOrViewDoesNotExist);
+    EXPECT_EQ(e->message().toStdString(), "ORA-00942: table or view does not exist");
 }
 
 TEST_F(SessionRefusals, WrongRolePasswordIsRefused)
@@ -106,8 +108,8 @@ TEST_F(SessionRefusals, WrongRolePasswordIsRefused)
         q.execute();
         FAIL() << "the role opened with a wrong password";
     } catch (const db::DbError &e) {
-        EXPECT_EQ(e.code(), db::ora::MissingOrInvalidRolePassword);
-        EXPECT_FALSE(e.message().contains(m_otherPassword));
+        // The same text on both databases, the role named (the server raises the code alone).
+        EXPECT_EQ(e.message().toStdString(), "ORA-01979: missing or invalid password for role 'ZARKO_USER'");
     }
     EXPECT_EQ(failureOf(c, kReadCompanies).value().code(), db::ora::TableOrViewDoesNotExist);
 }
@@ -120,7 +122,7 @@ TEST_F(SessionRefusals, LoginWithoutTheRoleCannotEnableIt)
     m_plant.configure(c, QStringLiteral("VISITANTE"), m_otherPassword);
     const auto e = failureOf(c, kReadCompanies);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->code(), db::ora::RoleNotGranted);
+    EXPECT_EQ(e->message().toStdString(), "ORA-01924: role 'ZARKO_USER' not granted or does not exist");
 }
 
 TEST_F(SessionRefusals, ChangedRolePasswordRefusesTheOldOne)
@@ -131,8 +133,19 @@ TEST_F(SessionRefusals, ChangedRolePasswordRefusesTheOldOne)
     m_plant.configure(c);  // still the old role password
     const auto e = failureOf(c, kReadCompanies);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->code(), db::ora::MissingOrInvalidRolePassword);
-    EXPECT_FALSE(e->message().contains(newPassword));
+    EXPECT_EQ(e->message().toStdString(), "ORA-01979: missing or invalid password for role 'ZARKO_USER'");
+}
+
+// Guards against one server's administrator storing a password the other refuses.
+TEST_F(SessionRefusals, AWeakPasswordIsRefusedOnEitherDatabase)
+{
+    const std::unique_ptr<plantdb::PlantStore> store = plantdb::PlantStore::open(m_plant.path());
+    EXPECT_THROW(store->setPassword(m_plant.user(), QStringLiteral("short")), std::invalid_argument);
+    EXPECT_THROW(store->setRolePassword(QStringLiteral("long enough; DROP")), std::invalid_argument);
+    // Nothing was written: the old passwords still open the plant.
+    db::Connection c;
+    m_plant.configure(c);
+    EXPECT_FALSE(failureOf(c, kReadCompanies).has_value());
 }
 
 TEST_F(SessionRefusals, SessionsCannotWrite)
@@ -152,6 +165,11 @@ TEST(ServerObjects, PasswordsAndNamesAreChecked)
     EXPECT_THROW(plantdb::checkPassword(QStringLiteral("short")), std::invalid_argument);
     EXPECT_THROW(plantdb::checkPassword(QStringLiteral("long enough; DROP")), std::invalid_argument);
     EXPECT_NO_THROW(plantdb::checkPassword(QStringLiteral("Abc_123$#xyz")));
+    // The role's password is longer: a login may guess it online.
+    EXPECT_NO_THROW(plantdb::checkPassword(QStringLiteral("Abc_1234")));
+    EXPECT_THROW(plantdb::checkRolePassword(QStringLiteral("Abc_1234567")), std::invalid_argument);
+    EXPECT_THROW(plantdb::checkRolePassword(QStringLiteral("long enough; DROP")), std::invalid_argument);
+    EXPECT_NO_THROW(plantdb::checkRolePassword(QStringLiteral("Abc_12345678")));
     EXPECT_EQ(plantdb::normalUserName(QStringLiteral(" operador ")), QStringLiteral("OPERADOR"));
     EXPECT_THROW(plantdb::normalUserName(QStringLiteral("1ABC")), std::invalid_argument);
     EXPECT_THROW(plantdb::normalUserName(QStringLiteral("A'B")), std::invalid_argument);
@@ -192,6 +210,49 @@ TEST(DriverStatements, RefuseUnknownAndUnboundParametersAndAClosedSession)
     c.close();
     EXPECT_EQ(codeOf([&] { statement->execute(); }), db::ora::NotConnected);
     EXPECT_EQ(codeOf([&] { statement->fetch(); }), db::ora::NotConnected);
+}
+
+// A batch goes through the same checks as one run, in the same order (the
+// session first, then every set's names and values), on either database.
+TEST(DriverStatements, ABatchIsCheckedAsOneRunIs)
+{
+    fixtures::PlantFixture plant;
+    db::Connection c;
+    plant.configure(c);
+    auto statement = c.session().prepare(QStringLiteral("SELECT :a + :b FROM DUAL"));
+    const auto set = [](std::initializer_list<std::pair<const char *, QVariant>> values) {
+        db::BindingSet s;
+        for (const auto &[name, value] : values)
+            s.push_back({QString::fromLatin1(name), db::ParamType::Float, value});
+        return s;
+    };
+    const auto codeOf = [&](const std::vector<db::BindingSet> &sets) {
+        try {
+            statement->executeBatch(sets);
+        } catch (const db::DbError &e) {
+            return e.code();
+        }
+        return 0;
+    };
+    const db::BindingSet good = set({{"A", 1.0}, {"B", 2.0}});
+    EXPECT_EQ(codeOf({good, set({{"A", 1.0}, {"C", 2.0}})}), db::ora::BindVariableDoesNotExist);
+    EXPECT_EQ(codeOf({good, set({{"A", 1.0}})}), db::ora::NotAllVariablesBound);
+    EXPECT_EQ(codeOf({set({{"A", QStringLiteral("x")}, {"B", 2.0}})}), db::ora::InvalidNumber);
+    const std::vector<db::BatchResult> results = statement->executeBatch({good, set({{"A", 5.0}, {"B", 0.5}})});
+    ASSERT_EQ(results.size(), 2u);
+    ASSERT_EQ(results[1].rows.size(), 1u);
+    EXPECT_EQ(results[0].rows[0][0].toDouble(), 3.0);
+    EXPECT_EQ(results[1].rows[0][0].toDouble(), 5.5);
+    // The batch leaves no value bound behind it.
+    EXPECT_EQ(codeOf({}), 0);
+    try {
+        statement->execute();
+        ADD_FAILURE() << "ran with the batch's values";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.code(), db::ora::NotAllVariablesBound);
+    }
+    c.close();
+    EXPECT_EQ(codeOf({set({{"C", 1.0}})}), db::ora::NotConnected);
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ const Expression kExpressions[] = {
     {"10/4", "2.5"},
     {"7/2*2", "7"},
     {"1/0", "ORA-01476"},
+    // beyond a double: the overflow, never a wrong value (the server's numeric holds it)
+    {"1e308*10", "ORA-01426"},
+    {"-1e308*10", "ORA-01426"},
     {"1/NULL", "<null>"},
     {"'5' + 1", "6"},
     {"'abc' + 1", "ORA-01722"},

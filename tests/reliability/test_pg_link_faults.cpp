@@ -187,6 +187,8 @@ TEST_F(LinkFaults, AResetAnywhereFailsTheRunAndKeepsTheEarlierFile)
         long cut;
         QString error;
     } cases[] = {
+        // In the login: the link was lost, not a server that cannot be found.
+        {300, QStringLiteral("ORA-03113: end-of-file on communication channel")},
         {total / 20, QStringLiteral("ORA-")},
         {logoAt / 2, lost},
         {logoAt + 8, lost},
@@ -338,6 +340,47 @@ TEST_F(LinkFaults, AStalledLinkEndsTheRunWithinItsTimeLimits)
     EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("ORA-03113"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("timed out"))) << "the network's reason is told: " << r.err.toStdString();
+    EXPECT_EQ(contentOf(pdf), earlier);
+}
+
+// Guards against waiting for good on a server that keeps the link up and
+// sends nothing more (the kernel acknowledges every byte, so no TCP limit
+// fires): with call_timeout in the --server value, the report's run and the
+// trend's fail with status 3 and ORA-03156 once a call gets no answer, and
+// the earlier file stays.
+TEST_F(LinkFaults, AServerThatStopsAnsweringFailsTheRunAtTheCallTimeout)
+{
+    const QString pdf = dir.filePath(QStringLiteral("R211.pdf"));
+    const QByteArray earlier("earlier run");
+    for (const bool trend : {false, true}) {
+        SCOPED_TRACE(trend ? "trend" : "report");
+        long total = 0;
+        {
+            testtools::DelayProxy proxy(socketPath.toStdString(), 0);
+            const Outcome whole = exportVia(throughProxy(proxy), dir.filePath(QStringLiteral("whole.pdf")), 120000, trend);
+            ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+            total = proxy.bytesToClients();
+        }
+        {
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(earlier);
+        }
+        testtools::DelayProxy proxy(socketPath.toStdString(), 0);
+        proxy.setStallAfter(total / 2);
+        const Outcome r = exportVia(throughProxy(proxy, QStringLiteral("call_timeout=1")), pdf, 60000, trend);
+        EXPECT_EQ(proxy.stalls(), 1) << "the run reached the stall";
+        EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("ORA-03156: call timed out"))) << r.err.toStdString();
+        EXPECT_EQ(contentOf(pdf), earlier);
+    }
+    // Silent in the login: the connect timeout ends it, and says so.
+    testtools::DelayProxy proxy(socketPath.toStdString(), 0);
+    proxy.setStallAfter(300);
+    const Outcome r = exportVia(throughProxy(proxy, QStringLiteral("connect_timeout=2")), pdf);
+    EXPECT_EQ(proxy.stalls(), 1) << "the login reached the stall";
+    EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("ORA-12170: TNS:Connect timeout occurred"))) << r.err.toStdString();
     EXPECT_EQ(contentOf(pdf), earlier);
 }
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <set>
 
 using reliability::FileSnapshot;
 
@@ -109,6 +110,11 @@ const char *const kWrites[] = {
 
 TEST_F(ReadOnly, EveryWritingStatementIsRefusedAndTheFileStaysTheSame)
 {
+    // The server's refusals of a write: no privilege, or a statement, a
+    // function or a character the module's SQL does not have.
+    const std::set<int> refusals = {db::ora::InsufficientPrivileges, db::ora::InvalidSqlStatement,
+                                    db::ora::InvalidIdentifier, db::ora::InvalidCharacter,
+                                    db::ora::FeatureNotSupported};
     for (const char *sql : kWrites) {
         for (bool asResultSet : {false, true}) {
             db::Query q(&connection);
@@ -116,10 +122,8 @@ TEST_F(ReadOnly, EveryWritingStatementIsRefusedAndTheFileStaysTheSame)
             try {
                 asResultSet ? q.open() : q.execute();
                 ADD_FAILURE() << "ran: " << sql;
-            } catch (const db::DbError &) {
-            } catch (const std::exception &e) {
-                // Any refusal will do, as long as it is a refusal.
-                SUCCEED() << e.what();
+            } catch (const db::DbError &e) {
+                EXPECT_TRUE(refusals.count(e.code())) << sql << ": " << e.message().toStdString();
             }
         }
     }

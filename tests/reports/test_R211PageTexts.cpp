@@ -4,7 +4,7 @@
 #include "R211Session.h"
 #include "host/export/R211Workbook.h"
 #include "host/export/WorkbookReader.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 #include "reports/R211ColumnLayout.h"
 #include "reports/R211Csv.h"
 #include "reports/R211Run.h"

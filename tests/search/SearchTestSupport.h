@@ -4,7 +4,7 @@
 // Open call blocks.
 #include "fixtures/PlantFixture.h"
 #include "platform/db/Connection.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -130,8 +130,8 @@ bool writeFrom(int fd, std::string &data)
 // The failure a link stands for, once the server's bytes reached its budget.
 // What was due goes out first (without the delay: the failure comes after
 // exactly the budget), then the client's connection is reset, or left open
-// with nothing more passing (the server's side is closed: a stalled link
-// never reaches it again).
+// with nothing more passing either way (a reset closes the server's side; a
+// stall keeps it open too, so the server's session waits as the client does).
 void breakLink(Link &l)
 {
     for (Chunk &c : l.delayed)
@@ -142,10 +142,10 @@ void breakLink(Link &l)
     nonBlocking(l.client);
     l.toClient.clear();
     l.toServer.clear();
-    close(l.server);
-    l.server = -1;
-    l.serverClosed = true;
     if (l.cut) {
+        close(l.server);
+        l.server = -1;
+        l.serverClosed = true;
         // A reset, not an orderly end: the client reads ECONNRESET.
         const linger reset{1, 0};
         setsockopt(l.client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
@@ -303,8 +303,10 @@ void DelayProxy::loop()
             if (!writeFrom(l.client, l.toClient))
                 l.clientClosed = true, l.toClient.clear(), l.toServer.clear();
             if (spent) {
-                breakLink(l);
+                // Counted first: the client may see the failure, end and be
+                // asked about it before this thread runs again.
                 ++(l.cut ? m_cuts : m_stalls);
+                breakLink(l);
             }
         }
         for (auto it = links.begin(); it != links.end();) {

@@ -4,6 +4,7 @@
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/postgres/PgDialect.h"
+#include "platform/db/postgres/PgLinkSettings.h"
 #include "platform/db/postgres/PgPipeline.h"
 #include "platform/db/postgres/PgRoleProof.h"
 #include "platform/db/postgres/PgSession.h"
@@ -32,15 +33,25 @@ void PgSessionCore::lost()
     throw ora::error(ora::EndOfFileOnChannel, reason);
 }
 
+bool PgSessionCore::finish(Pipeline &pipeline)
+{
+    try {
+        return pipeline.finish();
+    } catch (const DbError &) {
+        broken = true;
+        throw;
+    }
+}
+
 void PgSessionCore::fail(const PGresult *result, StatementKind kind)
 {
     if (PQstatus(conn.get()) != CONNECTION_OK)
         lost();
     // The gate finds no role in a server session where this connection
     // enabled it: the statement reached another server session.
-    const char *detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
-    if (roleEnabled && detail && QByteArray(detail) == kNoRoleEnabledDetail)
-        throw ora::sessionChanged(ora::EndOfFileOnChannel);
+    const char *hint = PQresultErrorField(result, PG_DIAG_MESSAGE_HINT);
+    if (roleEnabled && hint && QByteArray(hint) == kNoRoleEnabledHint)
+        throw ora::sessionChanged(ora::error(ora::EndOfFileOnChannel));
     throw serverError(conn.get(), result, kind);
 }
 
@@ -63,31 +74,21 @@ public:
             m_core->unusedStatements.push_back(m_prepared);
     }
 
-    std::vector<BatchResult> executeBatch(const std::vector<BindingSet> &sets) override
+    // A batch of reads goes to the server in one pipeline (one round trip).
+    std::vector<BatchResult> runBatch(const std::vector<BoundSet> &sets) override
     {
         // A batch shares one implicit transaction: only reads go together.
         if (m_sql.kind != ServerSql::Kind::Query || !m_sql.reads || sets.empty())
-            return DriverStatement::executeBatch(sets);
+            return DriverStatementBase::runBatch(sets);
         std::vector<Execution> executions;
         executions.reserve(sets.size());
-        for (const BindingSet &set : sets) {
-            std::map<QString, BoundValue> bound;
-            for (const Binding &b : set) {
-                requireParameter(b.name);
-                bound[b.name] = {b.type, db::boundValue(b.type, b.value)};
-            }
-            executions.push_back(executionOf([&bound](const QString &name) {
-                const auto it = bound.find(name);
-                if (it == bound.end())
-                    throw ora::error(ora::NotAllVariablesBound);
-                return it->second;
-            }));
+        for (const BoundSet &set : sets) {
+            executions.push_back(executionOf([&set](const QString &name) { return set.at(name); }));
             // One prepared statement serves one list of parameter types.
             if (executions.back().types != executions.front().types)
-                return DriverStatement::executeBatch(sets);
+                return DriverStatementBase::runBatch(sets);
         }
         PGconn *c = m_core->live();
-        reset();
         std::vector<BatchResult> batch;
         batch.reserve(sets.size());
         for (const ResultPtr &r : runPipelined(c, executions)) {
@@ -164,7 +165,8 @@ private:
         Execution e;
         for (const QString &n : m_sql.parameters) {
             const BoundValue bound = valueOf(n);
-            e.values.push_back(textValue(bound.value));
+            const QByteArray text = textValue(bound.value);
+            e.values.push_back(bound.type == ParamType::Date && !text.isNull() ? serverDateText(text) : text);
             e.types.push_back(bound.type == ParamType::Date ? kTimestampOid : Oid(0));
         }
         for (const QVariant &v : m_sql.literals) {
@@ -189,7 +191,7 @@ private:
             m_core->unusedStatements.push_back(m_prepared);
             m_prepared.clear();
         }
-        Pipeline pipeline(c);
+        Pipeline pipeline(c, m_core->callTimeout);
         if (!m_core->unusedStatements.empty()) {
             for (const QByteArray &name : m_core->unusedStatements)
                 pipeline.query("DEALLOCATE " + name);
@@ -211,7 +213,7 @@ private:
                 ptrs.push_back(v.isNull() ? nullptr : v.constData());
             runs.push_back(pipeline.execPrepared(name, ptrs));
         }
-        if (!pipeline.finish()) {
+        if (!m_core->finish(pipeline)) {
             // The link went, or the results did not come back as sent: either
             // way the session is not to be used again.
             m_core->lost();
@@ -259,11 +261,11 @@ private:
             if (!password.isNull())
                 proof = roleProof(QString::fromUtf8(PQgetvalue(challenge.get(), 0, 0)), password.toString());
         }
-        call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof}, [](const PGresult *r) {
+        call(c, "SELECT sys_catalog.set_role($1, $2)", {role, proof}, [&role](const PGresult *r) {
             // The challenge went to one server session and the proof to another.
-            const char *detail = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
-            if (detail && QByteArray(detail) == kNoChallengeOpenDetail)
-                throw ora::sessionChanged(ora::MissingOrInvalidRolePassword);
+            const char *hint = PQresultErrorField(r, PG_DIAG_MESSAGE_HINT);
+            if (hint && QByteArray(hint) == kNoChallengeOpenHint)
+                throw ora::sessionChanged(ora::error(ora::MissingOrInvalidRolePassword, role.toString()));
         });
         m_core->roleEnabled = !role.isNull();
     }
@@ -279,7 +281,11 @@ private:
         std::vector<const char *> ptrs;
         for (const QByteArray &t : texts)
             ptrs.push_back(t.isNull() ? nullptr : t.constData());
-        ResultPtr r(PQexecParams(c, sql, int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0));
+        Pipeline pipeline(c, m_core->callTimeout);
+        const int i = pipeline.query(sql, ptrs);
+        if (!m_core->finish(pipeline))
+            m_core->lost();
+        ResultPtr r = pipeline.take(i);
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
             if (explain && PQstatus(c) == CONNECTION_OK)
                 explain(r.get());
@@ -346,12 +352,13 @@ const char *const kSessionSettingsSql =
 void setUpSession(PgSessionCore &core)
 {
     PGconn *c = core.conn.get();
-    Pipeline pipeline(c);
-    // The plant's planner settings for the module's own statements (empty
-    // unless its estimates were hardened; PgAdmin's catalog says why).
+    Pipeline pipeline(c, core.callTimeout);
+    // The plant's planner settings for the module's own statements (JIT off
+    // and random_page_cost, more once its estimates were hardened; the
+    // catalog's planner_settings.sql says why).
     const int steps[] = {pipeline.query("SET DateStyle = ISO"), pipeline.query("SET client_min_messages = warning"),
                          pipeline.query(kSessionSettingsSql), pipeline.query(kCatalogSql)};
-    if (!pipeline.finish())
+    if (!core.finish(pipeline))
         throw serverError(c, nullptr);
     for (const int i : steps) {
         const ExecStatusType st = pipeline.status(i);
@@ -371,6 +378,10 @@ public:
             throw invalidLogon();
         // Logins are kept upper case, as the plant server reports USER.
         core->conn = connectTo(settings.database, core->user, settings.password);
+        // Every call waits for the server in poll() with its deadline.
+        core->callTimeout = linkTarget(settings.database).callTimeout;
+        if (PQsetnonblocking(core->conn.get(), 1) != 0)
+            throw endOfFileOnChannel();
         setUpSession(*core);
         return std::make_unique<PgSession>(std::move(core));
     }

@@ -1,5 +1,10 @@
 #include "platform/db/postgres/PgLinkSettings.h"
 
+#include "platform/db/ServerErrors.h"
+#include "platform/db/ServerValues.h"
+
+#include <QStringList>
+#include <QUrl>
 #include <libpq-fe.h>
 #include <set>
 #include <string>
@@ -33,7 +38,95 @@ std::set<std::string> keysOf(const QByteArray &target)
     return keys;
 }
 
+constexpr char kCallTimeoutKey[] = "call_timeout";
+
+std::chrono::milliseconds callTimeoutValue(const QString &text)
+{
+    bool ok = false;
+    const qlonglong seconds = text.trimmed().toLongLong(&ok);
+    // At most a day: a deadline further off is none in practice, and the
+    // milliseconds stay far from overflowing.
+    if (!ok || seconds < 0 || seconds > 86400)
+        throw ora::error(ora::CannotResolveConnectIdentifier,
+                         QStringLiteral("call_timeout must be a whole number of seconds from 0 to 86400"));
+    return std::chrono::seconds(seconds);
+}
+
+bool isUrl(const QString &target)
+{
+    return target.startsWith(QLatin1String("postgresql://")) || target.startsWith(QLatin1String("postgres://"));
+}
+
+// A URL's query parameters other than call_timeout stay as they are.
+LinkTarget urlTarget(const QString &target)
+{
+    LinkTarget out{target.toUtf8(), kDefaultCallTimeout};
+    const qsizetype query = target.indexOf(QLatin1Char('?'));
+    if (query < 0)
+        return out;
+    QStringList kept;
+    for (const QString &item : target.mid(query + 1).split(QLatin1Char('&'))) {
+        if (item.section(QLatin1Char('='), 0, 0) == QLatin1String(kCallTimeoutKey))
+            out.callTimeout = callTimeoutValue(QUrl::fromPercentEncoding(item.section(QLatin1Char('='), 1).toUtf8()));
+        else
+            kept << item;
+    }
+    const QString base = target.left(query);
+    out.libpq = (kept.isEmpty() ? base : base + QLatin1Char('?') + kept.join(QLatin1Char('&'))).toUtf8();
+    return out;
+}
+
+// A key=value string read as libpq reads it (a value is a run without
+// blanks or a single-quoted text, a backslash escapes the next character);
+// the call_timeout pair is cut out of the text, the rest kept as written.
+LinkTarget keywordTarget(const QString &target)
+{
+    LinkTarget out{QByteArray(), kDefaultCallTimeout};
+    QString kept;
+    qsizetype i = 0;
+    const qsizetype n = target.size();
+    while (i < n) {
+        const qsizetype start = i;
+        while (i < n && target[i].isSpace())
+            ++i;
+        const qsizetype keyStart = i;
+        while (i < n && target[i] != QLatin1Char('=') && !target[i].isSpace())
+            ++i;
+        const QString key = target.mid(keyStart, i - keyStart);
+        while (i < n && target[i].isSpace())
+            ++i;
+        QString value;
+        if (i < n && target[i] == QLatin1Char('=')) {
+            ++i;
+            while (i < n && target[i].isSpace())
+                ++i;
+            const bool quoted = i < n && target[i] == QLatin1Char('\'');
+            if (quoted)
+                ++i;
+            while (i < n && (quoted ? target[i] != QLatin1Char('\'') : !target[i].isSpace())) {
+                if (target[i] == QLatin1Char('\\') && i + 1 < n)
+                    ++i;
+                value += target[i++];
+            }
+            if (quoted && i < n)
+                ++i;
+        }
+        if (key == QLatin1String(kCallTimeoutKey))
+            out.callTimeout = callTimeoutValue(value);
+        else
+            kept += target.mid(start, i - start);
+    }
+    out.libpq = kept.trimmed().toUtf8();
+    return out;
+}
+
 }  // namespace
+
+LinkTarget linkTarget(const QString &target)
+{
+    const QString t = connectTarget(target);
+    return isUrl(t) ? urlTarget(t) : keywordTarget(t);
+}
 
 std::vector<std::pair<QByteArray, QByteArray>> linkDefaults(const QByteArray &target)
 {

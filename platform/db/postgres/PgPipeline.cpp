@@ -1,8 +1,62 @@
 #include "platform/db/postgres/PgPipeline.h"
 
+#include "platform/db/ServerErrors.h"
+
+#include <cerrno>
+#include <future>
+#include <memory>
+#include <poll.h>
+#include <thread>
+
 namespace db::postgres {
 
-Pipeline::Pipeline(PGconn *conn) : m_conn(conn)
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Waits for the socket to be readable (and writable, when `write`), until
+// `deadline` (none when `bounded` is false). False when the deadline passed.
+bool waitFor(PGconn *conn, bool write, bool bounded, Clock::time_point deadline)
+{
+    pollfd fd{PQsocket(conn), short(POLLIN | (write ? POLLOUT : 0)), 0};
+    for (;;) {
+        int timeout = -1;
+        if (bounded) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0)
+                return false;
+            timeout = int(std::min<long long>(left, 60000));
+        }
+        const int ready = poll(&fd, 1, timeout);
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return true;  // the next libpq call reports what went wrong
+    }
+}
+
+// Asks the server to cancel what the connection's backend runs. The request
+// goes on a connection of its own, which a dead network can hold up: it is
+// waited for a few seconds only, and left to end by itself after that.
+void askToCancel(PGconn *conn)
+{
+    PGcancel *cancel = PQgetCancel(conn);
+    if (!cancel)
+        return;
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> answered = done->get_future();
+    std::thread([cancel, done] {
+        char error[256];
+        PQcancel(cancel, error, int(sizeof error));
+        PQfreeCancel(cancel);
+        done->set_value();
+    }).detach();
+    answered.wait_for(std::chrono::seconds(5));
+}
+
+}  // namespace
+
+Pipeline::Pipeline(PGconn *conn, std::chrono::milliseconds callTimeout) : m_conn(conn), m_callTimeout(callTimeout)
 {
     if (PQenterPipelineMode(conn) != 1)
         throw PQstatus(conn) == CONNECTION_OK ? notConnected() : endOfFileOnChannel();
@@ -10,9 +64,47 @@ Pipeline::Pipeline(PGconn *conn) : m_conn(conn)
 
 Pipeline::~Pipeline()
 {
-    if (!m_finished && PQstatus(m_conn) == CONNECTION_OK)
-        finish();
+    if (!m_finished && PQstatus(m_conn) == CONNECTION_OK) {
+        try {
+            finish();
+        } catch (const DbError &) {
+            // timed out: the session is given up by whoever owns it
+        }
+    }
     PQexitPipelineMode(m_conn);
+}
+
+bool Pipeline::flush()
+{
+    for (;;) {
+        const int left = PQflush(m_conn);
+        if (left == 0)
+            return true;
+        if (left < 0)
+            return false;
+        // Reading what the server sends meanwhile keeps it from blocking on us.
+        if (!waitFor(m_conn, true, m_callTimeout.count() > 0, m_deadline))
+            timedOut();
+        if (PQconsumeInput(m_conn) != 1)
+            return false;
+    }
+}
+
+PGresult *Pipeline::nextResult()
+{
+    while (PQisBusy(m_conn)) {
+        if (!waitFor(m_conn, false, m_callTimeout.count() > 0, m_deadline))
+            timedOut();
+        if (PQconsumeInput(m_conn) != 1)
+            return nullptr;
+    }
+    return PQgetResult(m_conn);
+}
+
+void Pipeline::timedOut()
+{
+    askToCancel(m_conn);
+    throw ora::error(ora::CallTimedOut, QString::number(double(m_callTimeout.count()) / 1000.0));
 }
 
 void Pipeline::queued(int ok)
@@ -55,13 +147,14 @@ void Pipeline::sync()
 bool Pipeline::finish()
 {
     m_finished = true;
+    m_deadline = Clock::now() + m_callTimeout;
     if (!m_syncedLast)
-        sync();  // also flushes what is queued
+        sync();
     m_results.resize(size_t(m_statements));
-    if (m_sendFailed)
+    if (m_sendFailed || !flush())
         return false;
     for (const int entry : m_order) {
-        ResultPtr r(PQgetResult(m_conn));
+        ResultPtr r(nextResult());
         if (!r || PQstatus(m_conn) != CONNECTION_OK)
             return false;
         if (entry < 0) {
@@ -70,7 +163,7 @@ bool Pipeline::finish()
             continue;
         }
         // A statement's results end with a null result.
-        while (PGresult *more = PQgetResult(m_conn))
+        while (PGresult *more = nextResult())
             PQclear(more);
         m_results[size_t(entry)] = std::move(r);
     }

@@ -62,20 +62,17 @@ QByteArray bytes(const Key &k) { return QByteArray(reinterpret_cast<const char *
 
 }  // namespace
 
-QString roleVerifier(const QString &password)
+RoleKeyCost roleKeyCost() { return {kOps, kMem}; }
+
+QByteArray roleStoredKey(const QString &password, const QByteArray &salt, RoleKeyCost cost)
 {
     initSodium();
-    QByteArray salt(crypto_pwhash_SALTBYTES, '\0');
-    randombytes_buf(salt.data(), size_t(salt.size()));
     Key key;
-    if (!salted(password, salt, kOps, kMem, key))
-        throw ora::error(ora::InternalError, QStringLiteral("out of memory"));
+    if (!salted(password, salt, cost.ops, cost.mem, key))
+        return QByteArray();
     const Key stored = sha256(clientKey(key));
     sodium_memzero(key.data(), key.size());
-    return QStringLiteral("argon2id$%1$%2$%3$%4")
-        .arg(kOps)
-        .arg(kMem)
-        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(bytes(stored).toHex()));
+    return bytes(stored);
 }
 
 QString roleProof(const QString &challenge, const QString &password)

@@ -4,6 +4,7 @@
 #include "platform/db/ServerValues.h"
 
 #include <QDateTime>
+#include <cmath>
 
 namespace db::postgres {
 
@@ -80,6 +81,36 @@ DeclaredType declaredType(Oid type, int mod)
         return {QStringLiteral("VARCHAR2"), std::nullopt, 0};
     }
 }
+// Whether a number's text that a double cannot hold is too large for one
+// (else it is too small, a value that is 0 to a double).
+bool tooLarge(const QByteArray &text)
+{
+    const QByteArray t = text.trimmed().toLower();
+    if (t.contains("inf") || t.contains("nan"))
+        return true;
+    const qsizetype e = t.indexOf('e');
+    if (e >= 0)
+        return !t.mid(e + 1).startsWith('-');
+    QByteArray whole = t.left(t.indexOf('.') < 0 ? t.size() : t.indexOf('.'));
+    while (!whole.isEmpty() && (whole.front() == '-' || whole.front() == '+' || whole.front() == '0'))
+        whole.remove(0, 1);
+    return !whole.isEmpty();
+}
+
+// A number as the client holds it. The server's numeric reaches far beyond a
+// double (1e308 * 10 is a number to it): what a double cannot hold is the
+// plant server's overflow, as on the file, never a wrong value.
+double numberOf(const QByteArray &text)
+{
+    bool ok = false;
+    const double d = text.toDouble(&ok);
+    if (ok && std::isfinite(d))
+        return d;
+    if (tooLarge(text))
+        throw ora::error(ora::NumericOverflow);
+    return 0.0;
+}
+
 }  // namespace
 
 ColumnInfo columnInfo(const PGresult *r, int column)
@@ -101,13 +132,17 @@ QVariant cellValue(const PGresult *r, int row, int column, DataType sourceType)
             return QVariant(text[0] == 't' ? 1.0 : 0.0);
         if (PQftype(r, column) == kInterval)
             return intervalDays(QByteArray(text, length));
-        return QVariant(QByteArray(text, length).toDouble());
+        return QVariant(numberOf(QByteArray(text, length)));
     case DataType::DateTime: {
         // timestamp(0) text: the date text (fractions and zones cut off), or a date's day
-        const QString s = QString::fromLatin1(text, length);
-        QDateTime dt = parseDateText(s.left(19));
+        QString s = QString::fromLatin1(text, length);
+        // A year before 1 in the server's era form: -1 is 1 BC, as Qt counts.
+        if (s.endsWith(QLatin1String(" BC")))
+            s = QLatin1Char('-') + s.chopped(3);
+        const int timeEnd = s.startsWith(QLatin1Char('-')) ? 20 : 19;
+        QDateTime dt = parseDateText(s.left(timeEnd));
         if (!dt.isValid())
-            dt = parseDateText(s.left(10), DayAlone::Accepted);
+            dt = parseDateText(s.left(timeEnd - 9), DayAlone::Accepted);
         return QVariant(dt);
     }
     case DataType::Blob: {

@@ -18,11 +18,22 @@ DbError notConnected() { return ora::error(ora::NotConnected); }
 
 DbError endOfFileOnChannel() { return ora::error(ora::EndOfFileOnChannel); }
 
+QByteArray serverDateText(const QByteArray &dateText)
+{
+    // The date text writes a year before 1 as Qt counts it (-1 is 1 BC); the
+    // server reads only its own era form.
+    if (dateText.startsWith('-'))
+        return dateText.mid(1) + " BC";
+    return dateText;
+}
+
 QByteArray textValue(const QVariant &given)
 {
     const QVariant v = boundValue(given);
     if (v.isNull())
         return QByteArray();
+    if (given.typeId() == QMetaType::QDate || given.typeId() == QMetaType::QDateTime)
+        return serverDateText(v.toString().toUtf8());
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: {
@@ -40,9 +51,9 @@ QByteArray textValue(const QVariant &given)
     }
 }
 
-ConnPtr connectTo(const QString &target, const QString &user, const QString &password)
+ConnPtr connectTo(const QString &target, const QString &user, const QString &password, QString *refusal)
 {
-    const QByteArray dbname = connectTarget(target).toUtf8();
+    const QByteArray dbname = linkTarget(target).libpq;
     const QByteArray userBytes = user.toUtf8();
     const QByteArray passwordBytes = password.toUtf8();
     std::vector<const char *> keys{"dbname", "client_encoding", "application_name"};
@@ -71,6 +82,8 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
         throw cannotResolve();
     if (PQstatus(conn.get()) != CONNECTION_OK) {
         const QString why = QString::fromUtf8(PQerrorMessage(conn.get()));
+        if (refusal)
+            *refusal = why;
         // The server says the same for an unknown login and a wrong password.
         if (why.contains(QLatin1String("password authentication failed"))
             || why.contains(QLatin1String("no password supplied"))
@@ -90,6 +103,20 @@ ConnPtr connectTo(const QString &target, const QString &user, const QString &pas
             throw ora::error(ora::MaximumSessionsExceeded);
         if (why.contains(QLatin1String("permission denied for database")))
             throw ora::error(ora::LogonDenied);
+        // A server that trusts the caller (a Unix socket's peer or trust
+        // rule) names a login it does not have; with a password it says only
+        // that the authentication failed (above).
+        static const QRegularExpression noSuchLogin(QStringLiteral("role \"([^\"]*)\" does not exist"));
+        if (const QRegularExpressionMatch m = noSuchLogin.match(why); m.hasMatch())
+            throw ora::error(ora::UserDoesNotExist, m.captured(1));
+        // The server was reached and the link went during the login.
+        const QString reason = why.trimmed().section(QLatin1Char('\n'), 0, 0);
+        for (const char *lost : {"server closed the connection unexpectedly", "could not receive data from server",
+                                 "could not send data to server", "unexpected EOF", "lost synchronization with server"})
+            if (why.contains(QLatin1String(lost)))
+                throw ora::error(ora::EndOfFileOnChannel, reason);
+        if (why.contains(QLatin1String("timeout expired")))
+            throw ora::error(ora::ConnectTimeout);
         throw cannotResolve();
     }
     return conn;
@@ -107,10 +134,15 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind)
         return endOfFileOnChannel();
     const QString state = field(result, PG_DIAG_SQLSTATE);
     const QString message = field(result, PG_DIAG_MESSAGE_PRIMARY);
-    // The server's own routines raise the plant server's errors as they are (PgAdmin).
-    if (state == QLatin1String(kPlantErrorState))
-        if (const std::optional<DbError> raised = DbError::fromMessage(message))
-            return *raised;
+    // The plant's routines raise the plant server's errors by code alone
+    // ("ORA-01924"), with the error's subject as the detail: the text is this
+    // table's, whichever version of the routines raised it.
+    if (state == QLatin1String(kPlantErrorState) && message.startsWith(QLatin1String("ORA-")))
+        if (const ora::Code *code = ora::find(message.mid(4, 5).toInt())) {
+            const QString subject = field(result, PG_DIAG_MESSAGE_DETAIL);
+            const bool aboutSomething = ora::text(*code).contains(QLatin1String("%1"));
+            return subject.isEmpty() && !aboutSomething ? ora::error(*code) : ora::error(*code, subject);
+        }
     const QString cls = state.left(2);
     if (state == QLatin1String("42P01") || state == QLatin1String("3F000"))
         return ora::error(ora::TableOrViewDoesNotExist);
@@ -121,7 +153,7 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind)
     // A statement prepared in this session that the server does not know: the
     // connection reached another server session (a pooler in transaction mode).
     if (state == QLatin1String("26000"))
-        return ora::sessionChanged(ora::EndOfFileOnChannel);
+        return ora::sessionChanged(ora::error(ora::EndOfFileOnChannel));
     if (state == QLatin1String("42501") || state == QLatin1String("25006"))
         return kind == StatementKind::Read
             ? ora::error(ora::TableOrViewDoesNotExist)

@@ -29,12 +29,20 @@ enum class StatementKind { Read, Write };
 // as the date text, text as it is; null for what db::boundValue makes NULL
 // (NULL and the empty text).
 QByteArray textValue(const QVariant &v);
+// The date text (db::canonicalDateText) as the server reads it: a year before
+// 1 in the server's era form ("0001-12-07 00:00:00 BC" for Qt's year -1).
+QByteArray serverDateText(const QByteArray &dateText);
 
 // Connects to `target` (a postgresql:// URL or a libpq key=value string);
 // user and password, when not empty, take the place of those in `target`.
-// Throws DbError: ORA-01017 for a refused login, ORA-12154 when the server or
-// the database cannot be reached. The message never holds the password.
-ConnPtr connectTo(const QString &target, const QString &user = {}, const QString &password = {});
+// Throws DbError: ORA-01017 for a refused login, ORA-01918 for a login the
+// server says it does not have, ORA-03113 when the link went during the
+// login, ORA-12170 when the login outlasted the connect timeout, ORA-12154
+// when the server or the database cannot be reached. The message never holds
+// the password. `refusal`, when given, receives what libpq said of a refused
+// connection (never a password).
+ConnPtr connectTo(const QString &target, const QString &user = {}, const QString &password = {},
+                  QString *refusal = nullptr);
 
 // The error of a failed result (or of the connection when there is none).
 DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind = StatementKind::Read);
@@ -46,14 +54,15 @@ ResultPtr run(PGconn *conn, const QString &sql, const std::vector<QVariant> &val
 // A quoted literal (a quoted name is db::quoteIdentifier).
 QString quoteLiteral(const QString &text);
 
-// What the catalog's routines (PgAdmin) raise and serverError() reads back:
-// the plant server's error under this SQLSTATE, its message written as
-// DbError::message() writes it ("ORA-00942: table or view does not exist").
+// What the role gate's routines (the catalog's gate.sql) raise and serverError()
+// reads back: the plant server's error under this SQLSTATE, its message the
+// code alone ("ORA-00942"), its detail the error's subject (a role's name);
+// the text is the error table's.
 constexpr char kPlantErrorState[] = "OR000";
-// The details the role gate's routines add to a refusal, which tell a driver
+// The hints the role gate's routines add to a refusal, which tell a driver
 // that its statement reached another server session.
-constexpr char kNoRoleEnabledDetail[] = "no role enabled in this server session";
-constexpr char kNoChallengeOpenDetail[] = "no challenge open in this server session";
+constexpr char kNoRoleEnabledHint[] = "no role enabled in this server session";
+constexpr char kNoChallengeOpenHint[] = "no challenge open in this server session";
 
 // Errors with fixed texts (db::ora's table, as the SQLite driver gives them).
 DbError invalidLogon();

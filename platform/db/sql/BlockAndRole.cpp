@@ -104,7 +104,7 @@ Translation translateSetRole(const QString &sql, const std::vector<Token> &sig)
     }
     t.role = upperName(sig[2].text);
     if (sig.size() < 6 || !isWordTok(sig[3], "IDENTIFIED") || !isWordTok(sig[4], "BY"))
-        throw ora::invalidRolePassword(t.role);
+        throw ora::error(ora::MissingOrInvalidRolePassword, t.role);
     // The password is the rest of the text as written.
     QString pw = sql.mid(sig[5].offset).trimmed();
     if (pw.endsWith(QLatin1Char(';')))

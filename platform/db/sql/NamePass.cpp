@@ -116,7 +116,7 @@ private:
         auto routine = m_names.routines.find(parts.join(QLatin1Char('.')));
         if (routine != m_names.routines.end()) {
             if (routine->second != RoutineShape::Function)
-                throw ora::plsqlError(ora::PlsqlCallError, ora::pls::NotAProcedure, routine->first);
+                throw ora::plsqlError(ora::PlsqlCallError, ora::Pls::NotAProcedure, routine->first);
             Node call = Node::of(Node::Kind::RoutineCall);
             call.name = routine->first;
             m_i = last;

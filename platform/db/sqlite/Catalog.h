@@ -1,8 +1,9 @@
 #pragma once
 // The server catalog kept inside every plant database file under the reserved
 // schema "SYS": logins and the role with salted password hashes, role grants,
-// routines and settings. Only the driver's own statements and SqliteAdmin
-// touch these tables; the session authorizer refuses them to user SQL.
+// routines and settings. Only the driver's own statements and the
+// administration library (platform/dbadmin/sqlite) touch these tables; the
+// session authorizer refuses them to user SQL.
 #include <QByteArray>
 #include <QString>
 
@@ -19,15 +20,12 @@ inline const char *const kSettings = "\"SYS.SETTINGS\"";
 
 bool isCatalogTable(const QString &storedName);
 
-// Creates the catalog tables in a new, empty file (CatalogAdmin.cpp, with
-// hashPassword: administration only).
-void create(sqlite3 *db);
 // True when the file holds the catalog. Throws DbError ORA-01578 when the file
 // is not a SQLite database or is damaged.
 bool present(sqlite3 *db);
 
 // A catalog row's password columns. Two kinds are stored:
-// - Argon2id (what hashPassword makes): HASH holds libsodium's encoded string
+// - Argon2id (what the administration's hashPassword makes): HASH holds libsodium's encoded string
 //   ("$argon2id$v=19$m=...,t=...,p=...$salt$hash", parameters and salt
 //   included), SALT is empty and ITERATIONS 0;
 // - PBKDF2-HMAC-SHA256, written by earlier versions: SALT, HASH and
@@ -39,8 +37,6 @@ struct PasswordHash {
     int iterations = 0;
 };
 
-// Argon2id with libsodium's interactive limits and a random salt.
-PasswordHash hashPassword(const QString &password);
 // libsodium's encoded Argon2id string of a password.
 QByteArray argon2idString(const QByteArray &password);
 bool verifyPassword(const QString &password, const PasswordHash &stored);

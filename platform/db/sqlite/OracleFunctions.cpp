@@ -28,7 +28,7 @@ void fail(sqlite3_context *ctx, const DbError &error)
 }
 
 // The same with the code's text (db::ora's table).
-void fail(sqlite3_context *ctx, int code) { fail(ctx, ora::error(code)); }
+void fail(sqlite3_context *ctx, const ora::Code &code) { fail(ctx, ora::error(code)); }
 
 void invalidNumber(sqlite3_context *ctx) { fail(ctx, ora::InvalidNumber); }
 

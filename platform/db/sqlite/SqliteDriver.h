@@ -3,7 +3,7 @@
 // "SERVER NAME" is the path of the file. Sessions opened through the driver
 // are read-only; the server-side objects (logins, the password-protected role,
 // package routines, session state, settings) live in the file's catalog and
-// are managed through SqliteAdmin (SqliteAdmin.h).
+// are managed through SqliteAdmin (platform/dbadmin/sqlite/SqliteAdmin.h).
 #include "../Driver.h"
 
 #include <QString>

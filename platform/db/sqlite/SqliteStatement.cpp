@@ -249,13 +249,13 @@ public:
     {
         auto it = m_core->routines.find(m_t.routine);
         if (it == m_core->routines.end())
-            throw ora::plsqlError(ora::PlsqlCompilationError, ora::pls::IdentifierMustBeDeclared, m_t.routine);
+            throw ora::plsqlError(ora::PlsqlCompilationError, ora::Pls::IdentifierMustBeDeclared, m_t.routine);
         m_routine = it->second;
         if (m_routine.isFunction())
-            throw ora::plsqlError(ora::PlsqlCompilationError, ora::pls::NotAProcedure, m_t.routine);
+            throw ora::plsqlError(ora::PlsqlCompilationError, ora::Pls::NotAProcedure, m_t.routine);
         const size_t wanted = m_routine.kind == RoutineKind::SetSessionVariable ? 1 : 0;
         if (m_t.args.size() != wanted)
-            throw ora::plsqlError(ora::PlsqlCompilationError, ora::pls::WrongArguments, m_t.routine);
+            throw ora::plsqlError(ora::PlsqlCompilationError, ora::Pls::WrongArguments, m_t.routine);
         for (const BlockArg &a : m_t.args)
             if (a.isParam)
                 addParameterName(a.param);
@@ -336,7 +336,7 @@ private:
         if (!granted)
             throw ora::error(ora::RoleNotGranted, m_t.role);
         if (!m_t.hasRolePassword || !catalog::verifyPassword(m_t.rolePassword, stored))
-            throw ora::invalidRolePassword(m_t.role);
+            throw ora::error(ora::MissingOrInvalidRolePassword, m_t.role);
         c.enabledRole = m_t.role;
         c.installAuthorizer();
         return false;

@@ -4,7 +4,7 @@
 #include "host/export/ExportOptions.h"
 #include "host/export/R211Workbook.h"
 #include "host/export/ReportExport.h"
-#include "platform/db/DbError.h"
+#include "platform/db/ServerErrors.h"
 #include "platform/report/OutputTarget.h"
 #include "platform/report/ReportError.h"
 #include "reports/R211Run.h"
@@ -306,7 +306,7 @@ TEST(R211ExportStatus, EachKindOfFailureHasItsStatus)
         const char *message;
     } cases[] = {
         {"request", std::make_exception_ptr(RequestError("unknown production line 7")), BadRequest, "unknown production line 7"},
-        {"database", std::make_exception_ptr(db::DbError(1017, "invalid username/password; logon denied")),
+        {"database", std::make_exception_ptr(db::ora::error(db::ora::InvalidLogon)),
          DatabaseFailure, "ORA-01017"},
         {"output", std::make_exception_ptr(OutputError("folder does not exist: /x")), OutputFailure, "folder does not exist"},
         {"engine error outside writing", std::make_exception_ptr(report::ReportError("page")), InternalError,

@@ -211,4 +211,20 @@ TEST_F(R211ExportTrend, BadRequestsEndWithStatusTwoAndWriteNothing)
     }
 }
 
+// Guards against a period reaching back before the year 1 failing on the
+// server with an internal error (its date input has no year -1) where the
+// file answers: the same empty trend on both.
+TEST_F(R211ExportTrend, APeriodBeforeTheFirstYearIsAnEmptyTrend)
+{
+    const QString csv = dir.filePath("old.csv");
+    const Outcome r = run(base() + QStringList{"--line", "100", "--days", "30", "--date", "0001-01-05", "--csv", csv});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList rows = read(csv).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 31) << read(csv).toStdString();
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].section(QLatin1Char(';'), 1).remove(QLatin1Char(';')).trimmed(), QString()) << rows[i].toStdString();
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("07/12/-0001"))) << rows[1].toStdString();
+    EXPECT_TRUE(rows[30].startsWith(QStringLiteral("05/01/0001"))) << rows[30].toStdString();
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // The plant server's value rules that every driver follows (ServerValues,
 // ServerErrors): date text, bound parameters, declared types, quoted names,
-// connect parameters and the error texts by code.
+// and connect parameters.
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
 
@@ -94,7 +94,7 @@ TEST_P(BoundValue, IsWhatTheServerTakes)
             ADD_FAILURE() << c.what << ": no error";
         } catch (const db::DbError &e) {
             EXPECT_EQ(e.code(), c.error) << c.what;
-            EXPECT_EQ(e.text(), db::ora::text(c.error)) << c.what;
+            EXPECT_EQ(e.text(), db::ora::text(*db::ora::find(c.error))) << c.what;
         }
         return;
     }
@@ -213,55 +213,6 @@ TEST(ConnectParameters, TrimmedByTheTextRuleOfEveryLayer)
     EXPECT_EQ(db::connectTarget(controls + QStringLiteral("host=x dbname=y")), QStringLiteral("host=x dbname=y"));
     // A letter's case is the server's business: the Database value keeps it.
     EXPECT_EQ(db::connectTarget(QStringLiteral("Plant.db")), QStringLiteral("Plant.db"));
-}
-
-struct ErrorCase {
-    int code;
-    const char *subject;  // nullptr: none
-    const char *message;
-};
-
-class ErrorTexts : public ::testing::TestWithParam<ErrorCase> {};
-
-TEST_P(ErrorTexts, ByCode)
-{
-    const ErrorCase &c = GetParam();
-    const db::DbError e = c.subject ? db::ora::error(c.code, QString::fromUtf8(c.subject)) : db::ora::error(c.code);
-    EXPECT_EQ(e.code(), c.code);
-    EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
-    // What a server routine raises reads back as the same error.
-    const std::optional<db::DbError> back = db::DbError::fromMessage(e.message());
-    ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->code(), e.code());
-    EXPECT_EQ(back->text(), e.text());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ErrorTexts, ::testing::Values(
-    ErrorCase{db::ora::TableOrViewDoesNotExist, nullptr, "ORA-00942: table or view does not exist"},
-    ErrorCase{db::ora::UniqueConstraintViolated, nullptr, "ORA-00001: unique constraint violated"},
-    ErrorCase{db::ora::InvalidLogon, nullptr, "ORA-01017: invalid username/password; logon denied"},
-    ErrorCase{db::ora::CannotResolveConnectIdentifier, nullptr,
-              "ORA-12154: TNS:could not resolve the connect identifier specified"},
-    ErrorCase{db::ora::NotConnected, nullptr, "ORA-03114: not connected to ORACLE"},
-    ErrorCase{db::ora::ReadOnlyDatabase, nullptr, "ORA-16000: database or pluggable database open for read-only access"},
-    ErrorCase{db::ora::MissingOrInvalidRolePassword, nullptr, "ORA-01979: missing or invalid password for role"},
-    ErrorCase{db::ora::InvalidIdentifier, "PESO_X", "ORA-00904: \"PESO_X\": invalid identifier"},
-    ErrorCase{db::ora::RoleNotGranted, "ZARKO_USER", "ORA-01924: role 'ZARKO_USER' not granted or does not exist"},
-    ErrorCase{db::ora::InternalError, "disk I/O error", "ORA-00600: internal error code, arguments: [disk I/O error]"},
-    ErrorCase{db::ora::InvalidSqlStatement, "near \"X\": syntax error",
-              "ORA-00900: invalid SQL statement (near \"X\": syntax error)"},
-    ErrorCase{db::ora::CorruptDatabase, "the file is not a plant database or is damaged",
-              "ORA-01578: ORACLE data block corrupted (the file is not a plant database or is damaged)"}));
-
-TEST(ErrorTexts, OnlyKnownCodesHaveATextAndOnlyServerMessagesReadBack)
-{
-    EXPECT_TRUE(db::ora::text(99999).isEmpty());
-    EXPECT_FALSE(db::DbError::fromMessage(QStringLiteral("ERROR: relation does not exist")).has_value());
-    const std::optional<db::DbError> raised =
-        db::DbError::fromMessage(QStringLiteral("ORA-01924: role 'R' not granted or does not exist"));
-    ASSERT_TRUE(raised.has_value());
-    EXPECT_EQ(raised->code(), db::ora::RoleNotGranted);
-    EXPECT_EQ(raised->text(), QStringLiteral("role 'R' not granted or does not exist"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
 #include "platform/db/sqlite/SqliteDialect.h"
 
 #include <QDate>

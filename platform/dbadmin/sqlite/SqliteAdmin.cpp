@@ -1,9 +1,11 @@
+#include "platform/dbadmin/sqlite/SqliteAdmin.h"
+
 #include "platform/db/ServerErrors.h"
 #include "platform/db/ServerValues.h"
 #include "platform/db/sqlite/Catalog.h"
-#include "platform/db/sqlite/SqliteAdmin.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/SqliteUtil.h"
+#include "platform/dbadmin/sqlite/CatalogAdmin.h"
 
 #include <QFileInfo>
 
@@ -196,6 +198,13 @@ void SqliteAdmin::setSetting(const QString &key, const QString &value)
 {
     exec(QStringLiteral("INSERT OR REPLACE INTO %1(KEY, VALUE) VALUES(?1, ?2)").arg(QLatin1String(catalog::kSettings)),
          {key.trimmed().toUpper(), value});
+}
+
+int SqliteAdmin::catalogVersion()
+{
+    if (!m_db)
+        throw notConnected();
+    return catalog::version(m_db);
 }
 
 }  // namespace db::sqlite

@@ -39,8 +39,10 @@ public:
     void setRolePassword(const QString &role, const QString &password);
     void grantRole(const QString &role, const QString &user);
     void defineRoutine(const QString &fullName, RoutineKind kind, const QString &target);
-    // Catalog settings; "CLOCK_OFFSET_SECONDS" shifts the server's SYSDATE.
+    // Catalog settings; "CLOCK_OFFSET_SECONDS" shifts the server's SYSDATE,
+    // "CATALOG_VERSION" is the catalog's version (catalogVersion()).
     void setSetting(const QString &key, const QString &value);
+    int catalogVersion();
 
     sqlite3 *handle() const;
 

@@ -1,7 +1,8 @@
 #pragma once
-// Administration of a plant database on a PostgreSQL server, as the
-// server's administrator: the catalog behind the password-protected role,
-// tables readable only through their gated views, logins, and bulk loading.
+// The administrator's connection to a PostgreSQL plant server: statements,
+// transactions, databases of the cluster and the names of a plant's layout.
+// The administrator's jobs each have their own unit over it: PgLogins,
+// PgRoleGate (the catalog and its gate), PgSessionSettings, PgCopy.
 // Never used by the module; plantdb, test fixtures and benchmarks use it.
 //
 // Layout of a plant database:
@@ -16,9 +17,7 @@
 #include "platform/db/postgres/PgUtil.h"
 
 #include <QString>
-#include <QStringList>
 #include <QVariant>
-#include <optional>
 #include <vector>
 
 namespace db::postgres {
@@ -47,45 +46,16 @@ public:
 
     void exec(const QString &sql, const std::vector<QVariant> &values = {});
     Rows select(const QString &sql, const std::vector<QVariant> &values = {});
+    // Runs a statement that carries a password's verifier with the server's
+    // statement logging off (see the .cpp); in its own transaction unless one is open.
+    ResultPtr execUnlogged(const QString &sql, const std::vector<QVariant> &values = {});
     void begin();
     void commit();
     void rollback();
 
-    // True when the database holds the catalog (installCatalog ran).
-    bool catalogPresent();
-    // Extensions (pgcrypto for the role hashes, orafce for the plant server's
-    // functions) and the catalog. Run once on a fresh database.
-    void installCatalog();
-
-    // The view "SCHEMA"."TABLE" over the rows, readable by the logins granted
-    // `role` once they enabled it.
-    void createGatedView(const QString &schema, const QString &table, const QStringList &columns,
-                         const QString &role);
-
-    void createRole(const QString &role, const QString &password);
-    void setRolePassword(const QString &role, const QString &password);
-    void grantRole(const QString &role, const QString &user);
-    // Lets `user` connect to this database (and, through the database's
-    // same-named role, past the cluster's pg_hba.conf); no other right.
-    void allowLogin(const QString &user);
-    // Sessions a new login may hold at once, unless told otherwise: one login
-    // cannot take every connection of the server.
-    static constexpr int kDefaultConnectionLimit = 30;
-    // A login (server role, SCRAM password, connection limit); an existing one
-    // gets the new password and, when one is given, the new limit, nothing else.
-    void addUser(const QString &user, const QString &password, std::optional<int> connectionLimit = std::nullopt);
-    void setConnectionLimit(const QString &user, int limit);
-    void setPassword(const QString &user, const QString &password);
-
-    // Bulk load: rows encoded one by one into a buffer, then sent with one COPY.
-    static void encodeCopyRow(const std::vector<QVariant> &values, QByteArray &buffer);
-    void copy(const QString &quotedTable, const QStringList &columns, const QByteArray &rows);
-
     PGconn *handle() const { return m_conn.get(); }
 
 private:
-    ResultPtr runUnlogged(const QString &sql, const std::vector<QVariant> &values = {});
-    QString scramVerifier(const QString &user, const QString &password);
     ConnPtr m_conn;
 };
 
