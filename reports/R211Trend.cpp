@@ -291,17 +291,18 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
     FigureReader reader(connection, request, h.company, h.lines);
     db::Query columns(connection);
     columns.setSql(sqlSiglasCabecalho());
-    const int parts = int((first.daysTo(request.to) + kDaysPerPart) / kDaysPerPart);
+    // The parts are the range's; the days looked back are read with the first.
+    const int parts = int((request.from.daysTo(request.to) + kDaysPerPart) / kDaysPerPart);
     for (int part = 0; part < parts; ++part) {
-        const QDate from = first.addDays(qint64(part) * kDaysPerPart);
-        const QDate to = std::min(request.to, from.addDays(kDaysPerPart - 1));
-        std::map<DayLine, LineDay> days = reader.read(from, to);
+        const QDate from = part == 0 ? first : request.from.addDays(qint64(part) * kDaysPerPart);
+        const QDate to = std::min(request.to, request.from.addDays(qint64(part + 1) * kDaysPerPart - 1));
         if (progress)
             progress(2 * part + 1, 2 * parts);
-        readColumns(columns, days);
-        figures.merge(days);
+        std::map<DayLine, LineDay> days = reader.read(from, to);
         if (progress)
             progress(2 * part + 2, 2 * parts);
+        readColumns(columns, days);
+        figures.merge(days);
     }
 
     if (h.allLines)

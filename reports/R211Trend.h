@@ -54,8 +54,8 @@ private:
 // Returns the problem, or an empty string.
 QString trendRangeProblem(const QDate &from, const QDate &to);
 
-// Told as the range is read: steps done, steps in all (two a part: its
-// halves, then its days' destinations).
+// Told as each step of the reading starts: its number, steps in all (two a
+// part: its halves, then its days' destinations).
 using TrendProgress = std::function<void(int done, int total)>;
 
 // Reads the trend. Throws TrendRequestError for a bad request, db::DbError

@@ -33,11 +33,11 @@ const QStringList &rangeConditions()
 }  // namespace
 
 // Every opening of the range with its day, line and chamber (and the
-// chamber's number). Openings at
-// another time than midnight are left to the reader to drop (the report
-// compares the slaughter date itself, so they are in no day's report): a
-// condition like DATA_ABATE = TRUNC(DATA_ABATE) is one a planner cannot
-// estimate, and it would price every step above it hundreds of times off.
+// chamber's number). Openings at another time than midnight are left to the
+// reader to drop (the report compares the slaughter date itself, so they are
+// in no day's report): a condition like DATA_ABATE = TRUNC(DATA_ABATE) is one
+// a planner cannot estimate, and it would price every step above it hundreds
+// of times off.
 QStringList sqlTrendOpenings()
 {
     QStringList sql{
@@ -57,9 +57,9 @@ QStringList sqlTrendOpenings()
 // disqualified for: 1 pH without maturation, 2 maturation without pH, 0
 // neither or both. The grouping keys are numbers, so the groups are sorted
 // on short keys, and the day, line and chamber come with the openings.
-// A record's anomalies are looked up by index, first whether it has any at
-// all (most have none: one look-up a half), then the two reasons; the same
-// per-half look-ups keep one plan whether or not the server has statistics.
+// A record's anomalies are asked for first whether it has any at all (most
+// have none: one index look-up a half on the file), then the two reasons;
+// the server may instead hash each reason's anomalies once.
 QStringList sqlTrendHalves()
 {
     QStringList sql{

@@ -171,6 +171,18 @@ TEST_F(R211Trend, ALongRangeReadInPartsIsEveryDaysReport)
             expectDay(day, report(1, day.date), QStringLiteral("line 1 on %1").arg(day.date.toString(Qt::ISODate)));
         else
             EXPECT_EQ(day.slaughter, day.date >= kFirst) << day.date.toString(Qt::ISODate).toStdString();
+
+    // A year and the days looked back before it are one part (a server reads
+    // a part by scanning its tables once).
+    told.clear();
+    r211::TrendRequest year{1, 1.0, kEnd.addDays(-365), kEnd};
+    year.lookBackDays = 27;
+    const r211::TrendData withLookBack = r211::readTrend(connection(), year, [&](int done, int total) {
+        told.append({done, total});
+    });
+    EXPECT_EQ(told, (QList<std::pair<int, int>>{{1, 2}, {2, 2}}));
+    EXPECT_EQ(withLookBack.daysBefore.size(), 27);
+    EXPECT_EQ(withLookBack.days.size(), 366);
 }
 
 // Guards against all lines read as one line's figures, or a line counted twice.

@@ -2,6 +2,7 @@
 #include "data/ServerLookups.h"
 #include "fixtures/ModalHelpers.h"
 #include "framework/U_Preview7.h"
+#include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/LookupComboBox.h"
 #include "platform/ui/MessageBoxes.h"
@@ -310,6 +311,42 @@ TEST_F(R211Window, DatabaseErrorIsShownAndTheNextCommandRuns)
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(QFile::exists(dir.filePath("r211.pdf"))) << "no half-printed output";
     w->ppRelatorio.setPrinter(nullptr);
+}
+
+// Guards against the plant's window frozen for good by a server that keeps
+// the link up and answers nothing: with call_timeout in the SERVER NAME, a
+// run whose statement waits behind an administrator's lock fails with
+// ORA-03156, is shown, frees the guard, and the window stays.
+TEST_F(R211Window, AServerThatDoesNotAnswerFailsTheRunAtTheCallTimeout)
+{
+    if (qgetenv("R211_TEST_SERVER") != "postgres")
+        GTEST_SKIP() << "the call timeout is a server's";
+    const auto &plant = session->plant;
+    auto timed = std::make_unique<data::ModuleSession>(plantsession::ConnectParameters{
+        plant.path() + QStringLiteral(" call_timeout=1"), plant.user(), plant.password(),
+        QString::number(fixtures::r211::kCompanyWithLogo)});
+    Global_Library = &timed->library();
+    {
+        auto w = windowFor(R211HandFixture::sixDestinations());
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->DBLookupComboBoxLinha->setKeyValue(double(R211HandFixture::sixDestinations().line));
+        w->cxDateEditDataAbate->setDate(R211HandFixture::sixDestinations().date);
+        db::postgres::PgAdmin admin(plant.path());
+        admin.begin();
+        for (const auto &row : admin.select(QStringLiteral("SELECT format('%I.%I', schemaname, tablename) FROM pg_tables"
+                                                           " WHERE schemaname = 'sys_data'")))
+            admin.exec(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(row[0].toString()));
+        ui::MessageCapture boxes;
+        QTest::mouseClick(w->B_Visualiza, Qt::LeftButton);
+        admin.rollback();
+        ASSERT_EQ(boxes.messages().size(), 1u);
+        EXPECT_TRUE(boxes.messages()[0].text.contains("ORA-03156: call timed out")) << boxes.messages()[0].text.toStdString();
+        EXPECT_FALSE(w->commandRunning());
+        EXPECT_TRUE(w->isVisible());
+    }
+    timed.reset();
+    Global_Library = session->library;
 }
 
 // Column layout applied to the page's elements, for 0, 1, 2 and 6 destinations.

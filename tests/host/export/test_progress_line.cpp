@@ -67,7 +67,7 @@ TEST_P(Progress, ShowsOnATerminalOnlyAfterASecond)
     else
         openPipe(ends);
     {
-        ProgressLine line(ends.writer, [&] { return c.elapsedMs; });
+        ProgressLine line(ends.writer, [&] { return c.elapsedMs; }, ProgressLine::Watcher::None);
         line.show(QStringLiteral("lendo 1 de 2"));
         line.show(QStringLiteral("lendo 2 de 2"));
     }  // wiped when it ends
@@ -86,7 +86,7 @@ TEST(Progress, ClearWipesTheLineOnceAndOnlyWhenOneWasShown)
     Ends ends;
     openTerminal(ends);
     qint64 elapsed = 0;
-    ProgressLine line(ends.writer, [&] { return elapsed; });
+    ProgressLine line(ends.writer, [&] { return elapsed; }, ProgressLine::Watcher::None);
     line.clear();
     line.show(QStringLiteral("cedo"));
     EXPECT_EQ(drain(ends.reader), QByteArray());
@@ -95,6 +95,26 @@ TEST(Progress, ClearWipesTheLineOnceAndOnlyWhenOneWasShown)
     line.clear();
     line.clear();
     EXPECT_EQ(drain(ends.reader), QByteArray("\rtarde\x1b[K\r\x1b[K"));
+}
+
+// Guards against a long first step that shows nothing until it ends (one
+// statement can take most of the run).
+TEST(Progress, AStepStartedEarlyIsShownOnceTheSecondHasCome)
+{
+    Ends ends;
+    openTerminal(ends);
+    qint64 elapsed = 200;
+    ProgressLine line(ends.writer, [&] { return elapsed; }, ProgressLine::Watcher::None);
+    line.show(QStringLiteral("lendo"));
+    line.tick();
+    EXPECT_EQ(drain(ends.reader), QByteArray());
+    elapsed = 1000;
+    line.tick();
+    line.tick();
+    EXPECT_EQ(drain(ends.reader), QByteArray("\rlendo\x1b[K"));
+    line.clear();
+    line.tick();  // a wiped line stays wiped
+    EXPECT_EQ(drain(ends.reader), QByteArray("\r\x1b[K"));
 }
 
 }  // namespace
