@@ -13,6 +13,7 @@
 #include "platform/dbadmin/postgres/PgAdmin.h"
 #include "platform/db/postgres/PgDialect.h"
 #include "platform/db/postgres/PgLinkSettings.h"
+#include "tools/DelayProxy.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -449,6 +451,48 @@ TEST_F(PgDriver, ACallThatGetsNoAnswerFailsAtItsDeadline)
                   QStringLiteral("ORA-03156: call timed out: the server did not answer within 1 s (call_timeout)"));
         EXPECT_EQ(failureOf(c, kRead).value().code(), db::ora::NotConnected);
     }
+}
+
+// Guards against a cancel request that outlives its call: one that a server
+// which never answers held up went on running in a thread of its own, inside
+// libr211.so even after the host had unloaded it. The call gives the request
+// a few seconds; when the call returns, nothing of the request runs on.
+TEST_F(PgDriver, ACancelRequestNoOneAnswersEndsWithItsCall)
+{
+    const QUrl cluster(fixtures::pgClusterTarget());
+    testtools::DelayProxy proxy((QUrlQuery(cluster).queryItemValue(QStringLiteral("host")) + QStringLiteral("/.s.PGSQL.")
+                                 + QString::number(cluster.port(5432)))
+                                    .toStdString(),
+                                0);
+    db::Connection c;
+    configure(c, s_password, s_rolePassword,
+              QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 sslmode=disable gssencmode=disable call_timeout=1")
+                  .arg(proxy.port())
+                  .arg(s_db->name()));
+    ASSERT_EQ(failureOf(c, kRead), std::nullopt);
+    PgAdmin admin(s_db->target());
+    const db::postgres::Rows rows = admin.select(
+        QStringLiteral("SELECT pid FROM pg_stat_activity WHERE usename = 'DRV_OPERADOR' AND client_addr IS NULL"
+                       " AND datname = current_database() ORDER BY backend_start DESC LIMIT 1"));
+    ASSERT_EQ(rows.size(), 1u);
+    const int pid = rows.front().front().toInt();
+    const auto threads = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+    };
+    proxy.setHoldNew(true);
+    proxy.resetCounts();
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    std::optional<db::DbError> failure;
+    {
+        const Watchdog watchdog([pid] { kill(pid, SIGCONT); });
+        const auto before = threads();
+        failure = failureOf(c, kRead);
+        EXPECT_EQ(threads(), before);
+    }
+    kill(pid, SIGCONT);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->code(), db::ora::CallTimedOut) << failure->message().toStdString();
+    EXPECT_EQ(proxy.connections(), 1) << "the cancel request was sent, on a connection of its own";
 }
 
 }  // namespace

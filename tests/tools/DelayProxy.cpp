@@ -253,6 +253,7 @@ void DelayProxy::loop()
                     l->budget = m_cutAfter, l->cut = true;
                 else if (m_stallAfter > 0)
                     l->budget = m_stallAfter;
+                l->stalled = m_holdNew;
                 ++m_connections;
                 ++m_open;
                 links.push_back(std::move(l));

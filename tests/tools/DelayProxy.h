@@ -48,6 +48,9 @@ public:
     // For connections opened from now on: after `bytes` of the server's
     // answers, nothing more is forwarded, in either direction. 0: never.
     void setStallAfter(long bytes) { m_stallAfter = bytes; }
+    // For connections opened from now on, when `hold`: accepted, then nothing
+    // is forwarded in either direction (a server that never answers).
+    void setHoldNew(bool hold) { m_holdNew = hold; }
     // The server's bytes passed on to the clients since the start.
     long bytesToClients() const { return m_bytesToClients; }
     // Connections that were cut or stalled so far.
@@ -73,6 +76,7 @@ private:
     std::atomic<int> m_open{0};
     std::atomic<long> m_cutAfter{0};
     std::atomic<long> m_stallAfter{0};
+    std::atomic<bool> m_holdNew{false};
     std::atomic<long> m_cuts{0};
     std::atomic<long> m_bytesToClients{0};
     std::atomic<long> m_stalls{0};

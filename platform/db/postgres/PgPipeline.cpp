@@ -3,10 +3,12 @@
 #include "platform/db/ServerErrors.h"
 
 #include <cerrno>
-#include <future>
-#include <memory>
+#include <csignal>
 #include <poll.h>
-#include <thread>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace db::postgres {
 
@@ -35,23 +37,62 @@ bool waitFor(PGconn *conn, bool write, bool bounded, Clock::time_point deadline)
     }
 }
 
+// Waits until the child process ends, at most `limit`; kills it after that.
+// It is reaped either way, unless the program's own SIGCHLD handling did so.
+void endChild(pid_t child, std::chrono::milliseconds limit)
+{
+    const auto deadline = Clock::now() + limit;
+    const int pidfd = int(syscall(SYS_pidfd_open, child, 0));
+    bool ended = false;
+    while (!ended) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            break;
+        if (pidfd >= 0) {
+            pollfd fd{pidfd, POLLIN, 0};
+            const int ready = poll(&fd, 1, int(left));
+            ended = ready > 0 || (ready < 0 && errno != EINTR);
+        } else {
+            // A kernel without pidfd: look again every few milliseconds.
+            const pid_t reaped = waitpid(child, nullptr, WNOHANG);
+            if (reaped == child || (reaped < 0 && errno == ECHILD))
+                return;
+            const timespec pause{0, 20 * 1000 * 1000};
+            nanosleep(&pause, nullptr);
+        }
+    }
+    if (!ended) {
+        if (pidfd >= 0)
+            syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, 0);
+        else
+            kill(child, SIGKILL);
+    }
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    if (pidfd >= 0)
+        close(pidfd);
+}
+
 // Asks the server to cancel what the connection's backend runs. The request
-// goes on a connection of its own, which a dead network can hold up: it is
-// waited for a few seconds only, and left to end by itself after that.
+// goes on a connection of its own, which a dead network can hold up for
+// minutes: PQcancel has no time limit. It runs in a child process (PQcancel
+// calls only async-signal-safe functions, so it may run after a fork in a
+// program with threads), which is given a few seconds and then killed. Nothing
+// of the request outlives the call: no thread is left running code of the
+// library that holds this driver when its program unloads it.
 void askToCancel(PGconn *conn)
 {
     PGcancel *cancel = PQgetCancel(conn);
     if (!cancel)
         return;
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> answered = done->get_future();
-    std::thread([cancel, done] {
+    const pid_t child = fork();
+    if (child == 0) {
         char error[256];
-        PQcancel(cancel, error, int(sizeof error));
-        PQfreeCancel(cancel);
-        done->set_value();
-    }).detach();
-    answered.wait_for(std::chrono::seconds(5));
+        _exit(PQcancel(cancel, error, int(sizeof error)) == 1 ? 0 : 1);
+    }
+    PQfreeCancel(cancel);
+    if (child > 0)
+        endChild(child, std::chrono::seconds(5));
 }
 
 }  // namespace
