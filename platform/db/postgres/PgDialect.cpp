@@ -99,7 +99,7 @@ public:
     }
     // Exact division (numeric), a zero divisor is the server's 22012, read as
     // ORA-01476. + and - are the catalog's operators, which know dates and
-    // days (PgServerFunctions).
+    // days (server_functions.sql).
     QString arithmetic(const QString &left, const QString &op, const QString &right) const override
     {
         if (op == QLatin1String("/"))

@@ -228,7 +228,7 @@ DbError serverError(PGconn *conn, const PGresult *result, StatementKind kind)
             ? ora::error(ora::TableOrViewDoesNotExist)
             : ora::error(ora::InsufficientPrivileges);
     if (state == QLatin1String("42883") && message.startsWith(QLatin1String("operator does not exist"))) {
-        // Only the pairs the plant server takes have an operator (PgServerFunctions).
+        // Only the pairs the plant server takes have an operator (server_functions.sql).
         static const QRegularExpression datePlusDate(QStringLiteral("^operator does not exist: timestamp[^+]*[+] timestamp"));
         if (datePlusDate.match(message).hasMatch())
             return ora::error(ora::DatePlusDate);
