@@ -32,11 +32,6 @@ void fail(sqlite3_context *ctx, const ora::Code &code) { fail(ctx, ora::error(co
 
 void invalidNumber(sqlite3_context *ctx) { fail(ctx, ora::InvalidNumber); }
 
-void inconsistent(sqlite3_context *ctx, const char *expected, const char *got)
-{
-    fail(ctx, ora::inconsistentDatatypes(QLatin1String(expected), QLatin1String(got)));
-}
-
 // A number as a whole number when it is one, so integers stay integers.
 void resultNumber(sqlite3_context *ctx, double d)
 {

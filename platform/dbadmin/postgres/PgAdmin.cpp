@@ -101,11 +101,6 @@ QString PgAdmin::storedTableName(const QString &schema, const QString &table)
     return QStringLiteral("sys_data.") + quoteIdentifier(schema.toUpper() + QLatin1Char('.') + table.toUpper());
 }
 
-QString PgAdmin::viewName(const QString &schema, const QString &table)
-{
-    return quoteIdentifier(schema.toUpper()) + QLatin1Char('.') + quoteIdentifier(table.toUpper());
-}
-
 void PgAdmin::exec(const QString &sql, const std::vector<QVariant> &values) { run(m_conn.get(), sql, values); }
 
 Rows PgAdmin::select(const QString &sql, const std::vector<QVariant> &values)

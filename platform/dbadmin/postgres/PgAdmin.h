@@ -41,8 +41,6 @@ public:
 
     // The quoted name of a plant table's rows: sys_data."SCHEMA.TABLE".
     static QString storedTableName(const QString &schema, const QString &table);
-    // The quoted name of the view the logins read: "SCHEMA"."TABLE".
-    static QString viewName(const QString &schema, const QString &table);
 
     void exec(const QString &sql, const std::vector<QVariant> &values = {});
     Rows select(const QString &sql, const std::vector<QVariant> &values = {});
