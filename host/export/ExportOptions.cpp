@@ -62,7 +62,7 @@ struct Parser {
                                         QStringLiteral("Read the role password from the first line of FILE."),
                                         QStringLiteral("FILE")};
     QCommandLineOption trend{QStringLiteral("trend"),
-                             QStringLiteral("The figures across days (a chart and a day-by-day table) from --from to "
+                             QStringLiteral("The figures across days (a chart and a table by period) from --from to "
                                             "--to, or --days N ending at --date, for --line or --all-lines.")};
     QCommandLineOption from{QStringLiteral("from"), QStringLiteral("First slaughter date of the trend."),
                             QStringLiteral("DATE")};
