@@ -663,34 +663,40 @@ QString serverMessages(const QString &target)
     return PgAdmin(target).select(QStringLiteral("SHOW lc_messages")).at(0).at(0).toString();
 }
 
-// The server's lc_messages for every backend it starts from now on: `locale`,
-// or with none its configured one, `configured`.
-void setServerMessages(const QString &target, const QString &locale, const QString &configured)
+// The server's lc_messages for every backend it starts from now on.
+void setServerMessages(const QString &target, const QString &locale)
 {
     PgAdmin admin(target);
-    admin.exec(locale.isEmpty() ? QStringLiteral("ALTER SYSTEM RESET lc_messages")
-                                : QStringLiteral("ALTER SYSTEM SET lc_messages = %1").arg(db::postgres::quoteLiteral(locale)));
+    admin.exec(QStringLiteral("ALTER SYSTEM SET lc_messages = %1").arg(db::postgres::quoteLiteral(locale)));
     admin.exec(QStringLiteral("SELECT pg_reload_conf()"));
     // The postmaster rereads its configuration when the signal reaches it.
-    const QString expected = locale.isEmpty() ? configured : locale;
-    for (int tries = 0; tries < 500 && serverMessages(target) != expected; ++tries)
+    for (int tries = 0; tries < 500 && serverMessages(target) != locale; ++tries)
         QThread::msleep(10);
-    ASSERT_EQ(serverMessages(target), expected);
+    ASSERT_EQ(serverMessages(target), locale);
 }
 
 // Guards against telling login failures apart by the server's English texts:
 // a server whose messages are in another language refuses the same way.
 // (PostgreSQL ships no Brazilian Portuguese messages; German stands in, its
-// locale made by scripts/install-deps.sh.)
-TEST_F(PgServerGate, LoginErrorsAreThoseOfThePlantServerInTheServersLanguage)
+// locale made by scripts/install-deps.sh.) The language is the whole
+// server's, so the test changes it on a cluster of its own, never on the one
+// the other tests share meanwhile.
+TEST(PgServerLogins, LoginErrorsAreThoseOfThePlantServerInTheServersLanguage)
 {
-    PgAdmin admin(s_db->target());
-    const QString configured = serverMessages(s_db->target());
-    for (const QString &locale : {QString(), QStringLiteral("de_DE.UTF-8")}) {
-        setServerMessages(s_db->target(), locale, configured);
-        if (!locale.isEmpty()) {
+    fixtures::PgPrivateCluster cluster;
+    ASSERT_TRUE(cluster.error().isEmpty()) << cluster.error().toStdString();
+    const QString password = plantdb::generatePassword();
+    PgAdmin admin(cluster.target());
+    for (const char *login : {"GATE_OPERADOR", "GATE_STRANGER"}) {
+        PgLogins(admin).addUser(QString::fromLatin1(login), password);
+        PgLogins(admin).allowLogin(QString::fromLatin1(login));
+    }
+    const QString configured = serverMessages(cluster.target());
+    for (const QString &locale : {configured, QStringLiteral("de_DE.UTF-8")}) {
+        if (locale != configured) {
+            setServerMessages(cluster.target(), locale);
             // The server's own words are no longer English.
-            const QByteArray target = s_db->target().toUtf8();
+            const QByteArray target = cluster.target().toUtf8();
             const char *keys[] = {"dbname", "user", "password", nullptr};
             const char *values[] = {target.constData(), "GATE_OPERADOR", "wrong_password_1", nullptr};
             const db::postgres::ConnPtr raw(PQconnectdbParams(keys, values, 1));
@@ -706,18 +712,16 @@ TEST_F(PgServerGate, LoginErrorsAreThoseOfThePlantServerInTheServersLanguage)
             }
             return 0;
         };
-        const QString lang = locale.isEmpty() ? configured : locale;
-        EXPECT_EQ(codeOf(s_db->target(), QStringLiteral("GATE_OPERADOR"), QStringLiteral("wrong_password_1")),
-                  db::ora::InvalidLogon) << lang.toStdString();
-        EXPECT_EQ(codeOf(db::postgres::withDatabase(s_db->target(), QStringLiteral("no_such_db")),
-                         QStringLiteral("GATE_OPERADOR"), s_password),
-                  db::ora::CannotResolveConnectIdentifier) << lang.toStdString();
+        EXPECT_EQ(codeOf(cluster.target(), QStringLiteral("GATE_OPERADOR"), QStringLiteral("wrong_password_1")),
+                  db::ora::InvalidLogon) << locale.toStdString();
+        EXPECT_EQ(codeOf(db::postgres::withDatabase(cluster.target(), QStringLiteral("no_such_db")),
+                         QStringLiteral("GATE_OPERADOR"), password),
+                  db::ora::CannotResolveConnectIdentifier) << locale.toStdString();
         PgLogins(admin).setConnectionLimit(QStringLiteral("GATE_STRANGER"), 0);
-        EXPECT_EQ(codeOf(s_db->target(), QStringLiteral("GATE_STRANGER"), s_password), db::ora::MaximumSessionsExceeded)
-            << lang.toStdString();
+        EXPECT_EQ(codeOf(cluster.target(), QStringLiteral("GATE_STRANGER"), password), db::ora::MaximumSessionsExceeded)
+            << locale.toStdString();
         PgLogins(admin).setConnectionLimit(QStringLiteral("GATE_STRANGER"), -1);
     }
-    setServerMessages(s_db->target(), QString(), configured);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -247,23 +246,9 @@ TEST_F(PgServerLimits, TheActivityCountersAreClosedToTheLogins)
 // leave no trace of it there (a cluster of the test's own, scripts/pg.sh).
 TEST(PgStatStatements, NoVerifierIsStoredInPgStatStatements)
 {
-    QTemporaryDir parent(QStringLiteral("/tmp/r211pss-XXXXXX"));
-    ASSERT_TRUE(parent.isValid());
-    QFile::setPermissions(parent.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                             | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    const QString dir = parent.filePath(QStringLiteral("c"));
-    const auto pg = [&](const QStringList &args) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("R211_PG_PRELOAD"), QStringLiteral("pg_stat_statements"));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(R211_PG_SCRIPT), args);
-        p.waitForFinished(120000);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    };
-    pg({QStringLiteral("start"), dir});
-    const QString cluster = pg({QStringLiteral("url"), dir});
+    const fixtures::PgPrivateCluster own(QStringLiteral("pg_stat_statements"));
+    ASSERT_TRUE(own.error().isEmpty()) << own.error().toStdString();
+    const QString &cluster = own.target();
     {
         PgAdmin postgres(cluster);
         postgres.exec(QStringLiteral("CREATE EXTENSION pg_stat_statements"));
@@ -305,7 +290,6 @@ TEST(PgStatStatements, NoVerifierIsStoredInPgStatStatements)
         // Other extensions are still created as before.
         EXPECT_NO_THROW(dba.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm")));
     }
-    pg({QStringLiteral("stop"), dir});
 }
 
 }  // namespace
