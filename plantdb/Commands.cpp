@@ -16,11 +16,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Driver.h"
 #include "platform/db/Query.h"
+#include "platform/report/OutputTarget.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <cstdio>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace plantdb::cli {
 
@@ -136,19 +137,22 @@ int cmdDemo(const Request &r)
     out(QStringLiteral("user %1 may work with companies %2\n").arg(user, QStringLiteral("1..%1").arg(demoCompanies(o.size).size())));
     if (generated) {
         const QString credPath = credentialsPath(path);
-        QFile f(credPath);
-        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-        // A new file is created owner-only; an old one is narrowed before it is written.
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !f.setPermissions(ownerOnly))
-            throw std::runtime_error("cannot write the credentials file");
         // Shell syntax, exported, so that `. FILE` sets up the programs that
         // run next: plantdb reads PLANTDB_PASSWORD, the exporter and the host
         // R211_PASSWORD. Generated passwords hold no quote.
         const QByteArray text = QStringLiteral("export PLANTDB_USER='%1'\nexport PLANTDB_PASSWORD='%2'\n"
                                                "export R211_PASSWORD='%2'\nexport R211_ROLE_PASSWORD='%3'\n")
                                     .arg(user, *userPw, *rolePw).toUtf8();
-        if (f.write(text) != text.size() || !f.flush())
-            throw std::runtime_error("cannot write the credentials file");
+        // Owner-only, new or replaced: the output path gives a file the mode
+        // the umask leaves, and the file is whole or the old one stays.
+        const mode_t umask = ::umask(077);
+        try {
+            report::writeOutput(credPath, text);
+        } catch (...) {
+            ::umask(umask);
+            throw;
+        }
+        ::umask(umask);
         out(QStringLiteral("generated passwords are stored in %1 (readable by its owner only)\n").arg(credPath));
     }
     return 0;

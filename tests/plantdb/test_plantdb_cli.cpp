@@ -284,6 +284,16 @@ TEST_F(PlantDbCli, DatabaseFilesAreOwnerOnlyUnlessAGroupIsNamed)
     makeDemo();
     EXPECT_EQ(modeOf(m_db).permissions, mode_t(0600));
     EXPECT_EQ(modeOf(m_db + QStringLiteral(".credentials")).permissions, mode_t(0600));
+    // A credentials file left readable by others is replaced owner-only.
+    const QString again = m_dir.filePath(QStringLiteral("again.db"));
+    {
+        QFile old(again + QStringLiteral(".credentials"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("export PLANTDB_PASSWORD='old'\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(again + QStringLiteral(".credentials")).constData(), 0644), 0);
+    ASSERT_EQ(run({QStringLiteral("demo"), again, QStringLiteral("--days"), QStringLiteral("1")}).exitCode, 0);
+    EXPECT_EQ(modeOf(again + QStringLiteral(".credentials")).permissions, mode_t(0600));
 
     const QString unknown = m_dir.filePath(QStringLiteral("unknown.db"));
     const Outcome refused = run({QStringLiteral("create"), unknown, QStringLiteral("--group"),
