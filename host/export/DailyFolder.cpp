@@ -4,10 +4,12 @@
 #include "platform/report/OutputTarget.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,15 +64,22 @@ void resetFileModes(const QString &folder)
     const mode_t mode = mode_t(report::newFileMode());
     const QDir dir(folder);
     for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QByteArray path = QFile::encodeName(dir.filePath(entry));
+        // Looked at and changed through one descriptor, never a link
+        // followed: a name swapped between a look and a change cannot send
+        // the change to another file.
+        const int fd = ::open(QFile::encodeName(dir.filePath(entry)).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;  // a link, or a file its owner cannot read: not one this program wrote
         struct stat st {};
-        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
-            || (st.st_mode & 07777) == mode)
-            continue;
-        if (::chmod(path.constData(), mode) != 0)
+        const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+        const bool changed = !ours || (st.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0;
+        const int error = errno;
+        ::close(fd);
+        if (!changed)
             throw report::OutputError(QStringLiteral("Não foi possível mudar o modo do arquivo \"%1\": %2")
                                           .arg(QDir::toNativeSeparators(dir.filePath(entry)),
-                                               QString::fromLocal8Bit(std::strerror(errno)))
+                                               QString::fromLocal8Bit(std::strerror(error)))
                                           .toStdString());
     }
 }

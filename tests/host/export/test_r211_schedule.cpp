@@ -595,6 +595,37 @@ TEST_F(R211Schedule, PublishedFolderIsServedWhole)
 // The package's retention rule, as systemd-tmpfiles applies it: files last
 // written more than 400 days ago go, reading a file does not keep it, and a
 // plant's own rule in /etc takes the package's place.
+// Guards against the modes' reset following a link out of the folder (a
+// file of the folder changed, the link's target outside left as it was).
+TEST(R211DailyFolder, ResetModesChangesTheFoldersOwnFilesOnly)
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    ASSERT_TRUE(dir.isValid() && outside.isValid());
+    const auto make = [](const QString &path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    };
+    const QString own = dir.filePath(QStringLiteral("R211-1-2026-03-10.pdf"));
+    const QString target = outside.filePath(QStringLiteral("elsewhere"));
+    make(own);
+    make(target);
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(),
+                        QFile::encodeName(dir.filePath(QStringLiteral("link.pdf"))).constData()), 0);
+    const mode_t mask = ::umask(022);
+    r211export::resetFileModes(dir.path());
+    ::umask(mask);
+    const auto modeOf = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+    };
+    EXPECT_EQ(modeOf(own), mode_t(0644));
+    EXPECT_EQ(modeOf(target), mode_t(0600));
+}
+
 TEST(R211DailyFolder, RetentionRemovesOnlyOldFiles)
 {
     if (qEnvironmentVariable("R211_TEST_SERVER") == QLatin1String("postgres"))
