@@ -452,6 +452,10 @@ namespace {
 QByteArray httpStatus(quint16 port, const QByteArray &path)
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    // A server that takes the request and never answers fails the fetch, not the run.
+    const timeval wait{10, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
