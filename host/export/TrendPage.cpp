@@ -169,7 +169,7 @@ public:
             }
             for (const TrendShare s : {TrendShare::Ph, TrendShare::Maturation}) {
                 const QString cls = s == TrendShare::Ph ? QStringLiteral("ph") : QStringLiteral("maturacao");
-                out += line(QStringLiteral("media %1-media").arg(cls), cls + QStringLiteral("-media"),
+                out += line(QStringLiteral("media %1-cor").arg(cls), cls + QStringLiteral("-media"),
                             m_model.averageName(s), values(total, s, &r211::TrendShareStat::average));
             }
             out += series(total, TrendShare::Ph, QStringLiteral("ph"), r211::trendcolour::ph, false);

@@ -296,7 +296,12 @@ TEST(R211TrendPage, PageAndIndexReadInABrowserAsTheCsvAtPhoneAndDesktopWidths)
                               "       region = t.getBoundingClientRect();"
                               " f.setAttribute('data-fits', d.scrollWidth + ' ' + d.clientWidth);"
                               " f.setAttribute('data-table', t.scrollWidth + ' ' + t.clientWidth + ' ' + Math.ceil(share.right)"
-                              "   + ' ' + Math.round(head.top - region.top) + ' ' + Math.round(first.left - region.left)); } };"
+                              "   + ' ' + Math.round(head.top - region.top) + ' ' + Math.round(first.left - region.left));"
+                              // The chart's lines as the browser paints them: a series whose stroke is
+                              // 'none' is in the DOM but shows nothing.
+                              " const bare = [...doc.querySelectorAll('svg g[data-serie] path')]"
+                              "   .filter(p => getComputedStyle(p).stroke === 'none').map(p => p.parentNode.getAttribute('data-serie'));"
+                              " f.setAttribute('data-unstroked', bare.join(' ') || '-'); } };"
                               "</script></body></html>");
     // Beside the pages: a frame reads its page's layout only from the same folder, with file access allowed.
     const QString harnessPath = QDir(out).filePath(QStringLiteral("medida.html"));
@@ -313,6 +318,14 @@ TEST(R211TrendPage, PageAndIndexReadInABrowserAsTheCsvAtPhoneAndDesktopWidths)
 
     const QRegularExpression fits(QStringLiteral("<iframe src=\"([^\"]+)\" width=\"(\\d+)\"[^>]*data-fits=\"(\\d+) (\\d+)\""
                                                  " data-table=\"(\\d+) (\\d+) (\\d+) (-?\\d+) (-?\\d+)\""));
+    // Guards against a series drawn without a colour (its class matching no stroke rule).
+    const QRegularExpression unstroked(QStringLiteral("<iframe src=\"([^\"]+)\"[^>]*data-unstroked=\"([^\"]*)\""));
+    int painted = 0;
+    for (auto it = unstroked.globalMatch(doms.last()); it.hasNext(); ++painted) {
+        const auto m = it.next();
+        EXPECT_EQ(m.captured(2).toStdString(), "-") << m.captured(1).toStdString() << ": lines not painted";
+    }
+    EXPECT_EQ(painted, 2 * pages.size());
     int frames = 0;
     for (auto it = fits.globalMatch(doms.last()); it.hasNext(); ++frames) {
         const auto m = it.next();
