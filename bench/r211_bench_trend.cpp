@@ -82,8 +82,8 @@ double secondsOf(const std::function<void()> &work)
 }
 
 // Where a year's trend spends its time: the grouped figures statement alone
-// (every row fetched), the whole read (the statement, then the destination
-// columns' batch of each slaughter day), the chart drawn alone, and the chart
+// (every row fetched), the whole read (the openings, the halves, the
+// destinations' order asked of the first days), the chart drawn alone, and the chart
 // with the table's pages written to PDF. Medians of the rounds on the run's clock.
 void breakdown(OpenTrend &trend, int rounds, BenchClock clock)
 {
@@ -105,25 +105,7 @@ void breakdown(OpenTrend &trend, int rounds, BenchClock clock)
         for (q.first(); !q.eof(); q.next()) {
         }
     });
-    r211::TrendData data = trend.read();
-    const double columns = median([&] {
-        db::Query q(&trend.session.connection());
-        q.setSql(r211::sqlSiglasCabecalho());
-        int sets = 0;
-        for (const r211::TrendDay &day : data.days)
-            if (day.slaughter) {
-                q.param(QStringLiteral("DATA_ABATE")).setAsDate(day.date);
-                q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(*r.line);
-                q.addBatch();
-                ++sets;
-            }
-        q.openBatch();
-        for (int i = 0; i < sets; ++i) {
-            q.openBatchResult(i);
-            for (q.first(); !q.eof(); q.next()) {
-            }
-        }
-    });
+    r211::TrendData data;
     const double read = median([&] { data = trend.read(); });
     const double chart = median([&] {
         // The model worked out and the first page (heading, chart, table) laid out and painted.
@@ -139,12 +121,10 @@ void breakdown(OpenTrend &trend, int rounds, BenchClock clock)
     });
     out(QStringLiteral("\nA year's trend in pieces (%7, medians of %1 rounds):\n"
                        "  halves statement alone (the whole range at once): %2 ms\n"
-                       "  destination columns' batch alone (one statement a slaughter day): %3 ms\n"
-                       "  the whole read (both, and the days assembled): %6 ms\n"
-                       "  chart alone (A4 landscape at 300 dpi, to an image): %4 ms\n"
-                       "  chart and table pages to PDF: %5 ms\n")
-            .arg(rounds).arg(statement, 0, 'f', 0).arg(columns, 0, 'f', 0).arg(chart, 0, 'f', 0)
-            .arg(pdf, 0, 'f', 0).arg(read, 0, 'f', 0)
+                       "  the whole read (openings, halves, the destinations' order, the days assembled): %5 ms\n"
+                       "  chart alone (A4 landscape at 300 dpi, to an image): %3 ms\n"
+                       "  chart and table pages to PDF: %4 ms\n")
+            .arg(rounds).arg(statement, 0, 'f', 0).arg(chart, 0, 'f', 0).arg(pdf, 0, 'f', 0).arg(read, 0, 'f', 0)
             .arg(clock == BenchClock::Wall ? QStringLiteral("wall clock") : QStringLiteral("thread CPU")));
 }
 

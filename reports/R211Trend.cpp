@@ -30,7 +30,7 @@ struct LineDay {
     qint64 domestic = 0;
     std::map<double, qint64> halvesByDestination;
     std::map<double, ChamberTotals> chambers;  // by ID_CAMARA
-    QList<TrendDestinationCount> columns;  // every destination in the report's order, halves filled in
+    QList<TrendDestinationCount> columns;  // every destination with halves, in the range's order
 };
 
 using DayLine = std::pair<QDate, double>;
@@ -206,34 +206,97 @@ private:
     db::Query m_halves;
 };
 
-// The destinations of each slaughter day's report in the report's order
-// (the first six are its columns): the report's own destination statement,
-// for every day and line of a part at once.
-void readColumns(db::Query &q, std::map<DayLine, LineDay> &figures)
-{
-    if (figures.empty())
-        return;
-    q.clearBatch();  // the sets of the part before
-    for (const auto &[key, day] : figures) {
-        q.param(QStringLiteral("DATA_ABATE")).setAsDate(key.first);
-        q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(key.second);
-        q.addBatch();
+// The order of the range's destinations: the order the days' reports first
+// show them, day after day (and on a day, line after line). The report's
+// destination statement has no ORDER BY, so that order is the engine's
+// answer to that very statement; it is asked for the days in the trend's
+// order only until every destination with halves has its place (on most
+// ranges the first day already names them all), a few days more at each
+// round trip.
+class DestinationOrder {
+public:
+    DestinationOrder(db::Connection *connection, const QList<TrendLine> &lines) : m_query(connection)
+    {
+        m_query.setSql(sqlSiglasCabecalho());
+        for (const TrendLine &l : lines)
+            m_lineOrder.append(l.id);
     }
-    q.openBatch();
-    int set = 0;
-    for (auto &[key, day] : figures) {
-        q.openBatchResult(set++);
-        const db::Field &id = q.fieldByName(QStringLiteral("ID_DESTINO_ABATE"));
-        const db::Field &sigla = q.fieldByName(QStringLiteral("SIGLA"));
-        q.first();
-        for (; !q.eof(); q.next()) {
-            const auto halves = day.halvesByDestination.find(id.asFloat());
-            day.columns.append({id.asFloat(), sigla.asString(),
-                                halves == day.halvesByDestination.end() ? 0 : halves->second});
+
+    // Learns the places of the part's destinations, asking the range's days
+    // (from `from` on) before the days looked back.
+    void learn(const std::map<DayLine, LineDay> &days, const QDate &from)
+    {
+        std::set<double> wanted;
+        for (const auto &[key, day] : days)
+            for (const auto &[destination, halves] : day.halvesByDestination)
+                if (halves > 0 && !m_known.count(destination))
+                    wanted.insert(destination);
+        std::vector<DayLine> keys;
+        for (const auto &[key, day] : days)
+            keys.push_back(key);
+        std::stable_sort(keys.begin(), keys.end(), [&](const DayLine &a, const DayLine &b) {
+            const bool aBefore = a.first < from, bBefore = b.first < from;
+            return std::make_tuple(aBefore, a.first, m_lineOrder.indexOf(a.second))
+                   < std::make_tuple(bBefore, b.first, m_lineOrder.indexOf(b.second));
+        });
+        size_t next = 0;
+        for (size_t chunk = 1; !wanted.empty() && next < keys.size(); chunk *= 4) {
+            const size_t end = std::min(keys.size(), next + chunk);
+            ask(keys, next, end, wanted);
+            next = end;
         }
+        // Every day was asked: a destination still without a place was
+        // counted by the halves' rule but not named by the report's statement
+        // (the two disagree); it is kept, under its number, at the end.
+        for (const double destination : wanted)
+            place(destination, QString::number(destination, 'f', 0));
     }
-    q.close();
-}
+
+    // Each day's columns: every destination with halves that day, in the order.
+    void fill(std::map<DayLine, LineDay> &days) const
+    {
+        for (auto &[key, day] : days)
+            for (const auto &[destination, sigla] : m_order) {
+                const auto halves = day.halvesByDestination.find(destination);
+                if (halves != day.halvesByDestination.end() && halves->second > 0)
+                    day.columns.append({destination, sigla, halves->second});
+            }
+    }
+
+private:
+    void ask(const std::vector<DayLine> &keys, size_t begin, size_t end, std::set<double> &wanted)
+    {
+        m_query.clearBatch();  // the sets asked before
+        for (size_t i = begin; i < end; ++i) {
+            m_query.param(QStringLiteral("DATA_ABATE")).setAsDate(keys[i].first);
+            m_query.param(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(keys[i].second);
+            m_query.addBatch();
+        }
+        m_query.openBatch();
+        for (size_t i = begin; i < end; ++i) {
+            m_query.openBatchResult(int(i - begin));
+            const db::Field &id = m_query.fieldByName(QStringLiteral("ID_DESTINO_ABATE"));
+            const db::Field &sigla = m_query.fieldByName(QStringLiteral("SIGLA"));
+            for (m_query.first(); !m_query.eof(); m_query.next())
+                if (!m_known.count(id.asFloat())) {
+                    place(id.asFloat(), sigla.asString());
+                    wanted.erase(id.asFloat());
+                }
+        }
+        m_query.close();
+    }
+
+    void place(double destination, const QString &sigla)
+    {
+        m_known.insert(destination);
+        m_order.emplace_back(destination, sigla);
+    }
+
+    db::Query m_query;
+    QList<double> m_lineOrder;
+    std::set<double> m_known;
+    std::vector<std::pair<double, QString>> m_order;  // ID_DESTINO_ABATE, SIGLA
+};
 
 void addLineDay(TrendDay &day, const LineDay &line)
 {
@@ -289,8 +352,7 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
     const QDate first = request.from.addDays(-std::max(0, request.lookBackDays));
     std::map<DayLine, LineDay> figures;
     FigureReader reader(connection, request, h.company, h.lines);
-    db::Query columns(connection);
-    columns.setSql(sqlSiglasCabecalho());
+    DestinationOrder order(connection, h.lines);
     // The parts are the range's; the days looked back are read with the first.
     const int parts = int((request.from.daysTo(request.to) + kDaysPerPart) / kDaysPerPart);
     for (int part = 0; part < parts; ++part) {
@@ -301,7 +363,8 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
         std::map<DayLine, LineDay> days = reader.read(from, to);
         if (progress)
             progress(2 * part + 2, 2 * parts);
-        readColumns(columns, days);
+        order.learn(days, request.from);
+        order.fill(days);
         figures.merge(days);
     }
 

@@ -9,10 +9,11 @@
 // here by day, line and chamber. A range longer than a year is read a year
 // at a time, each part's statements prepared once and run again.
 // The report's destination list has no order of its own (its statement has
-// no ORDER BY), so which destinations a day's report shows as columns, and in
-// which order, is the engine's answer to that very statement: the trend runs
-// it for every slaughter day of a part as one batch (one round trip on a
-// server) and takes the columns from there.
+// no ORDER BY), so the order its columns take is the engine's answer to that
+// very statement: the trend lists the range's destinations in the order the
+// days' reports first show them, asking that statement of the days in turn
+// (a batch a round trip) only until every destination with halves has its
+// place.
 #include "reports/R211TrendData.h"
 
 #include <QDate>

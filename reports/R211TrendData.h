@@ -13,10 +13,10 @@
 //   chart and an empty row in the table, never as zeros.
 // - For all lines, a day's figures are the sums of the lines' reports of that
 //   day; each line's own days are kept beside them.
-// - Every destination with halves on a day is listed, in the order the day's
-//   report lists them (its first six are the report's columns, with the same
-//   halves); a destination beyond the report's six counts its halves by the
-//   same rule as a column would.
+// - Every destination with halves on a day is listed with the halves its
+//   report's column shows (a destination beyond the report's six counts them
+//   by the same rule as a column would), in the range's order: the order in
+//   which the days' reports first show them.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -38,9 +38,7 @@ struct TrendDay {
     qint64 enabled = 0;                 // "Habilitados" at slaughter (TOTAL_HABILITADO_ABATE)
     qint64 disqualifiedPh = 0;          // "Desclassificados PH" (TOTAL_PH_FORA_FAIXA)
     qint64 disqualifiedMaturation = 0;  // "Desclassificados Maturação" (TOTAL_TEMPO_MATURACAO)
-    // Every destination of the day's report(s), in the report's order (for
-    // all lines: the first line's, then those first seen on the later lines,
-    // in their order).
+    // Every destination of the day's report(s), in the range's order (above).
     QList<TrendDestinationCount> destinations;
     qint64 domesticMarket = 0;  // "MI" (TOTAL_MERCADO_INTERNO)
 

@@ -15,6 +15,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -112,12 +113,19 @@ void expectDay(const r211::TrendDay &day, const ReportTotals &r, const QString &
     EXPECT_EQ(day.disqualifiedPh, r.ph);
     EXPECT_EQ(day.disqualifiedMaturation, r.maturation);
     EXPECT_EQ(day.domesticMarket, r.domestic);
-    // The report's columns first, with their halves, then every other destination of the report.
-    EXPECT_EQ(describe(day.destinations.mid(0, r.columns.size())).toStdString(), describe(r.columns).toStdString());
-    QList<double> ids;
+    // The report's columns with their halves, and every other destination of the report.
+    QList<r211::TrendDestinationCount> shown;
+    for (const auto &c : r.columns)
+        for (const auto &d : day.destinations)
+            if (d.id == c.id)
+                shown << d;
+    EXPECT_EQ(describe(shown).toStdString(), describe(r.columns).toStdString());
+    QList<double> ids, expected = r.destinations;
     for (const auto &d : day.destinations)
         ids << d.id;
-    EXPECT_EQ(ids, r.destinations);
+    std::sort(ids.begin(), ids.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ids, expected);
     if (r.enabled > 0) {
         ASSERT_TRUE(day.phShare() && day.maturationShare());
         EXPECT_DOUBLE_EQ(*day.phShare(), double(r.ph) / double(r.enabled));
@@ -294,13 +302,29 @@ TEST(R211TrendHandWorked, EveryDayIsThatDaysReport)
     r211test::R211Session hand;
     db::Connection *connection = &hand.session->connection();
     const QDate from(2026, 3, 8), to(2026, 3, 13);
+    // The range's columns in the order the days' reports first show them,
+    // also a destination first seen on a later day.
+    int seenLater = 0;
     for (const double line : {100.0, 101.0, 200.0}) {
         const r211::TrendData trend = r211::readTrend(connection, {0, line, from, to});
         ASSERT_EQ(trend.days.size(), from.daysTo(to) + 1);
-        for (const r211::TrendDay &day : trend.days)
-            expectDay(day, reportTotals(connection, line, day.date),
-                      QStringLiteral("line %1 on %2").arg(line).arg(day.date.toString(Qt::ISODate)));
+        QList<double> firstShown;
+        for (const r211::TrendDay &day : trend.days) {
+            const ReportTotals r = reportTotals(connection, line, day.date);
+            expectDay(day, r, QStringLiteral("line %1 on %2").arg(line).arg(day.date.toString(Qt::ISODate)));
+            const bool later = !firstShown.isEmpty();
+            for (const double id : r.destinations)
+                if (!firstShown.contains(id)) {
+                    seenLater += later ? 1 : 0;
+                    firstShown << id;
+                }
+        }
+        QList<double> ids;
+        for (const auto &d : r211::trendDestinationColumns(trend))
+            ids << d.id;
+        EXPECT_EQ(ids, firstShown) << "line " << line;
     }
+    EXPECT_GT(seenLater, 0) << "no destination is first seen after a range's first day, or this proves nothing";
     // Seven destinations where the page has six columns: the seventh is there too.
     const r211::TrendData seven = r211::readTrend(connection, {0, 100.0, QDate(2026, 3, 11), QDate(2026, 3, 11)});
     ASSERT_EQ(seven.days[0].destinations.size(), r211::maxDestinationColumns + 1);
