@@ -37,7 +37,7 @@ TEST_F(ModuleSession, LoginTrimmedOfBlanksAndControlsAsTheHostGivesIt)
 {
     const QString pad = QStringLiteral("\x01\t \r\n");
     data::ModuleSession session({pad + plant.path() + pad, pad + plant.user() + QStringLiteral("\x1f"),
-                                 QStringLiteral(" ") + plant.password() + QStringLiteral("\x02\r\n"), QStringLiteral("7")});
+                                 QStringLiteral(" ") + plant.password() + QStringLiteral("\x02\r\n"), QStringLiteral("7"), QString()});
     // Guards against the widget-free session setting the module's global as a side effect.
     EXPECT_EQ(Global_Library, nullptr);
     EXPECT_EQ(session.connection().userName(), plant.user());
@@ -46,20 +46,20 @@ TEST_F(ModuleSession, LoginTrimmedOfBlanksAndControlsAsTheHostGivesIt)
 
 TEST_F(ModuleSession, UnchangedLoginKeepsTheSessionAndACompanyReconnects)
 {
-    data::ModuleSession session({plant.path(), plant.user(), plant.password(), QString()});
+    data::ModuleSession session({plant.path(), plant.user(), plant.password(), QString(), QString()});
     db::Connection &c = session.connection();
     EXPECT_EQ(currentCompany(c), 0.0);
     session.library().SetEmpresa(7);
-    plantsession::applyConnectParameters(c, {QStringLiteral(" ") + plant.path(), plant.user(), plant.password(), QString()});
+    plantsession::applyConnectParameters(c, {QStringLiteral(" ") + plant.path(), plant.user(), plant.password(), QString(), QString()});
     EXPECT_TRUE(c.isOpen());
     EXPECT_EQ(currentCompany(c), 7.0);  // same session
-    plantsession::applyConnectParameters(c, {plant.path(), plant.user(), plant.password(), QStringLiteral("0")});
+    plantsession::applyConnectParameters(c, {plant.path(), plant.user(), plant.password(), QStringLiteral("0"), QString()});
     EXPECT_EQ(currentCompany(c), 0.0);  // a new session, the given company
 }
 
 TEST_F(ModuleSession, RefusedLoginLeavesNoLibrary)
 {
-    EXPECT_THROW(data::ModuleSession({plant.path(), plant.user(), QStringLiteral("wrong"), QStringLiteral("7")}),
+    EXPECT_THROW(data::ModuleSession({plant.path(), plant.user(), QStringLiteral("wrong"), QStringLiteral("7"), QString()}),
                  db::DbError);
     EXPECT_EQ(Global_Library, nullptr);
 }

@@ -187,8 +187,9 @@ TEST_F(PlantDbCli, ProgressOnATerminalOnly)
     int runs = 0;
     const auto target = [&](bool fresh) {
         const QString path = m_dir.filePath(QStringLiteral("alvo%1.db").arg(++runs));
-        if (!fresh)
+        if (!fresh) {
             EXPECT_TRUE(QFile::copy(m_db, path));
+        }
         return path;
     };
     struct Case {

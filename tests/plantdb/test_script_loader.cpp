@@ -71,8 +71,9 @@ TEST_P(ScriptLoaderRefuses, NamesTheLineAndLoadsNothing)
         EXPECT_EQ(e.line(), bad.line) << e.what();
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("line %1:").arg(bad.line))) << e.what();
         // Guards against the file's own message in place of the server's error.
-        if (bad.serverError)
+        if (bad.serverError) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(bad.serverError))) << e.what();
+        }
     }
     EXPECT_EQ(rows(p, "ZARKO_FIS.EMPRESA"), 0);
     EXPECT_EQ(rows(p, "ZARKO_MAT.CAMARA"), 0);

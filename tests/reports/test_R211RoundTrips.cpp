@@ -90,7 +90,7 @@ protected:
         proxy.resetCounts();
         {
             data::ModuleSession session(
-                plantsession::ConnectParameters{throughProxy(proxy), plant->user(), plant->password(), QString::number(kCompany)});
+                plantsession::ConnectParameters{throughProxy(proxy), plant->user(), plant->password(), QString::number(kCompany), QString()});
             r211::ReportRun run(&session.connection());
             EXPECT_EQ(run.prepare(double(line), kDay), kDestinations);
             const auto doc = run.generate();

@@ -338,12 +338,16 @@ TEST(R211TrendPages, EveryDayOnExactlyOnePageInOrder)
         r211::TrendData data;
         data.heading.from = kFirst;
         data.heading.to = kFirst.addDays(days - 1);
-        for (int i = 0; i < days; ++i)
-            data.days.append(r211::TrendDay{kFirst.addDays(i)});
+        for (int i = 0; i < days; ++i) {
+            r211::TrendDay day;
+            day.date = kFirst.addDays(i);
+            data.days.append(day);
+        }
         const r211::TrendModel model(data, {r211::TrendPeriodKind::Day, {}, {}});
         const report::Document doc = r211::trendDocument(model, QDateTime::currentDateTime());
-        if (days == 1)
+        if (days == 1) {
             EXPECT_EQ(doc.pageCount(), 1);
+        }
         QStringList seen;
         for (const report::Page &page : doc.pages)
             for (const QString &text : page.textStrings())

@@ -69,7 +69,7 @@ TEST(R211TrendRoundTrips, ThirtyDaysTakeNoMoreRoundTripsThanOneDaysReport)
                            + QString::number(cluster.port(5432));
     testtools::DelayProxy proxy(socket.toStdString(), 100);
     const plantsession::ConnectParameters parameters{throughProxy(plant, proxy), plant.user(), plant.password(),
-                                                     QString::number(kCompany)};
+                                                     QString::number(kCompany), QString()};
 
     // One day's report as r211-export runs it: the line list, then the report.
     proxy.resetCounts();

@@ -324,7 +324,7 @@ TEST_F(R211Window, AServerThatDoesNotAnswerFailsTheRunAtTheCallTimeout)
     const auto &plant = session->plant;
     auto timed = std::make_unique<data::ModuleSession>(plantsession::ConnectParameters{
         plant.path() + QStringLiteral(" call_timeout=1"), plant.user(), plant.password(),
-        QString::number(fixtures::r211::kCompanyWithLogo)});
+        QString::number(fixtures::r211::kCompanyWithLogo), QString()});
     Global_Library = &timed->library();
     {
         auto w = windowFor(R211HandFixture::sixDestinations());

@@ -531,7 +531,7 @@ TEST_F(R211Export, WorkbookOnAFullDiskKeepsTheEarlierFile)
 TEST_F(R211Export, WorkbookWriterReportsTheLibrarysFailure)
 {
     qputenv(plantsession::kRolePasswordVariable, plant->rolePassword().toUtf8());
-    data::ModuleSession session({plant->path(), plant->user(), plant->password(), QStringLiteral("10")});
+    data::ModuleSession session({plant->path(), plant->user(), plant->password(), QStringLiteral("10"), QString()});
     qunsetenv(plantsession::kRolePasswordVariable);
     r211::ReportRun reportRun(&session.connection());
     const auto &c = R211HandFixture::sixDestinations();

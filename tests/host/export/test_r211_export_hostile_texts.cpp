@@ -150,8 +150,9 @@ TEST(HostileTexts, EveryOutputCarriesThemAsText)
                 bool isNumber = false;
                 field.toDouble(&isNumber);
                 numbers += isNumber ? 1 : 0;
-                if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field.front()))
+                if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field.front())) {
                     EXPECT_TRUE(isNumber) << "a formula: " << field.toStdString();
+                }
             }
         EXPECT_GT(numbers, rows.size()) << "the counts are still plain numbers";
         for (const QString &field : neutralised)

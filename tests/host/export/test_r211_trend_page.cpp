@@ -335,8 +335,9 @@ TEST(R211TrendPage, PageAndIndexReadInABrowserAsTheCsvAtPhoneAndDesktopWidths)
         const QString where = m.captured(1) + " at " + m.captured(2) + " px";
         const int width = m.captured(2).toInt();
         // On a desktop the whole table shows; on a phone the period, halves and both shares do.
-        if (width >= 1280)
+        if (width >= 1280) {
             EXPECT_LE(m.captured(5).toInt(), m.captured(6).toInt()) << where.toStdString() << ": the table is cut";
+        }
         EXPECT_LE(m.captured(7).toInt(), m.captured(4).toInt()) << where.toStdString() << ": the maturation share is out of view";
         EXPECT_LE(std::abs(m.captured(8).toInt()), 1) << where.toStdString() << ": the heading scrolled away";
         EXPECT_LE(std::abs(m.captured(9).toInt()), 1) << where.toStdString() << ": the period's column scrolled away";
@@ -426,8 +427,9 @@ TEST(R211TrendPage, PageAndIndexReadInABrowserAsTheCsvAtPhoneAndDesktopWidths)
             const QStringList &expected = csv.rows[period * series + serie];
             ASSERT_EQ(rows[r].cells.size(), columnOf.size()) << r;
             EXPECT_EQ(rows[r].date.toStdString(), QDate::fromString(expected[0], "dd/MM/yyyy").toString(Qt::ISODate).toStdString());
-            if (serie == 0)
+            if (serie == 0) {
                 EXPECT_TRUE(rows[r].cells[0].startsWith(expected[0])) << rows[r].cells[0].toStdString();
+            }
             for (int c = 1; c < columnOf.size(); ++c)
                 EXPECT_EQ(csvValueOf(rows[r].cells[c]).toStdString(), expected[columnOf[c]].toStdString())
                     << expected[0].toStdString() << " " << csv.header[columnOf[c]].toStdString();

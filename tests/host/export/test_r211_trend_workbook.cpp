@@ -141,8 +141,9 @@ TEST(R211TrendWorkbook, TableIsTheCsvAndTheChartsAreDrawnWhenOpened)
     // The domestic market's total is never headed like a destination code.
     EXPECT_TRUE(header.contains("MERCADO_INTERNO"));
     for (const r211::TrendColumn &c : columns)
-        if (c.kind == r211::TrendColumn::Kind::DomesticMarket)
+        if (c.kind == r211::TrendColumn::Kind::DomesticMarket) {
             EXPECT_EQ(c.heading.toStdString(), "Total mercado interno");
+        }
 
     int slaughterDays = 0;
     const int lineColumn = int(header.indexOf("LINHA_PRODUCAO"));

@@ -260,8 +260,9 @@ TEST(OutputTarget, SharedStickyFoldersRefuseLinksAndFifosOfOthers)
             EXPECT_EQ(contentOf(outside), QByteArray("do root"));
         } else {
             EXPECT_NO_THROW(writeOutput(path, output));
-            if (!c.fifo)
+            if (!c.fifo) {
                 EXPECT_EQ(contentOf(outside), output) << "the link is followed";
+            }
         }
         if (readEnd >= 0)
             close(readEnd);
