@@ -130,10 +130,16 @@ void breakdown(OpenTrend &trend, int rounds, BenchClock clock)
 
 // The floor: one statement joining the range's halves of the line (or of
 // every line of the company) with their records, counted; on the trend's
-// session, prepared once.
+// session.
 struct Floor {
-    Floor(db::Connection *connection, const r211::TrendRequest &request) : q(connection)
+    Floor(db::Connection *connection, const r211::TrendRequest &request) : connection(connection), request(request) {}
+    // Prepared for each run, as the trend prepares its statements for each
+    // read: kept prepared, the server gives it a generic plan after its fifth
+    // run (planned for 36 openings, by index look-ups), which reads a year of
+    // halves in three to four times the time of the plan made for its values.
+    qint64 halves()
     {
+        db::Query q(connection);
         q.setSql(QStringList{
             QStringLiteral("SELECT COUNT(1) METADES"),
             QStringLiteral("  FROM ZARKO_PEC.HISTORICO_ABERTURA_CAMARA H"),
@@ -154,14 +160,12 @@ struct Floor {
             q.param(QStringLiteral("ID_LINHA_PRODUCAO")).setNull(db::ParamType::Float);
         q.param(QStringLiteral("DATA_INICIAL")).setAsDate(request.from);
         q.param(QStringLiteral("DATA_FINAL")).setAsDate(request.to);
-    }
-    qint64 halves()
-    {
         q.open();
         q.first();
         return q.fieldByName(QStringLiteral("METADES")).asInteger();
     }
-    db::Query q;
+    db::Connection *connection;
+    r211::TrendRequest request;
 };
 
 QString clockName(BenchClock clock)
