@@ -81,7 +81,8 @@ svg .ph circle { fill: var(--ph); }
 svg .maturacao path { stroke: var(--maturacao); }
 svg .maturacao circle { fill: var(--maturacao); }
 svg .media path { fill: none; stroke-width: 1.5; stroke-dasharray: 6 4; }
-svg .limite path, svg .centro line { fill: none; stroke-width: 1.2; stroke-dasharray: 1.5 3; opacity: .6; }
+svg .limite path { fill: none; stroke-width: 1.2; stroke-dasharray: 1.5 3; opacity: .6; }
+svg .centro line { stroke-width: 1; opacity: .6; }
 svg .meta line { stroke: var(--meta); stroke-width: 1.5; stroke-dasharray: 8 3; }
 svg .ph-cor path, svg .ph-cor line { stroke: var(--ph); }
 svg .maturacao-cor path, svg .maturacao-cor line { stroke: var(--maturacao); }
