@@ -228,7 +228,10 @@ void threeYears(const PlantLogin &login, const ReportDay &day, BenchClock clock)
 
 // The server's plan of the figures statement for a year of the line, run as
 // the administrator on the plant's tables behind the role's views (each view
-// adds only its gate, evaluated once per statement).
+// adds only its gate, evaluated once per statement), planned as the module's
+// sessions plan it: no parallel workers (the gate's function is not parallel
+// safe, so no statement over the views gets them), no JIT, and the module's
+// page cost.
 void printServerPlan(const QString &target, const ReportDay &day)
 {
     db::sql::ServerNames names;
@@ -256,8 +259,11 @@ void printServerPlan(const QString &target, const ReportDay &day)
             values.emplace_back(QDateTime(kLastDay, QTime(0, 0)));
     }
     auto admin = db::postgres::connectTo(target);
+    for (const char *setting : {"SET max_parallel_workers_per_gather = 0", "SET jit = off", "SET random_page_cost = 1.1"})
+        db::postgres::run(admin.get(), QString::fromLatin1(setting));
     auto r = db::postgres::run(admin.get(), QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + sql, values);
-    out(QStringLiteral("EXPLAIN ANALYZE of the figures statement (administrator, the plant's tables):\n"));
+    out(QStringLiteral("EXPLAIN ANALYZE of the figures statement (administrator, the plant's tables, planned as "
+                       "the module's sessions plan: no parallel workers, no JIT):\n"));
     for (int i = 0; i < PQntuples(r.get()); ++i)
         out(QStringLiteral("  %1\n").arg(QString::fromUtf8(PQgetvalue(r.get(), i, 0))));
 }
