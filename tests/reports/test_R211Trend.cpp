@@ -1,8 +1,9 @@
 // The figures across days against the daily reports: on a 30-day demo plant,
 // every day of every line (and of all lines of a company) carries exactly the
-// totals of that day's report summary, with the report's destination
-// columns in its order; days without slaughter carry none; bad requests are
-// refused before any figure is read.
+// totals of that day's report summary and every destination of the report
+// with its column's halves, the range's destinations in the order the
+// reports first show them; days without slaughter carry none; bad requests
+// are refused before any figure is read.
 #include "fixtures/R211Session.h"
 #include "data/ModuleSession.h"
 #include "fixtures/DemoPlant.h"
