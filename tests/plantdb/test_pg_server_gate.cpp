@@ -149,8 +149,16 @@ TEST_F(PgServerGate, WaysAroundTheRoleAreRefused)
         EXPECT_EQ(failure(c.get(), a.sql, a.values) == std::nullopt, a.harmless);
         EXPECT_EQ(failure(c.get(), kRead), 942);
     }
-    // A value of a row never shows before the gate: a failing cast on a column reads nothing.
-    EXPECT_EQ(failure(c.get(), QStringLiteral("SELECT 1 FROM \"ZARKO_FIS\".\"EMPRESA\" WHERE CAST(\"CIDADE\" AS integer) = 1")),
+    // A value of a row never shows before the gate: a failing cast on a column
+    // reads nothing, also with parallel plans forced and made free (a login may
+    // set these), where workers would scan while the gate is asked elsewhere.
+    const QString cast = QStringLiteral("SELECT 1 FROM \"ZARKO_FIS\".\"EMPRESA\" WHERE CAST(\"CIDADE\" AS integer) = 1");
+    EXPECT_EQ(failure(c.get(), cast), 942);
+    for (const char *setting : {"SET force_parallel_mode = on", "SET parallel_setup_cost = 0", "SET parallel_tuple_cost = 0",
+                                "SET min_parallel_table_scan_size = 0"})
+        EXPECT_EQ(failure(c.get(), QString::fromLatin1(setting)), std::nullopt) << setting;
+    EXPECT_EQ(failure(c.get(), cast), 942);
+    EXPECT_EQ(failure(c.get(), QStringLiteral("SELECT count(*) FROM \"ZARKO_FIS\".\"EMPRESA\" WHERE CAST(\"CIDADE\" AS integer) = 1")),
               942);
 }
 
