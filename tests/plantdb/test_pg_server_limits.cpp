@@ -287,6 +287,29 @@ TEST(PgStatStatements, NoVerifierIsStoredInPgStatStatements)
             EXPECT_THROW(db::postgres::run(login.get(), QString::fromLatin1(read)), db::DbError);
         }
         EXPECT_FALSE(dba.select(QStringLiteral("SELECT sum(calls) FROM pg_stat_statements")).empty()) << "the DBA still reads it";
+
+        // A monitoring login reads it by the DBA's grant of its own, which the
+        // trigger's revokes from PUBLIC leave in place (membership of
+        // pg_read_all_stats alone does not give it); a grant to PUBLIC is
+        // taken back at the extension's next ALTER.
+        const QString monitorPassword = plantdb::generatePassword();
+        PgLogins(dba).addUser(QStringLiteral("PSS_MONITOR"), monitorPassword);
+        PgLogins(dba).allowLogin(QStringLiteral("PSS_MONITOR"));
+        dba.exec(QStringLiteral("GRANT pg_read_all_stats TO \"PSS_MONITOR\""));
+        const QString monitorRead = QStringLiteral("SELECT count(*) FROM pg_stat_statements");
+        {
+            auto monitor = db::postgres::connectTo(target, QStringLiteral("PSS_MONITOR"), monitorPassword);
+            EXPECT_THROW(db::postgres::run(monitor.get(), monitorRead), db::DbError) << "pg_read_all_stats alone";
+        }
+        dba.exec(QStringLiteral("GRANT SELECT ON pg_stat_statements TO \"PSS_MONITOR\""));
+        dba.exec(QStringLiteral("GRANT EXECUTE ON FUNCTION pg_stat_statements(boolean) TO \"PSS_MONITOR\""));
+        dba.exec(QStringLiteral("GRANT SELECT ON pg_stat_statements TO PUBLIC"));
+        dba.exec(QStringLiteral("GRANT EXECUTE ON FUNCTION pg_stat_statements(boolean) TO PUBLIC"));
+        dba.exec(QStringLiteral("ALTER EXTENSION pg_stat_statements UPDATE"));
+        auto monitor = db::postgres::connectTo(target, QStringLiteral("PSS_MONITOR"), monitorPassword);
+        EXPECT_NO_THROW(db::postgres::run(monitor.get(), monitorRead)) << "the DBA's grant to the monitoring login";
+        auto again = db::postgres::connectTo(target, QStringLiteral("PSS_OPERADOR"), password);
+        EXPECT_THROW(db::postgres::run(again.get(), monitorRead), db::DbError) << "PUBLIC's grant survived the ALTER";
         // Other extensions are still created as before.
         EXPECT_NO_THROW(dba.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm")));
     }
