@@ -55,8 +55,9 @@ $$;
 -- the module, the administrator's loads. Its views and functions are closed
 -- to PUBLIC here, now when the extension is already there, and by an event
 -- trigger whenever a DBA creates or updates it in this database later (its
--- scripts grant the view to PUBLIC again). The administrator and members of
--- pg_read_all_stats still read it.
+-- scripts grant the view to PUBLIC again). The administrator still reads it,
+-- and so does a login the DBA grants it to by name (membership of
+-- pg_read_all_stats alone gives no right to the view).
 CREATE OR REPLACE FUNCTION sys_catalog.close_statement_statistics() RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
