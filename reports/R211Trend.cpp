@@ -305,14 +305,7 @@ void addLineDay(TrendDay &day, const LineDay &line)
     day.disqualifiedPh += line.ph;
     day.disqualifiedMaturation += line.maturation;
     day.domesticMarket += line.domestic;
-    for (const TrendDestinationCount &column : line.columns) {
-        auto it = std::find_if(day.destinations.begin(), day.destinations.end(),
-                               [&](const TrendDestinationCount &d) { return d.id == column.id; });
-        if (it == day.destinations.end())
-            day.destinations.append(column);
-        else
-            it->halves += column.halves;
-    }
+    addDestinationHalves(day.destinations, line.columns);
 }
 
 }  // namespace
@@ -397,18 +390,22 @@ TrendData readTrend(db::Connection *connection, const TrendRequest &request, con
     return data;
 }
 
+void addDestinationHalves(QList<TrendDestinationCount> &into, const QList<TrendDestinationCount> &more)
+{
+    for (const TrendDestinationCount &d : more) {
+        auto it = std::find_if(into.begin(), into.end(), [&](const TrendDestinationCount &c) { return c.id == d.id; });
+        if (it == into.end())
+            into.append(d);
+        else
+            it->halves += d.halves;
+    }
+}
+
 QList<TrendDestinationCount> trendDestinationColumns(const TrendData &data)
 {
     QList<TrendDestinationCount> columns;
     for (const TrendDay &day : data.days)
-        for (const TrendDestinationCount &d : day.destinations) {
-            auto it = std::find_if(columns.begin(), columns.end(),
-                                   [&](const TrendDestinationCount &c) { return c.id == d.id; });
-            if (it == columns.end())
-                columns.append(d);
-            else
-                it->halves += d.halves;
-        }
+        addDestinationHalves(columns, day.destinations);
     return columns;
 }
 

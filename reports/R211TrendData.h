@@ -103,6 +103,10 @@ struct TrendData {
     QList<TrendChamberDay> chambers;
 };
 
+// Adds each destination's halves of `more` into `into`: a destination already
+// there gets the halves, a new one goes at the end (the order first shown).
+void addDestinationHalves(QList<TrendDestinationCount> &into, const QList<TrendDestinationCount> &more);
+
 // The destination columns of the whole range, for a table across days: every
 // destination a day shows, in the order the days first show them, with its
 // halves over the range.

@@ -162,14 +162,7 @@ void addFigures(TrendDay &sum, const TrendDay &day)
     sum.disqualifiedPh += day.disqualifiedPh;
     sum.disqualifiedMaturation += day.disqualifiedMaturation;
     sum.domesticMarket += day.domesticMarket;
-    for (const TrendDestinationCount &d : day.destinations) {
-        auto it = std::find_if(sum.destinations.begin(), sum.destinations.end(),
-                               [&](const TrendDestinationCount &c) { return c.id == d.id; });
-        if (it == sum.destinations.end())
-            sum.destinations.append(d);
-        else
-            it->halves += d.halves;
-    }
+    addDestinationHalves(sum.destinations, day.destinations);
 }
 
 // The days grouped by period: each period's first day (clipped to the days
